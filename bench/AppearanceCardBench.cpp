@@ -9,8 +9,8 @@
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingRowActions.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/SettingsCard.h"
 #include "settings/views/cards/TransparencyIconsColorsCard.h"
 #include "tracking/Tracking.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -66,8 +66,8 @@ struct Room {
             .customIcons = icons,
             .rowActions = rowActions,
             .launchList = launchList,
-            .noOverflowSeparatorLine = settings::modelBinding(model, setting::noOverflowSeparatorLine),
-            .useDarkIcons = settings::modelBinding(model, setting::useDarkIcons),
+            .noOverflowSeparatorLine = shell::modelBinding(model, setting::noOverflowSeparatorLine),
+            .useDarkIcons = shell::modelBinding(model, setting::useDarkIcons),
             .tiltIconsControl = {},
             .startButtonDisplayImage = {},
             .presentSheets = {} };
@@ -81,8 +81,8 @@ void AppearanceCardFirstPaint(benchmark::State& state)
     bool expanded = true;
     QImage target(1180, 1050, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        std::unique_ptr<settings::SettingsCard> card(settings::transparencyIconsColorsCard(
-            room.inputs(), settings::viewStateBinding(expanded), nullptr));
+        std::unique_ptr<settings::CardFrame> card(
+            settings::transparencyIconsColorsCard(room.inputs(), shell::viewStateBinding(expanded), nullptr));
         card->resize(1180, 1050);
         card->render(&target);
     }

@@ -196,20 +196,19 @@ BENCHMARK(ColorsPageInstalledApplications)->Unit(benchmark::kMillisecond);
 appearance::ApplicationWindowColorsView::Services viewServices(Page& page)
 {
     return { .model = page.model,
-            .page = { .model = page.model,
-                .customIcons = page.icons,
-                .iconPacks = page.packs,
-                .colors = page.colors,
-                .alerts = page.alerts,
-                .host = page.host },
-            .rows = page.rows,
-            .requests = page.requests,
-            .colorPicker = page.picker,
-            .header = {},
-            .cancel = [] {},
-            .scheduler = page.sim.platform().scheduler,
-            .iconPicker = page.iconPicker,
-            .backgroundImages = page.backgrounds };
+        .page = { .model = page.model,
+            .customIcons = page.icons,
+            .iconPacks = page.packs,
+            .colors = page.colors,
+            .alerts = page.alerts,
+            .host = page.host },
+        .rows = page.rows,
+        .requests = page.requests,
+        .colorPicker = page.picker,
+        .cancel = [] {},
+        .scheduler = page.sim.platform().scheduler,
+        .iconPicker = page.iconPicker,
+        .backgroundImages = page.backgrounds };
 }
 
 // The page made, laid out at 1080 × 720 and painted once.

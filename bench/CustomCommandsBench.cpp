@@ -135,8 +135,7 @@ void ManagerRebuild200(benchmark::State& state)
             .alerts = alerts,
             .requests = requests,
             .bumpRevision = {},
-            .close = {},
-            .tabHeader = {} });
+            .close = {} });
         page.resize(1040, 720);
         QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
         page.render(&target);

@@ -2,7 +2,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ void ExpertCardOpenFirstPaint(benchmark::State& state)
     const settings::DeveloperExpertInputs inputs { model, tab, requests, [] {}, {}, {} };
     QImage target(760, 1200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        settings::SettingsCard card(QStringLiteral("Developer & Expert Settings"));
+        settings::CardFrame card(QStringLiteral("Developer & Expert Settings"));
         settings::sectionContent(card, settings::developerExpertContent(inputs));
         card.resize(760, 1200);
         card.render(&target);

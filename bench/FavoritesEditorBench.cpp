@@ -39,13 +39,6 @@ public:
 
 class PlainHost final : public launchers::LaunchEditorHost {
 public:
-    QWidget* makeTabHeader(QWidget* title, QWidget* band, QWidget* parent) override
-    {
-        auto* header = new QWidget(parent);
-        title->setParent(header);
-        band->setParent(header);
-        return header;
-    }
     QWidget* makeAddMenu(QWidget* parent) override { return new QWidget(parent); }
     QWidget* makeSaveLoadMenu(QWidget* parent) override { return new QWidget(parent); }
     std::optional<Entry> launchEntry(const QuicklyLaunchItem&) override { return std::nullopt; }

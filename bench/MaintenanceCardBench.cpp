@@ -2,7 +2,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/cards/ExpertLowerRows.h"
 #include "settings/views/cards/MaintenanceCard.h"
 
@@ -35,7 +35,7 @@ void MaintenanceCardFirstPaint(benchmark::State& state)
         .requestManualRestart = none };
     QImage target(760, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        settings::SettingsCard card(QStringLiteral("Other Options / Maintenance"));
+        settings::CardFrame card(QStringLiteral("Other Options / Maintenance"));
         settings::sectionContent(card, settings::maintenanceSection(inputs));
         card.resize(760, 400);
         card.render(&target);
@@ -68,7 +68,7 @@ void ExpertLowerRowsFirstPaint(benchmark::State& state)
         .removeFromTaskbarBlacklist = keep };
     QImage target(760, 1600, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        settings::SettingsCard card(QStringLiteral("Developer & Expert Settings"));
+        settings::CardFrame card(QStringLiteral("Developer & Expert Settings"));
         const auto sections = settings::expertLowerRowSections(inputs);
         settings::sectionContent(card, [&sections](QVBoxLayout& column, QWidget& body) {
             for (const auto& [slot, content] : sections)

@@ -57,8 +57,7 @@ struct EditorDesk : bench::PackageEditorDesk {
                 .colorPicker = colorPicker,
                 .iconPicker = iconPicker,
                 .themeImages = themeImages,
-                .applications = applications,
-                .header = {} },
+                .applications = applications },
             model, std::move(doc));
     }
 };

@@ -1,7 +1,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -23,23 +23,23 @@ void CardOfFortyRowsFirstPaint(benchmark::State& state)
     AppModel model(sim.platform());
     QImage target(720, 1800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        settings::SettingsCard card(QStringLiteral("Taskbar Options"));
+        settings::CardFrame card(QStringLiteral("Taskbar Options"));
         settings::sectionContent(card, [&](QVBoxLayout& column, QWidget& body) {
             for (int i = 0; i < 40; ++i) {
                 auto* row = new QWidget(&body);
                 auto* layout = new QHBoxLayout(row);
                 if (i % 2 == 0) {
                     settings::percentSliderRow(*layout, QStringLiteral("Row %1").arg(i),
-                        settings::modelBinding(model, setting::barOpacity));
+                        shell::modelBinding(model, setting::barOpacity));
                 } else {
                     layout->setSpacing(18);
                     settings::checkboxToggleGroup(*layout,
                         { { QStringLiteral("Glass"),
-                              settings::modelBinding(model, setting::glassEffectEnabled) },
+                              shell::modelBinding(model, setting::glassEffectEnabled) },
                             { QStringLiteral("Strips"),
-                                settings::modelBinding(model, setting::blueStripsEnabled) },
+                                shell::modelBinding(model, setting::blueStripsEnabled) },
                             { QStringLiteral("Tinted"),
-                                settings::modelBinding(model, setting::blueStripsEnabled) } });
+                                shell::modelBinding(model, setting::blueStripsEnabled) } });
                 }
                 column.addWidget(row);
             }

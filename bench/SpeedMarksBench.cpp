@@ -3,8 +3,8 @@
 #include "platform/Defaults.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
 
@@ -33,7 +33,7 @@ void MachineSpeedChangeToMarksRedrawn(benchmark::State& state)
     settings::SettingsTabState tab(sim.platform().loginItems);
     tab.expertSettingsExpanded = true;
     bench::QuietRequests requests;
-    settings::SettingsCard card(QStringLiteral("Developer & Expert Settings"));
+    settings::CardFrame card(QStringLiteral("Developer & Expert Settings"));
     settings::sectionContent(card,
         settings::developerExpertContent(
             { model, tab, requests, {}, {}, settings::expertRowSections({ model, tab, false }) }));

@@ -50,22 +50,22 @@ void AppearanceCardActions::refreshRedraw()
     host_.reapplyTaskbarState();
 }
 
-SettingBinding<double> AppearanceCardActions::appContainerImageSizeBinding()
+shell::SettingBinding<double> AppearanceCardActions::appContainerImageSizeBinding()
 {
-    auto inner = modelBinding(model_, setting::appContainerImageSize);
+    auto inner = shell::modelBinding(model_, setting::appContainerImageSize);
     return { inner.get, [this](const double& size) { setAppContainerImageSize(size); }, inner.watch };
 }
 
-SettingBinding<int> AppearanceCardActions::iconQualityBinding()
+shell::SettingBinding<int> AppearanceCardActions::iconQualityBinding()
 {
-    auto inner = modelBinding(model_, setting::iconQuality);
+    auto inner = shell::modelBinding(model_, setting::iconQuality);
     return { inner.get, [this](const int& quality) { setIconQuality(quality); }, inner.watch };
 }
 
-SettingBinding<QColor> AppearanceCardActions::lightModeTextColorBinding()
+shell::SettingBinding<QColor> AppearanceCardActions::lightModeTextColorBinding()
 {
-    const auto color = modelBinding(model_, setting::lightModeTextColor).watch;
-    const auto opacity = modelBinding(model_, setting::textItemOpacity).watch;
+    const auto color = shell::modelBinding(model_, setting::lightModeTextColor).watch;
+    const auto opacity = shell::modelBinding(model_, setting::textItemOpacity).watch;
     return { [this] { return lightModeTextColorValue(); },
         [this](const QColor& picked) { setLightModeTextColorFromWell(picked); },
         [color, opacity](const QObject* context, std::function<void()> changed) {

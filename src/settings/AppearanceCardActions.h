@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QColor>
 
@@ -38,9 +38,9 @@ public:
     // "Refresh / Redraw": every press re-applies the taskbar.
     void refreshRedraw();
 
-    SettingBinding<double> appContainerImageSizeBinding();
-    SettingBinding<int> iconQualityBinding();
-    SettingBinding<QColor> lightModeTextColorBinding();
+    shell::SettingBinding<double> appContainerImageSizeBinding();
+    shell::SettingBinding<int> iconQualityBinding();
+    shell::SettingBinding<QColor> lightModeTextColorBinding();
 
 private:
     AppModel& model_;

@@ -15,14 +15,14 @@ void setTabLocation(AppModel& model, const QString& location)
     model.set(setting::centerArrowAnimation, location == u"Center"_s);
 }
 
-QList<TextChoice> tabLocationOptions()
+QList<shell::TextChoice> tabLocationOptions()
 {
-    return sameTextChoices({ u"Classic"_s, u"Center"_s, u"Reversed"_s });
+    return shell::sameTextChoices({ u"Classic"_s, u"Center"_s, u"Reversed"_s });
 }
 
-QList<TextChoice> animationStyleOptions()
+QList<shell::TextChoice> animationStyleOptions()
 {
-    return sameTextChoices({ u"Linear Fade"_s, u"Ease Fade"_s, u"Ease-Out Fade"_s, u"Ease-In-Out"_s,
+    return shell::sameTextChoices({ u"Linear Fade"_s, u"Ease Fade"_s, u"Ease-Out Fade"_s, u"Ease-In-Out"_s,
         u"Scale + Fade"_s, u"Slide + Fade"_s, u"Slide Only"_s, u"Instant Hide"_s, u"Short Fade + Snap"_s });
 }
 
@@ -34,9 +34,9 @@ QList<IntChoice> menuFadeRefreshOptions()
     return options;
 }
 
-QList<TextChoice> magnificationModeOptions()
+QList<shell::TextChoice> magnificationModeOptions()
 {
-    return sameTextChoices({ u"None"_s, u"Swell"_s, u"Zoom"_s });
+    return shell::sameTextChoices({ u"None"_s, u"Swell"_s, u"Zoom"_s });
 }
 
 bool centerArrowsAvailable(const QString& tabLocation)

@@ -14,11 +14,11 @@ namespace deze::settings {
 // whatever the user had set them to before.
 void setTabLocation(AppModel& model, const QString& location);
 
-QList<TextChoice> tabLocationOptions();
-QList<TextChoice> animationStyleOptions();
+QList<shell::TextChoice> tabLocationOptions();
+QList<shell::TextChoice> animationStyleOptions();
 // "None" (0), then 10 Hz to 60 Hz in steps of 10.
 QList<IntChoice> menuFadeRefreshOptions();
-QList<TextChoice> magnificationModeOptions();
+QList<shell::TextChoice> magnificationModeOptions();
 
 // The centre arrows only work with the tabs in the centre; elsewhere their row is dimmed.
 bool centerArrowsAvailable(const QString& tabLocation);

@@ -24,28 +24,28 @@ QList<IntChoice> showConfirmRefreshChoices()
     return choices;
 }
 
-QList<TextChoice> primaryScanModeOptions()
+QList<shell::TextChoice> primaryScanModeOptions()
 {
-    return sameTextChoices({ u"Full AX"_s, u"Dirty Only"_s });
+    return shell::sameTextChoices({ u"Full AX"_s, u"Dirty Only"_s });
 }
 
-QList<TextChoice> actionRefreshModeOptions()
+QList<shell::TextChoice> actionRefreshModeOptions()
 {
-    return sameTextChoices({ u"None"_s, u"Scan & Publish"_s, u"Scan Only"_s, u"Publish Only"_s });
+    return shell::sameTextChoices({ u"None"_s, u"Scan & Publish"_s, u"Scan Only"_s, u"Publish Only"_s });
 }
 
-QList<TextChoice> backgroundRefreshModeOptions()
+QList<shell::TextChoice> backgroundRefreshModeOptions()
 {
-    return sameTextChoices({ u"Scan & Publish"_s, u"Scan Only"_s });
+    return shell::sameTextChoices({ u"Scan & Publish"_s, u"Scan Only"_s });
 }
 
-QList<TextChoice> workspaceTaskbarBehaviorOptions()
+QList<shell::TextChoice> workspaceTaskbarBehaviorOptions()
 {
     return { { u"Always Separate Workspaces"_s, u"separate"_s },
         { u"Always Show Desktop Tasks"_s, u"desktop"_s } };
 }
 
-QList<TextChoice> workspaceSelectionModeOptions()
+QList<shell::TextChoice> workspaceSelectionModeOptions()
 {
     return {
         { u"macOS 27 Dock Swipe (Recommended)"_s, u"macOS 27 Dock Swipe"_s },
@@ -63,7 +63,7 @@ QList<IntChoice> workspaceTitleIntervalOptions()
     return choices;
 }
 
-QList<TextChoice> workPriorityOptions()
+QList<shell::TextChoice> workPriorityOptions()
 {
     return {
         { u"Background"_s, u"Background"_s },

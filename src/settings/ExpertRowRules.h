@@ -17,18 +17,18 @@ namespace deze::settings {
 QList<IntChoice> smoothCPUReadingsChoices();
 // "Off" 0, "Instant" -1, then 50 ms to 2000 ms.
 QList<IntChoice> showConfirmRefreshChoices();
-QList<TextChoice> primaryScanModeOptions();
-QList<TextChoice> actionRefreshModeOptions();
-QList<TextChoice> backgroundRefreshModeOptions();
+QList<shell::TextChoice> primaryScanModeOptions();
+QList<shell::TextChoice> actionRefreshModeOptions();
+QList<shell::TextChoice> backgroundRefreshModeOptions();
 
 // The workspace rows. The first selection mode is stored without its " (Recommended)".
-QList<TextChoice> workspaceTaskbarBehaviorOptions();
-QList<TextChoice> workspaceSelectionModeOptions();
+QList<shell::TextChoice> workspaceTaskbarBehaviorOptions();
+QList<shell::TextChoice> workspaceSelectionModeOptions();
 // Whole seconds.
 QList<IntChoice> workspaceTitleIntervalOptions();
 
 // The work priorities, lowest first, by stored name.
-QList<TextChoice> workPriorityOptions();
+QList<shell::TextChoice> workPriorityOptions();
 
 // The number pickers of the override table: the options of the item's own control.
 QList<IntChoice> speedOverrideNumberChoices(QStringView item);

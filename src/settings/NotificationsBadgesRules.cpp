@@ -28,9 +28,9 @@ void openAttentionAppList(AppModel& model, SettingsTabState& state,
     state.showingSpecificAppsSettings = true;
 }
 
-QList<TextChoice> badgeStyleOptions(const QString& current)
+QList<shell::TextChoice> badgeStyleOptions(const QString& current)
 {
-    QList<TextChoice> options {
+    QList<shell::TextChoice> options {
         { u"None"_s, u"none"_s },
         { u"Dot"_s, u"dot"_s },
         { u"Triangle"_s, u"triangle"_s },
@@ -43,7 +43,7 @@ QList<TextChoice> badgeStyleOptions(const QString& current)
     return options;
 }
 
-QList<TextChoice> badgeIndicationStyleOptions()
+QList<shell::TextChoice> badgeIndicationStyleOptions()
 {
     return { { u"Lightning"_s, u"lightning"_s }, { u"Burst"_s, u"burst"_s }, { u"Bounce"_s, u"bounce"_s } };
 }

@@ -25,7 +25,7 @@ void openAttentionAppList(AppModel& model, SettingsTabState& state,
 
 // The badge styles; "Custom" and "🆓 Free" only while they are the current style, which the user
 // does not pick here.
-QList<TextChoice> badgeStyleOptions(const QString& current);
-QList<TextChoice> badgeIndicationStyleOptions();
+QList<shell::TextChoice> badgeStyleOptions(const QString& current);
+QList<shell::TextChoice> badgeIndicationStyleOptions();
 
 } // namespace deze::settings

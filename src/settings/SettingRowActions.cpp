@@ -138,30 +138,30 @@ void SettingRowActions::setFinderDesktopTask(bool on)
         blacklist_.removeFromTaskbarBlacklist(finder);
 }
 
-SettingBinding<QColor> SettingRowActions::baseColorBinding()
+shell::SettingBinding<QColor> SettingRowActions::baseColorBinding()
 {
-    const auto watch = modelBinding(model_, setting::interfaceBaseColor).watch;
+    const auto watch = shell::modelBinding(model_, setting::interfaceBaseColor).watch;
     return { [this] { return colorFromHexText(model_.interfaceBaseColor()); },
         [this](const QColor& color) { setInterfaceBaseColor(color); }, watch };
 }
 
-SettingBinding<QColor> SettingRowActions::edgeColorBinding()
+shell::SettingBinding<QColor> SettingRowActions::edgeColorBinding()
 {
-    const auto watch = modelBinding(model_, setting::edgeColor).watch;
+    const auto watch = shell::modelBinding(model_, setting::edgeColor).watch;
     return { [this] { return colorFromHexText(model_.edgeColor()); },
         [this](const QColor& color) { setEdgeColor(color); }, watch };
 }
 
-SettingBinding<bool> SettingRowActions::finderDesktopTaskBinding()
+shell::SettingBinding<bool> SettingRowActions::finderDesktopTaskBinding()
 {
-    const auto watch = modelBinding(model_, setting::blacklist).watch;
+    const auto watch = shell::modelBinding(model_, setting::blacklist).watch;
     return { [this] { return finderDesktopTask(); }, [this](const bool& on) { setFinderDesktopTask(on); },
         watch };
 }
 
-SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model)
+shell::SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model)
 {
-    auto text = modelBinding(model, setting::notificationBadgeColor);
+    auto text = shell::modelBinding(model, setting::notificationBadgeColor);
     return {
         [text] { return notificationBadgeColor(text.get()); },
         [text](const QColor& color) { text.set(hexTextFromColor(color)); },

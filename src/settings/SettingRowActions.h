@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QColor>
 #include <QString>
@@ -50,9 +50,9 @@ public:
 
     // The wells and the switch as their controls take them: the base and edge colours write
     // through the actions above, so a picked colour also sets its mode.
-    SettingBinding<QColor> baseColorBinding();
-    SettingBinding<QColor> edgeColorBinding();
-    SettingBinding<bool> finderDesktopTaskBinding();
+    shell::SettingBinding<QColor> baseColorBinding();
+    shell::SettingBinding<QColor> edgeColorBinding();
+    shell::SettingBinding<bool> finderDesktopTaskBinding();
 
 private:
     AppModel& model_;
@@ -67,15 +67,16 @@ QString customPrefixedText(const QColor& color);
 QColor notificationBadgeColor(const QString& stored);
 
 // The "Active" and "Previous" strip wells: "Custom:" + the picked colour's text.
-template<SettingId I> SettingBinding<QColor> customPrefixedColorBinding(AppModel& model, SettingKey<I> key)
+template<SettingId I>
+shell::SettingBinding<QColor> customPrefixedColorBinding(AppModel& model, SettingKey<I> key)
 {
-    auto text = modelBinding(model, key);
+    auto text = shell::modelBinding(model, key);
     return {
         [text] { return customPrefixedColor(text.get()); },
         [text](const QColor& color) { text.set(customPrefixedText(color)); },
         text.watch,
     };
 }
-SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model);
+shell::SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model);
 
 } // namespace deze::settings

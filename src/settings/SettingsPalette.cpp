@@ -16,7 +16,7 @@ std::optional<QColor> chosenColor(const QString& text)
 
 } // namespace
 
-SettingsPalette SettingsPalette::fromModel(const AppModel& model)
+shell::SettingsPalette settingsPaletteFromModel(const AppModel& model)
 {
     return {
         .background = chosenColor(model.settingsColorBackground()),

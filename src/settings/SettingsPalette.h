@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
-
-#include <optional>
+#include "shell/SettingsPalette.h"
 
 namespace deze {
 class AppModel;
@@ -10,27 +8,9 @@ class AppModel;
 
 namespace deze::settings {
 
-// The Settings window's colours as the user chose them; an absent colour is the built-in look.
-// Built anew from the ten "settingsColor." settings whenever the window redraws.
-struct SettingsPalette {
-    std::optional<QColor> background;
-    // Absent: the same as the page.
-    std::optional<QColor> tab;
-    std::optional<QColor> tabRow;
-    std::optional<QColor> containers;
-    std::optional<QColor> header;
-    std::optional<QColor> lines;
-    // Absent: the system's text colours.
-    std::optional<QColor> text;
-    bool glass = false;
-    double opacity = 1.0;
-    // Of the containers, the header band and the tab row; only while glass is on.
-    double layerOpacity = 1.0;
-
-    // A stored text that is not a colour still counts as chosen, and reads as #D3D3D3.
-    static SettingsPalette fromModel(const AppModel& model);
-    friend bool operator==(const SettingsPalette&, const SettingsPalette&) = default;
-};
+// The palette of the ten "settingsColor." settings. A stored text that is not a colour still
+// counts as chosen, and reads as #D3D3D3.
+shell::SettingsPalette settingsPaletteFromModel(const AppModel& model);
 
 // "Restore Default Menu Colors": every one of the ten settings back to its default.
 void restoreDefaultMenuColors(AppModel& model);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/SettingsCard.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -19,6 +21,9 @@ namespace deze::settings {
 struct SettingsTabState {
     // The package association does not exist yet: the .qpak switch reads off until it does.
     explicit SettingsTabState(const platform::LoginItems& loginItems);
+
+    // The flag that opens an option card.
+    bool& cardExpanded(shell::SettingsCardFlag card);
 
     QString blacklistEntry;
     QString selectedGroupingApp;

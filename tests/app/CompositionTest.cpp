@@ -9,13 +9,18 @@
 #include "launchers/QuicklyLaunchRunner.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
+#include "panels/views/TaskbarCPUConservationSetting.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/InputEvents.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/LaunchListView.h"
+#include "settings/views/SettingsTabView.h"
 #include "settings/views/TabChrome.h"
 #include "settings/views/help/HelpTab.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/TabHeader.h"
 #include "startmenu/commands/views/CustomCommandsManager.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
@@ -26,6 +31,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimFixture.h"
 #include "switcher/PivoSwitcherController.h"
+#include "switcher/views/PivoViewControls.h"
+#include "taskbar/groups/views/AllWindowsGlyphViews.h"
+#include "taskbar/groups/views/TiltIconsControl.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/views/BatteryIndicatorView.h"
@@ -40,12 +48,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +228,90 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     EXPECT_FALSE(parts.settingsPanel.panel() && parts.settingsPanel.panel()->isVisible());
 }
 
+// Every tab but macOS Tweaks has the page its subsystem declares, each under the window's header;
+// the Settings tab holds the program's cards in their order, and each opens on its own rows.
+TEST_F(CompositionTest, TheSettingsWindowHoldsThePagesAndCardsOfItsLists)
+{
+    using settings::LaunchListTab;
+    start();
+    app::CompositionParts& parts = *composition->parts();
+    composition->showSettingsWindow();
+    ASSERT_TRUE(model().settingsWindowVisible());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        LaunchListTab tab;
+        const char* page; // the class of the page; none: the tab shows disabled
+        // The page wears the window's tab header.
+        bool header;
+    };
+    const Case cases[] = {
+        { LaunchListTab::all, "deze::settings::LaunchAllItemsView", false },
+        { LaunchListTab::quicklyLaunch, "deze::launchers::QuicklyLaunchEditorView", true },
+        { LaunchListTab::favorites, "deze::launchers::StartMenuFavoritesEditorView", true },
+        { LaunchListTab::customCommands, "deze::startmenu::CustomCommandsManager", true },
+        { LaunchListTab::settings, "deze::settings::SettingsTabView", false },
+        { LaunchListTab::tweaks, nullptr, false },
+        { LaunchListTab::homebrew, "deze::tools::DezeHomebrewView", true },
+        { LaunchListTab::packager, nullptr, false },
+        { LaunchListTab::help, "deze::settings::HelpTab", false },
+        { LaunchListTab::appIcons, "deze::appearance::ApplicationWindowColorsView", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(settings::launchListTabTitle(c.tab).toStdString());
+        ASSERT_NE(frame->tabButton(c.tab), nullptr);
+        EXPECT_EQ(frame->tabButton(c.tab)->isEnabled(), c.tab != LaunchListTab::tweaks);
+        if (c.tab == LaunchListTab::tweaks)
+            continue;
+        parts.launchList.state().selectTab(c.tab);
+        QApplication::processEvents();
+        QWidget* page = frame->currentPage();
+        ASSERT_NE(page, nullptr);
+        if (c.tab == LaunchListTab::packager) {
+            EXPECT_EQ(page->objectName(), u"packageEditorTab"_s);
+            continue;
+        }
+        EXPECT_STREQ(page->metaObject()->className(), c.page);
+        if (c.header) {
+            EXPECT_NE(page->findChild<shell::TabHeader*>(), nullptr);
+        }
+    }
+
+    parts.launchList.state().selectTab(LaunchListTab::settings);
+    QApplication::processEvents();
+    auto* tab = qobject_cast<settings::SettingsTabView*>(frame->currentPage());
+    ASSERT_NE(tab, nullptr);
+    const auto names = [tab] {
+        QStringList all;
+        for (settings::CardFrame* card : tab->cards())
+            all.append(card->objectName());
+        return all;
+    };
+    const QStringList options { u"card.application"_s, u"card.taskbarOptions"_s, u"card.behaviorAnimation"_s,
+        u"card.transparencyIconsColors"_s, u"card.notificationsBadges"_s, u"card.pivoSwitcherOptions"_s };
+    EXPECT_EQ(names(), options);
+    tab->developerRow().chevron().click();
+    EXPECT_EQ(names(), (options + QStringList { u"card.developerExpert"_s, u"card.maintenance"_s }));
+
+    // Each option card opens on its rows, with the controls the other folders make for it.
+    settings::SettingsTabState& state = tab->state();
+    for (const auto flag : { shell::SettingsCardFlag::taskbarOptions,
+             shell::SettingsCardFlag::behaviorAnimation, shell::SettingsCardFlag::appearance,
+             shell::SettingsCardFlag::notifications, shell::SettingsCardFlag::piVo })
+        state.cardExpanded(flag) = true;
+    state.expertSettingsExpanded = true;
+    tab->refresh();
+    for (settings::CardFrame* card : tab->cards()) {
+        SCOPED_TRACE(card->objectName().toStdString());
+        ASSERT_NE(card->body(), nullptr);
+        EXPECT_FALSE(card->body()->findChildren<QWidget*>().isEmpty());
+    }
+    EXPECT_NE(tab->findChild<StacksGlyphWithoutLabelsToggle*>(), nullptr);
+    EXPECT_NE(tab->findChild<TiltIconsControl*>(), nullptr);
+    EXPECT_NE(tab->findChild<switcher::PivoViewControls*>(), nullptr);
+    EXPECT_NE(tab->findChild<panels::TaskbarCPUConservationSetting*>(), nullptr);
+}
+
 // The Commands tab has its page: the manager of the saved commands, built anew once a flow
 // asked for it (a new submenu named in its dialog), and its Close hides the window.
 TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
@@ -349,7 +444,8 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
     QStringList runs;
     for (const auto& request : sim.processes.requests())
         runs.append(request.program + u' ' + request.arguments.join(u' '));
-    EXPECT_TRUE(runs.contains(u"/usr/bin/tccutil reset AppleEvents com.dezesoftware.deze"_s)) << runs.join(u'\n').toStdString();
+    EXPECT_TRUE(runs.contains(u"/usr/bin/tccutil reset AppleEvents com.dezesoftware.deze"_s))
+        << runs.join(u'\n').toStdString();
     for (const QString& run : runs)
         EXPECT_TRUE(run.startsWith(u"/usr/bin/tccutil reset AppleEvents "_s)) << run.toStdString();
     EXPECT_TRUE(sim.processes.detached().empty()) << "nothing else was started";
@@ -387,6 +483,38 @@ TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
     composition->finish();
     EXPECT_EQ(traceSince(before).size(), quitSteps.size());
     EXPECT_EQ(ended, 1);
+}
+
+// A quit asked for from inside a window's own loop (a termination signal while an alert or the
+// installer window is up) leaves what runs that window in place until its loop has given back;
+// the teardown comes once the program's loop has ended.
+TEST_F(CompositionTest, AQuitFromInsideAWindowsLoopTearsDownOnlyOnceTheLoopsHaveEnded)
+{
+    start();
+    const qsizetype before = trace().size();
+    bool partsWhileInside = false;
+    bool partsAfterTheWindow = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QEventLoop window;
+        QTimer::singleShot(0, &window, [&] {
+            composition->quit();
+            partsWhileInside = composition->parts() != nullptr;
+            window.quit();
+        });
+        window.exec();
+        partsAfterTheWindow = composition->parts() != nullptr;
+        program.quit();
+    });
+    program.exec();
+    EXPECT_TRUE(partsWhileInside);
+    EXPECT_TRUE(partsAfterTheWindow);
+    EXPECT_TRUE(composition->isEnding());
+    EXPECT_EQ(ended, 1) << "the loops were told to end";
+
+    composition->finish();
+    EXPECT_EQ(composition->parts(), nullptr);
+    EXPECT_EQ(trace().mid(before), quitSteps);
 }
 
 TEST_F(CompositionTest, QuittingEndsTheDisplayHold)

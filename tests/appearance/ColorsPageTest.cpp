@@ -693,14 +693,6 @@ protected:
                 .rows = *rows,
                 .requests = requests,
                 .colorPicker = picker,
-                .header =
-                    [](QWidget* title, QWidget* band, QWidget* parent) {
-                        auto* header = new QWidget(parent);
-                        auto* layout = new QVBoxLayout(header);
-                        layout->addWidget(title);
-                        layout->addWidget(band);
-                        return header;
-                    },
                 .cancel = [this] { ++cancelled; },
                 .scheduler = platform().scheduler,
                 .iconPicker = iconPicker,
@@ -938,20 +930,22 @@ TEST_F(ColorsPageViewTest, ThemeRowsShowTheirOptionsAndTheAllWindowsGlyphMenu)
 {
     int glyphMenus = 0;
     settled = &sim;
-    auto view = std::make_unique<ApplicationWindowColorsView>(ApplicationWindowColorsView::Services {
-        .model = model(),
-        .page = { .model = model(), .customIcons = *icons, .iconPacks = *packs, .colors = *colors, .alerts = alerts,
-            .host = host },
-        .rows = *rows,
-        .requests = requests,
-        .colorPicker = picker,
-        .header = {},
-        .cancel = {},
-        .scheduler = platform().scheduler,
-        .iconPicker = iconPicker,
-        .backgroundImages = backgrounds,
-        .allWindowsGlyphMenu =
-            [&glyphMenus](QWidget* parent) {
+    auto view = std::make_unique<ApplicationWindowColorsView>(
+        ApplicationWindowColorsView::Services { .model = model(),
+            .page = { .model = model(),
+                .customIcons = *icons,
+                .iconPacks = *packs,
+                .colors = *colors,
+                .alerts = alerts,
+                .host = host },
+            .rows = *rows,
+            .requests = requests,
+            .colorPicker = picker,
+            .cancel = {},
+            .scheduler = platform().scheduler,
+            .iconPicker = iconPicker,
+            .backgroundImages = backgrounds,
+            .allWindowsGlyphMenu = [&glyphMenus](QWidget* parent) {
                 ++glyphMenus;
                 auto* menu = new QPushButton(u"glyphs"_s, parent);
                 menu->setObjectName(u"allWindowsGlyphMenu"_s);

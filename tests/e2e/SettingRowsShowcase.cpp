@@ -15,11 +15,11 @@
 #include "settings/MagnificationPreview.h"
 #include "settings/views/BatteryThresholdEditor.h"
 #include "settings/views/BehaviorRows.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/SettingsPaletteScope.h"
 #include "shell/views/WidgetAlerts.h"
 #include "support/QuietRequests.h"
 #include "tracking/Tracking.h"
@@ -40,10 +40,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A column of cards under one palette, as a Settings window's tab frame would carry it.
-QWidget* paletteColumn(const SettingsPalette& palette, QWidget* parent)
+QWidget* paletteColumn(const shell::SettingsPalette& palette, QWidget* parent)
 {
     auto* frame = new QWidget(parent);
-    carrySettingsPalette(*frame, palette);
+    shell::carrySettingsPalette(*frame, palette);
     frame->setAutoFillBackground(true);
     QPalette page = frame->palette();
     page.setColor(QPalette::Window, QColor(0x2A, 0x2C, 0x31));
@@ -102,18 +102,20 @@ int main(int argc, char* argv[])
     rows->addLayout(columns, 3);
 
     QWidget* plain = paletteColumn({}, &window);
-    auto* collapsed = new SettingsCard({}, plain);
-    sectionCardHeader(*collapsed, viewStateBinding(taskbarOptionsExpanded), u"Taskbar Options"_s, requests);
+    auto* collapsed = new CardFrame({}, plain);
+    sectionCardHeader(
+        *collapsed, shell::viewStateBinding(taskbarOptionsExpanded), u"Taskbar Options"_s, requests);
     sectionCardContent(
-        *collapsed, viewStateBinding(taskbarOptionsExpanded), [](QVBoxLayout& column, QWidget& body) {
+        *collapsed, shell::viewStateBinding(taskbarOptionsExpanded), [](QVBoxLayout& column, QWidget& body) {
             column.addWidget(new QLabel(u"Rows of the taskbar options"_s, &body));
         });
     plain->layout()->addWidget(collapsed);
-    auto* behavior = new SettingsCard({}, plain);
+    auto* behavior = new CardFrame({}, plain);
     behavior->setObjectName(u"behaviorCard"_s);
-    sectionCardHeader(*behavior, viewStateBinding(behaviorExpanded), u"Behavior & Animation"_s, requests);
+    sectionCardHeader(
+        *behavior, shell::viewStateBinding(behaviorExpanded), u"Behavior & Animation"_s, requests);
     sectionCardContent(
-        *behavior, viewStateBinding(behaviorExpanded), [&](QVBoxLayout& column, QWidget& body) {
+        *behavior, shell::viewStateBinding(behaviorExpanded), [&](QVBoxLayout& column, QWidget& body) {
             auto* escapeRow = new QWidget(&body);
             controlEscapeActionsRow(flatRow(escapeRow), model);
             column.addWidget(escapeRow);
@@ -131,38 +133,42 @@ int main(int argc, char* argv[])
     plain->layout()->addWidget(behavior);
     columns->addWidget(plain, 3);
 
-    SettingsPalette coloured;
+    shell::SettingsPalette coloured;
     coloured.containers = QColor(0x2E, 0x4A, 0x62);
     QWidget* colouredColumn = paletteColumn(coloured, &window);
-    auto* battery = new SettingsCard({}, colouredColumn);
-    sectionCardHeader(*battery, viewStateBinding(batteryExpanded), u"Notifications & Badges"_s, requests);
-    sectionCardContent(*battery, viewStateBinding(batteryExpanded), [&](QVBoxLayout& column, QWidget& body) {
-        column.addWidget(new BatteryThresholdEditor(model, picker, &body));
-    });
+    auto* battery = new CardFrame({}, colouredColumn);
+    sectionCardHeader(
+        *battery, shell::viewStateBinding(batteryExpanded), u"Notifications & Badges"_s, requests);
+    sectionCardContent(
+        *battery, shell::viewStateBinding(batteryExpanded), [&](QVBoxLayout& column, QWidget& body) {
+            column.addWidget(new BatteryThresholdEditor(model, picker, &body));
+        });
     colouredColumn->layout()->addWidget(battery);
     columns->addWidget(colouredColumn, 3);
 
-    SettingsPalette glass;
+    shell::SettingsPalette glass;
     glass.glass = true;
     glass.layerOpacity = 0.5;
     QWidget* glassColumn = paletteColumn(glass, &window);
-    auto* glassCard = new SettingsCard({}, glassColumn);
+    auto* glassCard = new CardFrame({}, glassColumn);
     sectionCardHeader(
-        *glassCard, viewStateBinding(glassExpanded), u"Transparency, Icons & Colors"_s, requests);
-    sectionCardContent(*glassCard, viewStateBinding(glassExpanded), [&](QVBoxLayout& column, QWidget& body) {
-        auto* opacity = new QWidget(&body);
-        QHBoxLayout& opacityRow = flatRow(opacity);
-        percentSliderRow(opacityRow, u"Taskbar"_s, invertedFractionBinding(model, setting::barOpacity));
-        opacityRow.addStretch(1);
-        column.addWidget(opacity);
-        auto* toggles = new QWidget(&body);
-        QHBoxLayout& togglesRow = flatRow(toggles);
-        togglesRow.setSpacing(18);
-        checkboxToggleGroup(togglesRow,
-            { { u"Glass"_s, modelBinding(model, setting::glassEffectEnabled) },
-                { u"Blue strips"_s, modelBinding(model, setting::blueStripsEnabled) } });
-        column.addWidget(toggles);
-    });
+        *glassCard, shell::viewStateBinding(glassExpanded), u"Transparency, Icons & Colors"_s, requests);
+    sectionCardContent(
+        *glassCard, shell::viewStateBinding(glassExpanded), [&](QVBoxLayout& column, QWidget& body) {
+            auto* opacity = new QWidget(&body);
+            QHBoxLayout& opacityRow = flatRow(opacity);
+            percentSliderRow(
+                opacityRow, u"Taskbar"_s, shell::invertedFractionBinding(model, setting::barOpacity));
+            opacityRow.addStretch(1);
+            column.addWidget(opacity);
+            auto* toggles = new QWidget(&body);
+            QHBoxLayout& togglesRow = flatRow(toggles);
+            togglesRow.setSpacing(18);
+            checkboxToggleGroup(togglesRow,
+                { { u"Glass"_s, shell::modelBinding(model, setting::glassEffectEnabled) },
+                    { u"Blue strips"_s, shell::modelBinding(model, setting::blueStripsEnabled) } });
+            column.addWidget(toggles);
+        });
     glassColumn->layout()->addWidget(glassCard);
     rows->addWidget(glassColumn, 2);
 

@@ -38,14 +38,6 @@ using Zone = EditorDropCue::Zone;
 // destination question answered from a queue.
 class FakeEditorHost final : public launchers::LaunchEditorHost {
 public:
-    QWidget* makeTabHeader(QWidget* title, QWidget* band, QWidget* parent) override
-    {
-        auto* header = new QWidget(parent);
-        auto* column = new QVBoxLayout(header);
-        column->addWidget(title);
-        column->addWidget(band);
-        return header;
-    }
     QWidget* makeAddMenu(QWidget* parent) override { return new QWidget(parent); }
     QWidget* makeSaveLoadMenu(QWidget* parent) override { return new QWidget(parent); }
     std::optional<Entry> launchEntry(const QuicklyLaunchItem&) override { return std::nullopt; }

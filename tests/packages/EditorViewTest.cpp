@@ -52,8 +52,7 @@ protected:
             .colorPicker = colorPicker,
             .iconPicker = iconPicker,
             .themeImages = themeImages,
-            .applications = applicationIndex,
-            .header = {} };
+            .applications = applicationIndex };
     }
     std::unique_ptr<DezePackageEditorView> makeView(std::shared_ptr<DezePackageDocument> doc)
     {
@@ -70,11 +69,7 @@ protected:
                          ++documentsMade;
                          return std::make_unique<DezePackageDocument>(documentServices());
                      },
-            .makeView = [this](AppModel&, std::shared_ptr<DezePackageDocument> doc,
-                            QWidget* parent) -> QWidget* {
-                auto* view = new DezePackageEditorView(viewServices(), model(), std::move(doc), parent);
-                return view;
-            },
+            .view = viewServices(),
             .scheduler = platform().scheduler };
     }
     void runDue() { sim.clock.runDue(); }

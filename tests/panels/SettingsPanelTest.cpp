@@ -1,10 +1,10 @@
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/SettingsWindowGeometry.h"
-#include "panels/views/SettingsContent.h"
 #include "panels/views/SettingsPanelController.h"
 #include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimScreens.h"
+#include "settings/views/SettingsContent.h"
 #include "shell/PanelNotifications.h"
 #include "support/SimFixture.h"
 
@@ -28,13 +28,13 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A content owner that records what the window asks of it.
-struct RecordingContent final : SettingsContent {
+struct RecordingContent final : settings::SettingsContent {
     int built = 0;
     int settingsTab = 0;
     int colorsTab = 0;
     int editorClosed = 0;
-    SettingsContentActions actions;
-    QWidget* build(AppModel&, const SettingsContentActions& given, QWidget* parent) override
+    shell::SettingsContentActions actions;
+    QWidget* build(AppModel&, const shell::SettingsContentActions& given, QWidget* parent) override
     {
         ++built;
         actions = given;

@@ -13,7 +13,7 @@ class BadgeScanScope : public test::TrackingFixture { };
 
 TEST_F(BadgeScanScope, AFreshInstallShowsTheDockAndAnUnknownValueSelectsNothing)
 {
-    BadgeScanScopePicker picker(modelBinding(model(), setting::badgeScanScope));
+    BadgeScanScopePicker picker(shell::modelBinding(model(), setting::badgeScanScope));
     ASSERT_EQ(picker.count(), 2);
     EXPECT_EQ(picker.itemText(0), u"Only Apps In Dock"_s);
     EXPECT_EQ(picker.itemText(1), u"All Apps"_s);
@@ -32,7 +32,7 @@ TEST_F(BadgeScanScope, AFreshInstallShowsTheDockAndAnUnknownValueSelectsNothing)
     // Restoring the defaults removes the key: "dock" again.
     defaults().remove(u"badgeScanScope"_s);
     restart();
-    BadgeScanScopePicker again(modelBinding(model(), setting::badgeScanScope));
+    BadgeScanScopePicker again(shell::modelBinding(model(), setting::badgeScanScope));
     EXPECT_EQ(again.currentText(), u"Only Apps In Dock"_s);
 }
 

@@ -8,9 +8,9 @@
 #include "settings/MagnificationPreview.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ColorWell.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/cards/CenterArrowsRow.h"
+#include "shell/views/DoubleSlider.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/icons/AppIcons.h"
 
@@ -154,8 +154,8 @@ TEST_F(BehaviorCard, TheArrowSlidersRunTheirWayAndSayWhatTheyStore)
 {
     model().set(setting::taskbarTabLocation, u"Center"_s);
     test::HostedCard host(behaviorAnimationContent(inputs()));
-    auto* speed = host.find<DoubleSlider>(u"centerArrowSpeed"_s);
-    auto* fade = host.find<DoubleSlider>(u"centerArrowTransparency"_s);
+    auto* speed = host.find<shell::DoubleSlider>(u"centerArrowSpeed"_s);
+    auto* fade = host.find<shell::DoubleSlider>(u"centerArrowTransparency"_s);
     EXPECT_DOUBLE_EQ(speed->value(), 520.0);
     EXPECT_EQ(speed->toolTip(), u"500 ms from fire to complete"_s);
     EXPECT_EQ(fade->toolTip(), u"50% transparent"_s);

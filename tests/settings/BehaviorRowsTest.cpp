@@ -5,8 +5,8 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "settings/MagnificationPreview.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/MagnificationPreviewView.h"
+#include "shell/views/DoubleSlider.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/icons/AppIcons.h"
@@ -65,7 +65,7 @@ TEST_F(BehaviorRows, TheAutoHideSliderStoresWholeMillisecondsAndShowsAStoredValu
     QWidget host;
     auto* row = new QHBoxLayout(&host);
     normalAutoHideDelayRow(*row, model());
-    auto* slider = host.findChild<DoubleSlider*>(u"autoHideDelaySlider"_s);
+    auto* slider = host.findChild<shell::DoubleSlider*>(u"autoHideDelaySlider"_s);
     auto* value = host.findChild<QLabel*>(u"autoHideDelayValue"_s);
     EXPECT_EQ(value->text(), u"400 ms"_s);
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -19,7 +19,7 @@ struct HostedCard {
     template<typename T> T* find(const QString& name) const { return card.findChild<T*>(name); }
     QWidget* row(const QString& target) const { return card.findChild<QWidget*>(target); }
 
-    SettingsCard card;
+    CardFrame card;
 };
 
 // The model announces published changes on the next turn; views that redraw from `changed` need it.

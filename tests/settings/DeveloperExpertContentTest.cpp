@@ -3,11 +3,11 @@
 #include "model/AppModel.h"
 #include "settings/ExpertStackLayout.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/ExpertRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -38,19 +38,19 @@ protected:
             {} };
     }
     // The card with its body, open or closed as the state says.
-    std::unique_ptr<SettingsCard> card(const DeveloperExpertInputs& with)
+    std::unique_ptr<CardFrame> card(const DeveloperExpertInputs& with)
     {
-        auto made = std::make_unique<SettingsCard>(u"Developer & Expert Settings"_s);
+        auto made = std::make_unique<CardFrame>(u"Developer & Expert Settings"_s);
         sectionContent(*made, developerExpertContent(with));
         return made;
     }
-    void open(SettingsCard& made)
+    void open(CardFrame& made)
     {
         state.expertSettingsExpanded = true;
         emit made.evaluate();
     }
     // The stack's rows in their order, by name.
-    static QStringList rowNames(const SettingsCard& made)
+    static QStringList rowNames(const CardFrame& made)
     {
         QStringList names;
         auto* stack = made.findChild<QWidget*>(u"expertSettingsContent"_s);
@@ -60,13 +60,13 @@ protected:
             names.append(stack->layout()->itemAt(i)->widget()->objectName());
         return names;
     }
-    QWidget& row(const SettingsCard& made, const QString& name)
+    QWidget& row(const CardFrame& made, const QString& name)
     {
         auto* found = made.findChild<QWidget*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return *found;
     }
-    QCheckBox& heavyBox(const SettingsCard& made, const char* rowName)
+    QCheckBox& heavyBox(const CardFrame& made, const char* rowName)
     {
         return *row(made, QString::fromLatin1(rowName)).findChild<QCheckBox*>(u"checkbox"_s);
     }
@@ -153,10 +153,10 @@ TEST_F(DeveloperExpert, TheSearchOpensTheGroupAndLightsTheExactRow)
     auto made = card(inputs());
     state.highlightedSettingsSearchTarget = u"search.expertHeavyLoads"_s;
     open(*made);
-    for (auto* marked : made->findChildren<SettingsSearchRow*>())
+    for (auto* marked : made->findChildren<shell::SettingsSearchRow*>())
         EXPECT_EQ(marked->isHighlighted(), marked->targetID() == u"search.expertHeavyLoads"_s)
             << marked->targetID().toStdString();
-    EXPECT_EQ(made->findChildren<SettingsSearchRow*>().size(), 5);
+    EXPECT_EQ(made->findChildren<shell::SettingsSearchRow*>().size(), 5);
 }
 
 TEST_F(DeveloperExpert, StoredValuesNoEntryOffersSelectNothingAndStayStored)
@@ -323,8 +323,9 @@ TEST_F(DeveloperExpert, WithoutTheProcessStepsTheMethodRowsShowDisabled)
 TEST_F(DeveloperExpert, SliderRowsStoreWholeNumbersRoundedAwayFromZero)
 {
     int stored = 0;
-    SettingBinding<int> number { [&] { return stored; }, [&](const int& value) { stored = value; }, {} };
-    const auto asDouble = intAsDoubleBinding(number);
+    shell::SettingBinding<int> number { [&] { return stored; }, [&](const int& value) { stored = value; },
+        {} };
+    const auto asDouble = shell::intAsDoubleBinding(number);
     const struct {
         double moved;
         int stored;
@@ -338,8 +339,9 @@ TEST_F(DeveloperExpert, SliderRowsStoreWholeNumbersRoundedAwayFromZero)
     QWidget host;
     auto* row = new QHBoxLayout(&host);
     expertSliderRow(*row, u"Rehide delay"_s,
-        intAsDoubleBinding(modelBinding(model(), setting::topMacOSRehideDelayMS)), 0, 5000, u" ms"_s);
-    auto* slider = host.findChild<DoubleSlider*>(u"expertSlider"_s);
+        shell::intAsDoubleBinding(shell::modelBinding(model(), setting::topMacOSRehideDelayMS)), 0, 5000,
+        u" ms"_s);
+    auto* slider = host.findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     auto* value = host.findChild<QLabel*>(u"sliderValue"_s);
     EXPECT_EQ(host.findChild<QLabel*>(u"sliderTitle"_s)->width(), 220);
     EXPECT_EQ(value->maximumWidth(), 76);

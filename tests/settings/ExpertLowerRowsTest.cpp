@@ -4,8 +4,8 @@
 #include "settings/CardHost.h"
 #include "settings/SettingRowActions.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
+#include "shell/views/DoubleSlider.h"
 #include "tracking/TrackingFixture.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
 
@@ -308,7 +308,7 @@ TEST_F(ExpertLowerRows, SlidersStoreWholeMillisecondsAndShowTheShadowOpacityAsAP
     test::HostedCard host(stack(inputs()));
     auto slider = [&](const char* name) {
         return host.find<QWidget>(QString::fromLatin1(name) + u"Row"_s)
-            ->findChild<DoubleSlider*>(u"expertSlider"_s);
+            ->findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     };
     auto value = [&](const char* name) {
         return host.find<QWidget>(QString::fromLatin1(name) + u"Row"_s)

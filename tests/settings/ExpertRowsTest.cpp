@@ -2,9 +2,10 @@
 #include "settings/CardHost.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeSpeedOverrideOptions.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
+#include "shell/UnavailableReasons.h"
+#include "shell/views/DoubleSlider.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -32,9 +33,9 @@ protected:
             { model(), state, requests, {}, {}, expertRowSections({ model(), state, hasDock }) });
     }
     // An expert slider row's slider and value.
-    static DoubleSlider* slider(const test::HostedCard& host, const QString& name)
+    static shell::DoubleSlider* slider(const test::HostedCard& host, const QString& name)
     {
-        return host.find<QWidget>(name + u"Row"_s)->findChild<DoubleSlider*>(u"expertSlider"_s);
+        return host.find<QWidget>(name + u"Row"_s)->findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     }
     static QString shown(const test::HostedCard& host, const QString& name)
     {
@@ -242,7 +243,7 @@ TEST_F(ExpertRows, RestoreOverrideDefaultsRemovesEverySwitchValueAndTheBannerAnd
     EXPECT_EQ(host.find<QWidget>(u"speedOverrideTable"_s), nullptr);
 }
 
-TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsDisabledAndKeepsItsValue)
+TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsUntickedAndDisabledAndKeepsItsValue)
 {
     for (bool dock : { true, false }) {
         test::HostedCard host(rows(dock));
@@ -252,7 +253,8 @@ TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsDisabledAndKeepsItsValue)
                 restart = box;
         ASSERT_NE(restart, nullptr);
         EXPECT_EQ(restart->isEnabled(), dock);
-        EXPECT_TRUE(restart->isChecked());
+        EXPECT_EQ(restart->isChecked(), dock);
+        EXPECT_EQ(restart->toolTip(), dock ? QString() : shell::unavailable::dock);
     }
     EXPECT_TRUE(model().restartDockOnStartup());
 }

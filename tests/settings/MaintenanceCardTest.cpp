@@ -3,7 +3,7 @@
 #include "settings/CardHost.h"
 #include "settings/MaintenanceActions.h"
 #include "settings/UninstallAndShowData.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
@@ -123,7 +123,7 @@ TEST_F(Maintenance, EachButtonRunsItsOwnActionAndTheRowsAreSearchable)
 
     // Rows in their order.
     QStringList rows;
-    for (auto* row : host.card.findChildren<SettingsSearchRow*>())
+    for (auto* row : host.card.findChildren<shell::SettingsSearchRow*>())
         rows << row->objectName();
     EXPECT_EQ(rows,
         (QStringList { u"search.maintenanceCache"_s, u"search.maintenanceTemp"_s,

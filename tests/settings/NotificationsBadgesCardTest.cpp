@@ -4,7 +4,7 @@
 #include "settings/CardHost.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ColorWell.h"
-#include "settings/views/DoubleSlider.h"
+#include "shell/views/DoubleSlider.h"
 #include "support/SimModelFixture.h"
 
 #include <QCheckBox>
@@ -183,7 +183,7 @@ TEST_F(NotificationsCard, TheImageSliderShowsTransparencyAndStoresOpacity)
 {
     model().set(setting::notificationBadgeImageOpacity, 0.35);
     test::HostedCard host(notificationsBadgesContent(inputs()));
-    auto* slider = host.find<DoubleSlider>(u"badgeImageTransparency"_s);
+    auto* slider = host.find<shell::DoubleSlider>(u"badgeImageTransparency"_s);
     auto* value = host.find<QLabel>(u"badgeImageTransparencyValue"_s);
     EXPECT_EQ(value->text(), u"65%"_s);
     EXPECT_NEAR(slider->value(), 0.65, 1e-9);

@@ -1,9 +1,9 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/DoubleSlider.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsPaletteScope.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -58,8 +58,8 @@ TEST_F(SettingRowBuilders, APercentSliderFollowsItsSettingAndWritesWhatTheUserMo
 {
     QWidget host;
     auto* row = new QHBoxLayout(&host);
-    percentSliderRow(*row, u"Taskbar"_s, modelBinding(model(), setting::barOpacity));
-    auto* slider = host.findChild<DoubleSlider*>(u"percentSlider"_s);
+    percentSliderRow(*row, u"Taskbar"_s, shell::modelBinding(model(), setting::barOpacity));
+    auto* slider = host.findChild<shell::DoubleSlider*>(u"percentSlider"_s);
     auto* percent = host.findChild<QLabel*>(u"percentValue"_s);
 
     model().set(setting::barOpacity, 0.125);
@@ -75,9 +75,9 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
 {
     bool expanded = false;
     int built = 0;
-    SettingsCard card;
-    sectionCardHeader(card, viewStateBinding(expanded), u"Taskbar Options"_s, requests);
-    sectionCardContent(card, viewStateBinding(expanded), [&](QVBoxLayout& column, QWidget& body) {
+    CardFrame card;
+    sectionCardHeader(card, shell::viewStateBinding(expanded), u"Taskbar Options"_s, requests);
+    sectionCardContent(card, shell::viewStateBinding(expanded), [&](QVBoxLayout& column, QWidget& body) {
         ++built;
         column.addWidget(new QLabel(u"row"_s, &body));
     });
@@ -113,14 +113,14 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
 
 TEST_F(SettingRowBuilders, ACardOverAModelFlagOpensWhenTheFlagIsSetElsewhere)
 {
-    SettingsCard card(u"Glass"_s);
-    sectionCardContent(card, modelBinding(model(), setting::glassEffectEnabled),
+    CardFrame card(u"Glass"_s);
+    sectionCardContent(card, shell::modelBinding(model(), setting::glassEffectEnabled),
         [](QVBoxLayout& column, QWidget& body) { column.addWidget(new QLabel(u"row"_s, &body)); });
     EXPECT_NE(card.body(), nullptr);
     model().set(setting::glassEffectEnabled, false);
     EXPECT_EQ(card.body(), nullptr);
 
-    SettingsCard always(u"Application"_s);
+    CardFrame always(u"Application"_s);
     sectionContent(always, [](QVBoxLayout&, QWidget&) {});
     EXPECT_NE(always.body(), nullptr);
 }
@@ -137,8 +137,8 @@ TEST_F(SettingRowBuilders, ACheckboxGroupMakesOneBoxPerItemByPosition)
     QWidget host;
     auto* row = new QHBoxLayout(&host);
     checkboxToggleGroup(*row,
-        { { u"Same"_s, viewStateBinding(first) },
-            { u"Same"_s, modelBinding(model(), setting::blueStripsEnabled) } });
+        { { u"Same"_s, shell::viewStateBinding(first) },
+            { u"Same"_s, shell::modelBinding(model(), setting::blueStripsEnabled) } });
     const auto boxes = host.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_FALSE(boxes[0]->isChecked());
@@ -173,11 +173,11 @@ TEST_F(SettingRowBuilders, TheApplicationRowHasItsHelpAndShowsUninstallingDisabl
 }
 
 // The card's fill, sampled in its middle, in a window whose palette has the given options.
-QRgb cardMiddle(const SettingsPalette& palette)
+QRgb cardMiddle(const shell::SettingsPalette& palette)
 {
     QWidget frame;
-    carrySettingsPalette(frame, palette);
-    auto* card = new SettingsCard(u"Card"_s, &frame);
+    shell::carrySettingsPalette(frame, palette);
+    auto* card = new CardFrame(u"Card"_s, &frame);
     card->setFixedSize(200, 100);
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -187,19 +187,19 @@ QRgb cardMiddle(const SettingsPalette& palette)
 
 TEST(SettingsCardStyle, GlassOffIgnoresTheLayerOpacityAndACardColourReplacesBothLayers)
 {
-    SettingsPalette plain;
+    shell::SettingsPalette plain;
     const QRgb full = cardMiddle(plain);
     plain.layerOpacity = 0.0;
     EXPECT_EQ(cardMiddle(plain), full) << "layer opacity counts only with glass";
 
-    SettingsPalette glass;
+    shell::SettingsPalette glass;
     glass.glass = true;
     glass.layerOpacity = 0.0;
     EXPECT_NE(cardMiddle(glass), full) << "with glass at 0 only the material is left";
     glass.layerOpacity = 1.0;
     EXPECT_EQ(cardMiddle(glass), full) << "an opaque colour layer covers the material";
 
-    SettingsPalette coloured;
+    shell::SettingsPalette coloured;
     coloured.containers = QColor(0x20, 0x80, 0x40);
     EXPECT_EQ(QColor(cardMiddle(coloured)), QColor(0x20, 0x80, 0x40));
 }

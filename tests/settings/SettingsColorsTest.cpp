@@ -1,9 +1,10 @@
 #include "model/AppModel.h"
 #include "settings/SettingsPalette.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingsColorOptions.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/TabChrome.h"
+#include "shell/views/SettingsPaletteScope.h"
+#include "shell/views/TabHeader.h"
 #include "support/SimModelFixture.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(SettingsColors, ThePaletteTakesWhatIsChosenAndATextThatIsNoColourReadsAsLightGrey)
 {
-    const SettingsPalette plain = SettingsPalette::fromModel(model());
+    const shell::SettingsPalette plain = settingsPaletteFromModel(model());
     EXPECT_FALSE(plain.background || plain.tab || plain.tabRow || plain.containers || plain.header
         || plain.lines || plain.text);
     EXPECT_FALSE(plain.glass);
@@ -50,7 +51,7 @@ TEST_F(SettingsColors, ThePaletteTakesWhatIsChosenAndATextThatIsNoColourReadsAsL
 
     model().set(setting::settingsColorBackground, u"#102030"_s);
     model().set(setting::settingsColorLines, u"not a colour"_s);
-    const SettingsPalette chosen = SettingsPalette::fromModel(model());
+    const shell::SettingsPalette chosen = settingsPaletteFromModel(model());
     EXPECT_EQ(chosen.background, QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(chosen.lines, QColor(0xD3, 0xD3, 0xD3));
 
@@ -58,11 +59,11 @@ TEST_F(SettingsColors, ThePaletteTakesWhatIsChosenAndATextThatIsNoColourReadsAsL
     QWidget frame;
     auto* tab = new FolderTabButton(u"Deze Settings"_s, &frame);
     EXPECT_EQ(FolderTabButton::tabColor(tab), builtInPageBackground());
-    carrySettingsPalette(frame, chosen);
+    shell::carrySettingsPalette(frame, chosen);
     EXPECT_EQ(FolderTabButton::tabColor(tab), QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(ThinDivider::lineColor(tab), QColor(0xD3, 0xD3, 0xD3));
+    EXPECT_EQ(shell::ThinDivider::lineColor(tab), QColor(0xD3, 0xD3, 0xD3));
     QWidget outside;
-    EXPECT_FALSE(settingsPaletteOf(&outside).background);
+    EXPECT_FALSE(shell::settingsPaletteOf(&outside).background);
 }
 
 TEST_F(SettingsColors, TheSectionShowsDefaultsAndEditsTheSettings)
@@ -102,7 +103,7 @@ TEST_F(SettingsColors, TheSectionShowsDefaultsAndEditsTheSettings)
 TEST_F(SettingsColors, TheGroupOpensWhenItsCardEvaluatesAnOpenedFlag)
 {
     bool expanded = false;
-    SettingsCard card(u"Transparency, Icons & Colors"_s);
+    CardFrame card(u"Transparency, Icons & Colors"_s);
     auto* options = new SettingsColorOptions(model(), expanded, &card);
     card.show();
     QWidget* rows = options->findChild<QWidget*>(u"settingsColorRow.Background"_s);
@@ -159,7 +160,8 @@ TEST_F(SettingsColors, TheChromeDrawsWithTheBuiltInAndTheChosenPalette)
         row->addWidget(new FolderTabButton(u"Help & About"_s, &frame));
         row->addStretch(1);
         layout->addLayout(row);
-        layout->addWidget(new TabHeader(new QLabel(u"Deze Settings"_s), new QLabel(u"band"_s), &frame));
+        layout->addWidget(
+            new shell::TabHeader(new QLabel(u"Deze Settings"_s), new QLabel(u"band"_s), &frame));
         if (custom) {
             model().set(setting::settingsColorTab, u"#2D5A88"_s);
             model().set(setting::settingsColorHeader, u"#3B3B6D"_s);
@@ -167,7 +169,7 @@ TEST_F(SettingsColors, TheChromeDrawsWithTheBuiltInAndTheChosenPalette)
             model().set(setting::settingsColorGlass, true);
             model().set(setting::settingsColorLayerOpacity, 0.5);
         }
-        carrySettingsPalette(frame, SettingsPalette::fromModel(model()));
+        shell::carrySettingsPalette(frame, settingsPaletteFromModel(model()));
         const QImage image
             = render(frame, custom ? u"settings-chrome-custom"_s : u"settings-chrome-default"_s);
         const QPoint inTab = selected->geometry().center() + QPoint(0, selected->height() / 3);
@@ -192,7 +194,7 @@ TEST_F(SettingsColors, ADisabledTabIsNotLitByAChosenBackground)
     enabled->setGeometry(10, 10, 120, 34);
     disabled->setGeometry(150, 10, 120, 34);
     disabled->setEnabled(false);
-    carrySettingsPalette(frame, SettingsPalette::fromModel(model()));
+    shell::carrySettingsPalette(frame, settingsPaletteFromModel(model()));
     QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0x20, 0x28, 0x30));
     frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -11,15 +11,19 @@
 #include "panels/AnimationStyles.h"
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/SettingsCard.h"
+#include "shell/UnavailableReasons.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
+#include "support/PictureChecks.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
@@ -39,6 +43,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -123,7 +129,7 @@ protected:
     // The whole tab, its cards filled with what the test gives; every action it may call is
     // counted in `calls`.
     SettingsTabView::Inputs tabInputs(tracking::Permissions& permissions, SettingsHeader::Inputs header,
-        SettingsCardContents cards = {}, SettingsTabSheets sheets = {})
+        const shell::SettingsCardList& cards = noCards(), SettingsTabSheets sheets = {})
     {
         state = std::make_unique<SettingsTabState>(platform().loginItems);
         return { .header = std::move(header),
@@ -143,10 +149,15 @@ protected:
                 .tracking = nullptr,
                 .scripting = nullptr,
                 .presets = presetsInputs() },
-            .cards = std::move(cards),
+            .cards = cards,
             .sheets = std::move(sheets),
             .resizeForDeveloperOptions = [this](bool expanded) { resizes.push_back(expanded); },
             .showPresetsChooser = [this] { calls.append(u"chooser flashing"_s); } };
+    }
+    static const shell::SettingsCardList& noCards()
+    {
+        static const shell::SettingsCardList none;
+        return none;
     }
     PresetsBlock::Inputs presetsInputs()
     {
@@ -156,7 +167,8 @@ protected:
             .installedProfile = [this] { return installedProfile; },
             .currentLookPreview = [this] { return currentLook; },
             .startButtonImage = [] { return solid(Qt::darkCyan); },
-            .showPresetsChooser = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
+            .showPresetsChooser
+            = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
             .showPresetQuickPick = [this] { calls.append(u"quick pick"_s); },
             .openIconsPage = [this] { calls.append(u"icons page"_s); },
             .pickColor =
@@ -191,10 +203,10 @@ protected:
 TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
 {
     QWidget page;
-    auto* autoHide = new SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
-    auto* delay = new SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
-    auto* media = new SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
-    const QList<SettingsSearchRow*> rows { autoHide, delay, media };
+    auto* autoHide = new shell::SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
+    auto* delay = new shell::SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
+    auto* media = new shell::SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
+    const QList<shell::SettingsSearchRow*> rows { autoHide, delay, media };
     struct Case {
         std::optional<QString> selected;
         QString highlighted; // empty: none
@@ -207,14 +219,14 @@ TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
         { u"mediaAreaSettingsRow"_s, u"mediaAreaSettingsRow"_s },
     };
     for (const Case& c : cases) {
-        for (SettingsSearchRow* row : rows) {
+        for (shell::SettingsSearchRow* row : rows) {
             row->setSelectedID(c.selected);
             EXPECT_EQ(row->isHighlighted(), row->targetID() == c.highlighted)
                 << row->targetID().toStdString() << " with " << c.selected.value_or(u"none"_s).toStdString();
         }
     }
     // Found by its target, and painted yellow only while highlighted.
-    EXPECT_EQ(page.findChild<SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
+    EXPECT_EQ(page.findChild<shell::SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
     delay->resize(200, 30);
     delay->setSelectedID(u"search.autoHideDelay"_s);
     QImage lit(delay->size(), QImage::Format_ARGB32_Premultiplied);
@@ -417,14 +429,72 @@ TEST_F(SettingsTabViewTest, TheResetTakesTheGuidedRoadUnlessTheLegacyFlagOrTheSe
     EXPECT_TRUE(row.resetButton()->isEnabled());
 }
 
+// A desktop without privacy grants (X11's): both stand granted whatever the flags say, the note says
+// none is needed, and the buttons that would open or reset them stay, off, with the reason.
+TEST_F(SettingsTabViewTest, WithoutGrantsBothStandGrantedAndTheResetIsOffWithItsReason)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::PrivacyGrants);
+    model().set(setting::dezeUseNewPermissionOnboarding, false);
+    CountedPermissionWindow window;
+    const auto permissions = makePermissions(&window);
+    EXPECT_FALSE(permissions->permissionResetAvailable());
+    PermissionsRow row(model(), *permissions, requests);
+    for (const bool flags : { false, true }) {
+        SCOPED_TRACE(flags);
+        model().set(state::accessibilityTrusted, flags);
+        model().set(state::screenCaptureTrusted, flags);
+        EXPECT_EQ(row.findChild<QLabel*>(u"permissions.accessibilityMark"_s)->text(), u"✅"_s);
+        EXPECT_EQ(row.screenCaptureButton()->text(), u"✅ Screen Capture"_s);
+        auto* note = row.findChild<QLabel*>(u"permissions.note"_s);
+        EXPECT_EQ(note->text(), PermissionsRow::noGrantsNote().text);
+        for (QPushButton* off : { row.resetButton(), row.accessibilityButton(), row.screenCaptureButton() }) {
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+            EXPECT_EQ(off->toolTip(), shell::unavailable::privacyGrants);
+        }
+    }
+    // Nothing reaches a reset, the confirmed one included.
+    permissions->confirmPermissionReset();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(sim.processes.requests().empty()) << "tccutil never runs";
+}
+
+// The pictures show the header (the Deze image, the name and version, Save) and the permissions
+// row whole, with the marks and the note of the grants as they stand, the note in its colour.
 TEST_F(SettingsTabViewTest, TheHeaderAndPermissionRowsRenderInBothGrantStates)
 {
     const auto permissions = makePermissions(nullptr);
     for (const bool granted : { false, true }) {
+        SCOPED_TRACE(granted ? "granted" : "missing");
         model().set(state::accessibilityTrusted, granted);
         model().set(state::screenCaptureTrusted, granted);
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {})));
-        render(view, granted ? u"settings-tab-granted"_s : u"settings-tab-missing"_s, QSize(1080, 200));
+        const QImage picture
+            = render(view, granted ? u"settings-tab-granted"_s : u"settings-tab-missing"_s, QSize(1080, 200));
+        const auto part = [&](const char* name) { return view.findChild<QWidget*>(QLatin1String(name)); };
+        for (const char* name :
+            { "header.face", "header.version", "permissions.accessibility", "permissions.reset",
+                "permissions.accessibilityMark", "permissions.screenCapture", "permissions.note" })
+            EXPECT_TRUE(test::drawnOn(picture, view, part(name))) << name;
+        EXPECT_TRUE(test::drawnOn(picture, view, view.header().saveButton()));
+        EXPECT_EQ(part("permissions.accessibilityMark")->accessibleName(),
+            granted ? u"Accessibility enabled"_s : u"Accessibility disabled"_s);
+        EXPECT_EQ(part("permissions.screenCapture")->accessibleName(),
+            granted ? u"Screen Capture enabled"_s : u"Screen Capture disabled"_s);
+        const auto* note = view.findChild<QLabel*>(u"permissions.note"_s);
+        const PermissionsRow::Note expected = PermissionsRow::note(granted, granted);
+        EXPECT_EQ(note->text(), expected.text);
+        // Its text in the note's colour: red while Accessibility is missing, green once all is well.
+        int inColour = 0;
+        const QRect place = test::placeIn(view, *note);
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                inColour += std::abs(pixel.red() - expected.color.red())
+                        + std::abs(pixel.green() - expected.color.green())
+                        + std::abs(pixel.blue() - expected.color.blue())
+                    < 60;
+            }
+        EXPECT_GT(inColour, 20) << "the note's text in its colour";
     }
 }
 
@@ -434,34 +504,89 @@ CardContent rowsWith(const QString& targetID, int fillers = 6)
     return [targetID, fillers](QVBoxLayout& column, QWidget& body) {
         for (int i = 0; i < fillers; ++i)
             column.addWidget(new QLabel(u"Row "_s + QString::number(i), &body));
-        column.addWidget(new SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
+        column.addWidget(new shell::SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
     };
 }
 
-SettingsCardContents everyCard()
+// A card of the tab whose body is the rows it is given.
+class RowsCard final : public shell::SettingsCard {
+public:
+    RowsCard(shell::SettingsCardData data, CardContent rows) : data_(std::move(data)), rows_(std::move(rows))
+    { }
+    shell::SettingsCardData data() const override { return data_; }
+    void build(const shell::SettingsCardContext&, QVBoxLayout& column, QWidget& body) override
+    {
+        rows_(column, body);
+    }
+
+private:
+    shell::SettingsCardData data_;
+    CardContent rows_;
+};
+
+std::unique_ptr<shell::SettingsCard> optionCard(
+    const QString& name, const QString& title, shell::SettingsCardFlag flag, CardContent rows)
 {
-    return { .taskbarOptions = rowsWith(u"mediaAreaSettingsRow"_s, 10),
-        .behaviorAnimation = rowsWith(u"search.animation"_s),
-        .transparencyIconsColors = {},
-        .notificationsBadges = rowsWith(u"search.badge"_s),
-        .pivoSwitcherOptions = rowsWith(u"search.piVo"_s),
-        .developerExpert = rowsWith(u"search.expertAX"_s, 12),
-        .maintenance = rowsWith(u"search.maintenanceLogs"_s) };
+    return std::make_unique<RowsCard>(
+        shell::SettingsCardData { .section = shell::SettingsCardSection::options,
+            .name = u"card."_s + name,
+            .title = title,
+            .expanded = flag,
+            .glyph = {} },
+        std::move(rows));
+}
+
+std::unique_ptr<shell::SettingsCard> developerCard(
+    const QString& name, const QString& title, CardContent rows)
+{
+    return std::make_unique<RowsCard>(
+        shell::SettingsCardData { .section = shell::SettingsCardSection::developer,
+            .name = u"card."_s + name,
+            .title = title,
+            .expanded = std::nullopt,
+            .glyph = u"hammer.fill"_s },
+        std::move(rows));
+}
+
+// The program's cards in its order, each with rows of its own; the developer cards stand among
+// the option cards, and the tab still shows them in their section.
+const shell::SettingsCardList& everyCard()
+{
+    using Flag = shell::SettingsCardFlag;
+    static const shell::SettingsCardList cards = [] {
+        shell::SettingsCardList all;
+        all.push_back(optionCard(u"taskbarOptions"_s, u"Taskbar Options"_s, Flag::taskbarOptions,
+            rowsWith(u"mediaAreaSettingsRow"_s, 10)));
+        all.push_back(optionCard(u"behaviorAnimation"_s, u"Behavior & Animation"_s, Flag::behaviorAnimation,
+            rowsWith(u"search.animation"_s)));
+        all.push_back(developerCard(
+            u"developerExpert"_s, u"Developer & Expert Settings"_s, rowsWith(u"search.expertAX"_s, 12)));
+        all.push_back(optionCard(u"transparencyIconsColors"_s, u"Transparency, Icons & Colors"_s,
+            Flag::appearance, rowsWith(u"search.appearanceBase"_s)));
+        all.push_back(optionCard(u"notificationsBadges"_s, u"Notifications & Badges"_s, Flag::notifications,
+            rowsWith(u"search.badge"_s)));
+        all.push_back(optionCard(
+            u"pivoSwitcherOptions"_s, u"Pivo Switcher Options"_s, Flag::piVo, rowsWith(u"search.piVo"_s)));
+        all.push_back(developerCard(
+            u"maintenance"_s, u"Other Options / Maintenance"_s, rowsWith(u"search.maintenanceLogs"_s)));
+        return all;
+    }();
+    return cards;
 }
 
 QStringList titles(const SettingsTabView& view)
 {
     QStringList all;
-    for (SettingsCard* card : view.cards()) {
+    for (CardFrame* card : view.cards()) {
         const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
         all.append(labels.isEmpty() ? QString() : labels.front()->text());
     }
     return all;
 }
 
-SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
+shell::SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
 {
-    for (auto* found : view.findChildren<SettingsSearchRow*>())
+    for (auto* found : view.findChildren<shell::SettingsSearchRow*>())
         if (found->targetID() == targetID && found->isVisibleTo(&view))
             return found;
     return nullptr;
@@ -479,8 +604,9 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_TRUE(view.developerRow().restartButton().isVisibleTo(&view));
     EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Show Developer & Expert Settings"_s);
     EXPECT_TRUE(resizes.empty()) << "nothing is resized on the first showing";
-    for (SettingsCard* card : view.cards())
-        EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s) << "every card starts closed";
+    for (CardFrame* card : view.cards())
+        EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s)
+            << "every card starts closed";
 
     int restarts = 0;
     model().notificationCenter().observe(notification::manualRestartRequested, &view, [&] { ++restarts; });
@@ -488,7 +614,8 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_EQ(restarts, 1);
 
     view.developerRow().chevron().click();
-    EXPECT_EQ(titles(view), (closed + QStringList { u"Developer & Expert Settings"_s, u"Other Options / Maintenance"_s }));
+    EXPECT_EQ(titles(view),
+        (closed + QStringList { u"Developer & Expert Settings"_s, u"Other Options / Maintenance"_s }));
     EXPECT_FALSE(view.developerRow().restartButton().isVisibleTo(&view));
     EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Hide Developer & Expert Settings"_s);
     EXPECT_EQ(resizes, std::vector<bool> { true });
@@ -497,25 +624,31 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_EQ(resizes, (std::vector<bool> { true, false }));
 }
 
-TEST_F(SettingsTabViewTest, ACardWhoseRowsAreNotInThisBuildShowsItsHeaderDisabled)
+TEST_F(SettingsTabViewTest, TheTabHoldsTheCardsOfItsListAndAChevronOpensOneThroughItsFlag)
 {
     const auto permissions = makePermissions(nullptr);
-    SettingsCardContents cards;
-    cards.behaviorAnimation = rowsWith(u"search.animation"_s);
+    shell::SettingsCardList cards;
+    cards.push_back(optionCard(u"behaviorAnimation"_s, u"Behavior & Animation"_s,
+        shell::SettingsCardFlag::behaviorAnimation, rowsWith(u"search.animation"_s)));
     SettingsTabView view(tabInputs(*permissions, headerInputs(), cards));
     view.show();
-    for (SettingsCard* card : view.cards()) {
-        SCOPED_TRACE(card->objectName().toStdString());
-        const bool filled
-            = card->objectName() == u"card.application"_s || card->objectName() == u"card.behaviorAnimation"_s;
-        EXPECT_EQ(card->isEnabled(), filled);
-    }
-    auto* chevron = view.cards()[2]->findChild<QToolButton*>(u"cardChevron"_s);
+    EXPECT_EQ(titles(view), (QStringList { u"Application"_s, u"Behavior & Animation"_s }));
+    for (CardFrame* card : view.cards())
+        EXPECT_TRUE(card->isEnabled()) << card->objectName().toStdString();
+    EXPECT_EQ(view.cards()[1]->objectName(), u"card.behaviorAnimation"_s);
+    EXPECT_EQ(view.cards()[1]->body(), nullptr);
+    auto* chevron = view.cards()[1]->findChild<QToolButton*>(u"cardChevron"_s);
     ASSERT_NE(chevron, nullptr);
     chevron->click();
     EXPECT_TRUE(state->behaviorAnimationExpanded);
-    EXPECT_NE(view.cards()[2]->body(), nullptr);
+    EXPECT_NE(view.cards()[1]->body(), nullptr);
     EXPECT_NE(row(view, u"search.animation"_s), nullptr);
+
+    // Closed through its flag, the card lets its rows go.
+    state->behaviorAnimationExpanded = false;
+    view.refresh();
+    EXPECT_EQ(view.cards()[1]->body(), nullptr);
+    EXPECT_EQ(row(view, u"search.animation"_s), nullptr);
 }
 
 TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
@@ -526,7 +659,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     view.show();
     model().set(state::mediaSettingsHighlightRequestID, 1);
     advance(0);
-    SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
+    shell::SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
     ASSERT_NE(media, nullptr);
     EXPECT_TRUE(media->isHighlighted());
     ASSERT_TRUE(view.scrollDestination().has_value());
@@ -551,7 +684,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     model().set(state::settingsContextHighlightRequestID, model().settingsContextHighlightRequestID() + 1);
     advance(0);
     EXPECT_EQ(view.scrollDestination(), before);
-    for (auto* any : view.findChildren<SettingsSearchRow*>())
+    for (auto* any : view.findChildren<shell::SettingsSearchRow*>())
         EXPECT_FALSE(any->isHighlighted()) << any->targetID().toStdString();
 }
 
@@ -621,7 +754,8 @@ TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOw
     PresetsBlock bare(presetsInputs());
     EXPECT_EQ(bare.lastUsedText(), u"Last Used: App Defaults"_s);
     EXPECT_FALSE(bare.findChild<QWidget*>(u"tile.preview"_s)->isVisibleTo(&bare)) << "no thumbnail, no tile";
-    EXPECT_FALSE(bare.findChild<QPushButton*>(u"packagerButton"_s)->isEnabled()) << "the packager is not in this build";
+    EXPECT_FALSE(bare.findChild<QPushButton*>(u"packagerButton"_s)->isEnabled())
+        << "the packager is not in this build";
 
     installedProfile = u"Bottom Glass"_s;
     currentLook = solid(Qt::darkBlue, 80);
@@ -643,7 +777,8 @@ TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOw
     block.findChild<QPushButton*>(u"choosePreset"_s)->click();
     EXPECT_TRUE(calls.isEmpty()) << "four tiles wait a turn";
     advance(0);
-    EXPECT_EQ(calls, (QStringList { u"export [  ]"_s, u"color Custom:#909196"_s, u"chooser"_s, u"quick pick"_s }))
+    EXPECT_EQ(
+        calls, (QStringList { u"export [  ]"_s, u"color Custom:#909196"_s, u"chooser"_s, u"quick pick"_s }))
         << "the stored name is offered untrimmed";
     ASSERT_TRUE(pickedColorApply);
     pickedColorApply(u"Custom:#112233"_s);
@@ -668,14 +803,34 @@ TEST_F(SettingsTabViewTest, MissingAppsOpensTheDeveloperCardAndLightsItsRowAMome
     EXPECT_TRUE(view.scrollDestination().has_value());
 }
 
+// The pictures show, closed, the cards' headers and none of their rows; open, the rows of each
+// opened card; with the developer section, its cards' headers.
 TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
 {
     const auto permissions = makePermissions(nullptr);
     currentLook = solid(QColor(0x40, 0x60, 0xA0), 160);
+    // The titles of the cards the picture shows.
+    const auto titlesOn = [](const QImage& picture, const SettingsTabView& view) {
+        QStringList drawn;
+        for (CardFrame* card : view.cards()) {
+            const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
+            if (!labels.isEmpty() && test::drawnOn(picture, view, labels.front()))
+                drawn.append(labels.front()->text());
+        }
+        return drawn;
+    };
+    const QStringList optionRows { u"mediaAreaSettingsRow"_s, u"search.animation"_s, u"search.badge"_s,
+        u"search.piVo"_s };
+    const QStringList developerRows { u"search.expertAX"_s, u"search.maintenanceLogs"_s };
+    QStringList closedTitles;
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
         view.show();
-        render(view, u"settings-tab-collapsed"_s, QSize(1080, 810));
+        const QImage picture = render(view, u"settings-tab-collapsed"_s, QSize(1080, 810));
+        closedTitles = titlesOn(picture, view);
+        EXPECT_GE(closedTitles.size(), 5) << closedTitles.join(u", "_s).toStdString();
+        for (const QString& target : optionRows + developerRows)
+            EXPECT_EQ(row(view, target), nullptr) << target.toStdString() << " is shown";
     }
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
@@ -684,14 +839,25 @@ TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
         view.show();
         view.refresh();
         QApplication::processEvents();
-        render(view, u"settings-tab-every-card-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QImage picture = render(view, u"settings-tab-every-card-open"_s,
+            QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        for (const QString& target : optionRows)
+            EXPECT_TRUE(test::drawnOn(picture, view, row(view, target))) << target.toStdString();
+        for (const QString& target : developerRows)
+            EXPECT_EQ(row(view, target), nullptr) << target.toStdString() << " is shown";
+        EXPECT_EQ(titlesOn(picture, view), titles(view)) << "every card's header";
     }
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
         view.show();
         view.developerRow().chevron().click();
         QApplication::processEvents();
-        render(view, u"settings-tab-developer-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QImage picture = render(view, u"settings-tab-developer-open"_s,
+            QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QStringList shown = titlesOn(picture, view);
+        EXPECT_GT(shown.size(), closedTitles.size())
+            << "the developer section's cards: " << shown.join(u", "_s).toStdString();
+        EXPECT_EQ(shown, titles(view)) << "every card's header";
     }
 }
 

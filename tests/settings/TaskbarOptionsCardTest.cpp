@@ -6,12 +6,13 @@
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
 #include "settings/presets/PresetCatalogue.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/MediaAreaSettingsSheet.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/TaskbarTopOptionsSection.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
+#include "support/PictureChecks.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -39,9 +40,9 @@ protected:
         return { model(), state, requests, alerts, platform().scheduler, rowActions, presets,
             tracking().periphery().dock, QImage(), stacksGlyph, [this] { ++tabChanges; } };
     }
-    SettingsCard& open()
+    CardFrame& open()
     {
-        card = std::make_unique<SettingsCard>(u"Taskbar Options"_s);
+        card = std::make_unique<CardFrame>(u"Taskbar Options"_s);
         sectionContent(*card, taskbarOptionsContent(inputs()));
         card->resize(std::max(1000, card->sizeHint().width()), card->sizeHint().height());
         card->show();
@@ -60,12 +61,16 @@ protected:
         picker->setCurrentIndex(index);
         emit picker->activated(index);
     }
-    static void save(QWidget& widget, const QString& name)
+    // Saves the picture: every control it shows is whole and drawn on it; the texts it shows.
+    static QStringList save(QWidget& widget, const QString& name)
     {
         widget.show();
         widget.resize(widget.sizeHint().expandedTo(widget.size()));
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
-        ASSERT_TRUE(widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        const QImage picture = widget.grab().toImage();
+        EXPECT_TRUE(picture.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        EXPECT_EQ(deze::test::controlsMissingFrom(picture, widget), QStringList()) << name.toStdString();
+        return deze::test::textsDrawnOn(picture, widget);
     }
 
     workspaces::TaskbarBlacklist blacklist { model(), tracking() };
@@ -77,7 +82,7 @@ protected:
         [] { return std::optional<QString>(); }, {}, {}, {}, {} } };
     int tabChanges = 0;
     std::function<QWidget*(QWidget*)> stacksGlyph;
-    std::unique_ptr<SettingsCard> card;
+    std::unique_ptr<CardFrame> card;
 };
 
 TEST_F(TaskbarOptionsCardTest, TheLabelsExampleFollowsTheLabelChoicesAndTogglesThem)
@@ -158,7 +163,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
 {
     open();
     auto* catcher = find<QWidget>(u"groupingClickCatcher"_s);
-    auto* lit = find<HighlightBackdrop>(u"labelsHighlight"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"labelsHighlight"_s);
     EXPECT_FALSE(catcher->isVisible()) << "no click catcher while labels are on";
     EXPECT_TRUE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
 
@@ -166,7 +171,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
     EXPECT_FALSE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
     ASSERT_TRUE(catcher->isVisible());
     std::vector<std::pair<int, bool>> seen; // (milliseconds, lit) at every change of the highlight
-    QObject::connect(card.get(), &SettingsCard::evaluate, card.get(), [&] {
+    QObject::connect(card.get(), &CardFrame::evaluate, card.get(), [&] {
         if (seen.empty() || seen.back().second != lit->isLit())
             seen.emplace_back(
                 int(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count()),
@@ -237,7 +242,7 @@ TEST_F(TaskbarOptionsCardTest, TheChecksLineUpInFiveColumnsAndTheThirdRowHasThre
             xs.push_back(find<QWidget>(name)->mapTo(card.get(), QPoint()).x());
         EXPECT_EQ(xs, std::vector<int>(3, xs.front())) << column.join(u',').toStdString();
     }
-    auto* third = find<SettingsSearchRow>(u"search.taskbarChecks3"_s);
+    auto* third = find<shell::SettingsSearchRow>(u"search.taskbarChecks3"_s);
     int visible = 0;
     for (QWidget* cell : third->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (cell->width() > 1)
@@ -286,8 +291,8 @@ TEST_F(TaskbarOptionsCardTest, TheMediaRowStoresItsChoicesOpensTheSheetAndLights
     ws->click();
     EXPECT_FALSE(model().displayFullWSMenuByQuicklyLaunch());
 
-    auto* lit = find<HighlightBackdrop>(u"mediaAreaHighlight"_s);
-    auto* row = find<SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"mediaAreaHighlight"_s);
+    auto* row = find<shell::SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
     EXPECT_FALSE(lit->isLit());
     state.highlightMediaAreaRow = true;
     emit card->evaluate();
@@ -308,7 +313,7 @@ TEST_F(TaskbarOptionsCardTest, TheMediaSheetShowsTheDefaultsWritesAtOnceAndDoneC
     EXPECT_TRUE(box("mediaShowScreen")->isChecked());
     EXPECT_TRUE(box("mediaShowSound")->isChecked());
     EXPECT_FALSE(box("mediaShowCPU")->isChecked());
-    auto* volume = sheet->findChild<DoubleSlider*>(u"volumeScrollRate"_s);
+    auto* volume = sheet->findChild<shell::DoubleSlider*>(u"volumeScrollRate"_s);
     auto* volumeText = sheet->findChild<QLabel*>(u"volumeScrollRateValue"_s);
     EXPECT_EQ(volumeText->text(), u"5%"_s);
     EXPECT_EQ(sheet->findChild<QLabel*>(u"brightnessScrollRateValue"_s)->text(), u"5%"_s);
@@ -345,7 +350,7 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
                             return block;
                         } });
     for (const char* target : { "search.topMenu", "search.topBuffer", "search.topPresets" })
-        EXPECT_NE(host.findChild<SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
+        EXPECT_NE(host.findChild<shell::SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
     const struct {
         const char* mode;
         bool shown;
@@ -375,30 +380,41 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
 
 TEST_F(TaskbarOptionsCardTest, Pictures)
 {
-    SettingsCard& shown = open();
-    save(shown, u"taskbar-options-card.png"_s);
+    CardFrame& shown = open();
+    const QStringList options = save(shown, u"taskbar-options-card.png"_s);
+    for (const QString& text : { u"Taskbar Options"_s, u"Location"_s, u"Top Left (Original)"_s,
+             u"Do not use labels on taskbar items"_s, u"Auto Hide Deze Taskbar"_s, u"Media Area Options"_s })
+        EXPECT_TRUE(options.contains(text)) << text.toStdString();
 
     model().set(setting::zudizovDovrinMode, true);
     QTest::mouseClick(find<QWidget>(u"groupingClickCatcher"_s), Qt::LeftButton);
     runDue();
-    EXPECT_TRUE(find<HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
-    save(shown, u"taskbar-options-labels-flash.png"_s);
+    EXPECT_TRUE(find<shell::HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
+    const QStringList flash = save(shown, u"taskbar-options-labels-flash.png"_s);
+    EXPECT_TRUE(deze::test::wholeWithin(shown, find<shell::HighlightBackdrop>(u"labelsHighlight"_s)));
+    EXPECT_TRUE(flash.contains(u"Do not use labels on taskbar items"_s));
     advance(2.0);
     model().set(setting::zudizovDovrinMode, false);
 
     state.highlightMediaAreaRow = true;
     emit card->evaluate();
-    save(shown, u"taskbar-options-media-lit.png"_s);
+    EXPECT_TRUE(save(shown, u"taskbar-options-media-lit.png"_s).contains(u"Media Area Options"_s));
 
     MediaAreaSettingsSheet sheet({ model(), state, requests, {} });
     sheet.adjustSize();
-    save(sheet, u"media-area-sheet.png"_s);
+    const QStringList media = save(sheet, u"media-area-sheet.png"_s);
+    for (const QString& text :
+        { u"Media Area"_s, u"Done"_s, u"Reverse media scroll"_s, u"Volume scroll rate"_s })
+        EXPECT_TRUE(media.contains(text)) << text.toStdString();
 
     QWidget top;
     auto* column = new QVBoxLayout(&top);
     taskbarTopOptionsSection(*column, top, { model(), topMenuBar, presets, requests, {} });
     top.resize(1000, 10);
-    save(top, u"taskbar-top-options.png"_s);
+    const QStringList topOptions = save(top, u"taskbar-top-options.png"_s);
+    for (const QString& text :
+        { u"Hide macOS Top Context Menu"_s, u"Top Buffer Detection"_s, u"Revert to Standard"_s })
+        EXPECT_TRUE(topOptions.contains(text)) << text.toStdString();
 }
 
 } // namespace

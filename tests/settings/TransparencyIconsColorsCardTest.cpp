@@ -11,13 +11,14 @@
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsTabState.h"
 #include "settings/TaskbarOptionRules.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/DoubleSlider.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsPaletteScope.h"
+#include "shell/views/SettingsSearchRow.h"
+#include "support/PictureChecks.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "tracking/TrackingFixture.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -79,7 +80,7 @@ protected:
     AppearanceCard()
     {
         colors.reloadQuality = [this] { return model().iconQuality(); };
-        carrySettingsPalette(frame, SettingsPalette::fromModel(model()));
+        shell::carrySettingsPalette(frame, settingsPaletteFromModel(model()));
         new QVBoxLayout(&frame);
     }
 
@@ -95,13 +96,13 @@ protected:
             .rowActions = rowActions,
             .launchList = launchList,
             // The tab's: stores the key and, for a new value, clears the cache and asks.
-            .noOverflowSeparatorLine = modelBinding(model(), setting::noOverflowSeparatorLine),
+            .noOverflowSeparatorLine = shell::modelBinding(model(), setting::noOverflowSeparatorLine),
             .useDarkIcons = { [this] { return model().useDarkIcons(); },
                 [this](const bool& on) {
                     if (model().set(setting::useDarkIcons, on))
                         ++darkIconAlerts;
                 },
-                modelBinding(model(), setting::useDarkIcons).watch },
+                shell::modelBinding(model(), setting::useDarkIcons).watch },
             .tiltIconsControl
             = [this](QWidget* parent) { return new TiltIconsControl(model(), modals, requests, parent); },
             .startButtonDisplayImage = [] { return startImage(); },
@@ -109,10 +110,11 @@ protected:
         };
     }
 
-    SettingsCard& open()
+    CardFrame& open()
     {
         if (!card) {
-            card = transparencyIconsColorsCard(inputs(), viewStateBinding(state.appearanceExpanded), &frame);
+            card = transparencyIconsColorsCard(
+                inputs(), shell::viewStateBinding(state.appearanceExpanded), &frame);
             frame.layout()->addWidget(card);
         }
         state.appearanceExpanded = true;
@@ -146,7 +148,10 @@ protected:
         ASSERT_NE(picker.panel(), nullptr);
         picker.panel()->setCurrentColor(color);
     }
-    static void move(QWidget& row, double value) { emit row.findChild<DoubleSlider*>()->valueMoved(value); }
+    static void move(QWidget& row, double value)
+    {
+        emit row.findChild<shell::DoubleSlider*>()->valueMoved(value);
+    }
     QString percentOf(const QString& row)
     {
         return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text();
@@ -177,7 +182,7 @@ protected:
     int darkIconAlerts = 0;
     int sheetsPresented = 0;
     QWidget frame;
-    SettingsCard* card = nullptr;
+    CardFrame* card = nullptr;
 };
 
 TEST_F(AppearanceCard, TheBodyExistsOnlyWhileTheCardIsOpen)
@@ -188,7 +193,7 @@ TEST_F(AppearanceCard, TheBodyExistsOnlyWhileTheCardIsOpen)
              u"search.appearanceStrips"_s, u"search.appearanceActions"_s, u"search.appearanceTransparency"_s,
              u"search.appearanceGlass"_s, u"search.expertBattery"_s, u"search.appearanceSettingsColors"_s,
              u"search.startIconSize"_s, u"search.startLock"_s, u"search.startIcon"_s })
-        EXPECT_NE(card->findChild<SettingsSearchRow*>(target), nullptr) << target.toStdString();
+        EXPECT_NE(card->findChild<shell::SettingsSearchRow*>(target), nullptr) << target.toStdString();
     close();
     EXPECT_EQ(card->body(), nullptr);
     EXPECT_EQ(card->findChild<QWidget*>(u"surfacePanel"_s), nullptr);
@@ -410,7 +415,7 @@ TEST_F(AppearanceCard, DarkIconsWritesEveryClickThroughTheTabsSetter)
     auto refusing = inputs();
     int asked = 0;
     refusing.useDarkIcons.set = [&asked](const bool&) { ++asked; };
-    std::unique_ptr<SettingsCard> other(
+    std::unique_ptr<CardFrame> other(
         transparencyIconsColorsCard(refusing, { [] { return true; }, {}, {} }, nullptr));
     auto* box = other->findChild<QCheckBox*>(u"useDarkIcons"_s);
     box->click();
@@ -627,23 +632,38 @@ TEST_F(AppearanceInputs, TheSectionMakesItsContentAgainOnlyForNewInputs)
 
 TEST_F(AppearanceCard, PicturesOfTheOpenCard)
 {
+    // Every control a picture shows is whole and drawn on it; the texts it shows.
     const auto save = [](QWidget& widget, const QString& name) {
         widget.resize(widget.sizeHint().expandedTo(QSize(1180, 200)));
         widget.show();
         QCoreApplication::processEvents();
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
-        EXPECT_TRUE(widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        const QImage picture = widget.grab().toImage();
+        EXPECT_TRUE(picture.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        EXPECT_EQ(deze::test::controlsMissingFrom(picture, widget), QStringList()) << name.toStdString();
+        return deze::test::textsDrawnOn(picture, widget);
     };
     frame.setAutoFillBackground(true);
     model().set(setting::glassEffectEnabled, false);
     open();
-    save(frame, u"appearance-card.png"_s);
+    const QStringList sections { u"Surface"_s, u"Icons and text"_s, u"Window strips"_s, u"Visual Effects"_s,
+        u"Transparency"_s, u"Menu transparency"_s };
+    const QStringList plain = save(frame, u"appearance-card.png"_s);
+    for (const QString& text : sections)
+        EXPECT_TRUE(plain.contains(text)) << text.toStdString();
     model().set(setting::glassEffectEnabled, true);
-    save(frame, u"appearance-card-glass.png"_s);
-    for (auto* row : card->findChildren<SettingsSearchRow*>())
+    const QImage solid = frame.grab().toImage();
+    const QStringList glass = save(frame, u"appearance-card-glass.png"_s);
+    EXPECT_EQ(glass, plain) << "glass changes how the card looks, not what it shows";
+    for (auto* row : card->findChildren<shell::SettingsSearchRow*>())
         row->setSelectedID(u"search.appearanceIcons"_s);
     save(frame, u"appearance-card-search-highlight.png"_s);
-    for (auto* row : card->findChildren<SettingsSearchRow*>())
+    // The lit row is drawn unlike itself unlit.
+    const auto* lit = find<shell::SettingsSearchRow>(u"search.appearanceIcons"_s);
+    ASSERT_TRUE(deze::test::wholeWithin(frame, lit));
+    const QRect litPlace = deze::test::placeIn(frame, *lit);
+    EXPECT_NE(frame.grab(litPlace).toImage(), solid.copy(litPlace)) << "the lit row looks as it did unlit";
+    for (auto* row : card->findChildren<shell::SettingsSearchRow*>())
         row->setSelectedID(std::nullopt);
     EXPECT_TRUE(find<QWidget>(u"startMenuButtonSection"_s)
                     ->grab()

@@ -53,18 +53,8 @@ protected:
     {
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        view = new DezeHomebrewView({ .homebrew = homebrew(),
-                                        .brewCommands = store(),
-                                        .requests = requests,
-                                        .header =
-                                            [](QWidget* title, QWidget* band, QWidget* parent) {
-                                                auto* header = new QWidget(parent);
-                                                auto* rows = new QVBoxLayout(header);
-                                                rows->addWidget(title);
-                                                rows->addWidget(band);
-                                                return header;
-                                            } },
-            &window);
+        view = new DezeHomebrewView(
+            { .homebrew = homebrew(), .brewCommands = store(), .requests = requests }, &window);
         column->addWidget(view);
         window.resize(960, 900);
         window.show();

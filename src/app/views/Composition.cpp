@@ -13,33 +13,27 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
+#include "appearance/views/StartMenuImageCropWindow.h"
+#include "install/InstallRecord.h"
 #include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerPrompts.h"
-#include "install/InstallRecord.h"
-#include "install/presets/PresetPreviewPicture.h"
-#include "packages/views/DezeIconPackDropButton.h"
-#include "packages/editor/DezePackageDocument.h"
-#include "packages/editor/views/DezePackageEditorView.h"
-#include "appearance/views/StartMenuImageCropWindow.h"
-#include "settings/views/TabChrome.h"
-#include "panels/AnimationStyles.h"
-#include "panels/views/ScaleFadeAnimationSettingsView.h"
-#include "settings/SettingsTabActions.h"
-#include "settings/presets/SettingsLines.h"
-#include "settings/presets/views/PresetPreviews.h"
-#include "startmenu/views/AppButtonsBehaviorView.h"
-#include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "install/Removals.h"
+#include "install/presets/PresetPreviewPicture.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
-#include "launchers/QuicklyLaunchItems.h"
 #include "launchers/CustomLaunchers.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
+#include "packages/editor/DezePackageDocument.h"
+#include "packages/editor/views/DezePackageEditorView.h"
+#include "packages/views/DezeIconPackDropButton.h"
+#include "panels/AnimationStyles.h"
 #include "panels/PanelsLog.h"
+#include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/InputEvents.h"
@@ -50,11 +44,16 @@
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
+#include "settings/SettingsTabActions.h"
+#include "settings/presets/SettingsLines.h"
+#include "settings/presets/views/PresetPreviews.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
+#include "startmenu/views/AppButtonsBehaviorView.h"
 #include "switcher/views/PivoSwitcherPanel.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
+#include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "taskbar/status/CpuMeter.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -257,6 +256,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .shell = tools::DezeCommandConsole::defaultShell(),
           .brewCandidates = tools::BrewCatalogue::standardCandidates(
               platform.paths.home(), platform.processes.environment().value(QStringLiteral("PATH"))),
+          .macCommandLineTools = platform.systemInfo.hasFeature(platform::DesktopFeature::MacCommands),
           .showHomebrewTab =
               [this] {
                   startMenu.hideStartMenu();
@@ -361,7 +361,10 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .checkForUpdates
           = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
-          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart),
+          .applicationsFolder = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices)
+              ? QString()
+              : platform::homeAbbreviated(platform.paths.applications(), platform.paths.home()) }),
       installationSteps({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -449,27 +452,6 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       iconImages(fileDialogs, platform.paths.pictures(), {}, &alerts),
       backgroundImages(alerts, fileDialogs),
       iconPicker(alerts, iconImages),
-      settingsCards({ .model = model,
-          .platform = platform,
-          .alerts = alerts,
-          .modals = modals,
-          .requests = requests,
-          .tracking = tracking,
-          .workspaces = workspaces,
-          .launchers = launchers,
-          .launchList = launchList,
-          .presetCatalogue = presetCatalogue,
-          .dock = dockSettings,
-          .colorPicker = colorPicker,
-          .colorsHost = colorsHost,
-          .startButtonFaces = startButtonFaces,
-          .ownIcon = programIcon,
-          .heavyLoad = heavyLoad,
-          .runtimeIssues = runtimeIssues,
-          .installedCopies = installedCopies,
-          .uninstallChecklist = uninstallChecklist,
-          .taskCommands = taskCommands,
-          .presetImages = installerPresetImages }),
       editorThemeImages(tracking.appIcons().customIcons(), startButtonFaces, launchers.items(),
           [this] { return customCommands.button().customButtonIconImage(); }),
       packageEditor({ .makeDocument =
@@ -490,9 +472,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                               packageImportCommands.importDezePackageOrPreset(
                                                   QUrl::fromLocalFile(package));
                                           },
-                                      .cropImage = [](const QImage& image) -> std::optional<QImage> {
-                                          return appearance::StartMenuImageCropWindow(image).runModal();
-                                      },
+                                      .cropImage = appearance::StartMenuImageCropWindow::crop,
                                       .chooseBackgroundImage =
                                           [this](const QString& path, bool forStartMenu) {
                                               return backgroundImages.chooseBackgroundImage(path, forStartMenu);
@@ -502,37 +482,42 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .version = QString::fromLatin1(build::version),
                                       .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
                           },
-          .makeView
-          = [this, &platform, &alerts, &requests](AppModel& m,
-                std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
-              return new packages::DezePackageEditorView(
-                  { .alerts = alerts,
-                      .requests = requests,
-                      .scheduler = platform.scheduler,
-                      .workspace = platform.workspace,
-                      .paths = platform.paths,
-                      .draggedFiles = platform.draggedFiles,
-                      .colorPicker = colorPicker,
-                      .iconPicker = iconPicker,
-                      .themeImages = editorThemeImages,
-                      .applications = applicationCatalogue,
-                      .header = [](QWidget* title, QWidget* band,
-                                    QWidget* within) { return new settings::TabHeader(title, band, within); } },
-                  m, std::move(document), parent);
-          },
+          .view = { .alerts = alerts,
+              .requests = requests,
+              .scheduler = platform.scheduler,
+              .workspace = platform.workspace,
+              .paths = platform.paths,
+              .draggedFiles = platform.draggedFiles,
+              .colorPicker = colorPicker,
+              .iconPicker = iconPicker,
+              .themeImages = editorThemeImages,
+              .applications = applicationCatalogue },
           .scheduler = platform.scheduler }),
-      settingsContent({ .platform = platform,
+      settingsParts({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .modals = modals,
           .requests = requests,
+          .tracking = tracking,
+          .workspaces = workspaces,
+          .launchers = launchers,
           .launchList = launchList,
           .entries = launchEntries,
           .actions = launchListActions,
           .transfer = launchListTransfer,
           .prompts = launchPrompts,
-          .launchers = launchers,
-          .alerts = alerts,
+          .presetCatalogue = presetCatalogue,
+          .dock = dockSettings,
+          .colorPicker = colorPicker,
+          .colorsHost = colorsHost,
           .startButtonFaces = startButtonFaces,
+          .ownIcon = programIcon,
+          .heavyLoad = heavyLoad,
+          .runtimeIssues = runtimeIssues,
+          .installedCopies = installedCopies,
+          .uninstallChecklist = uninstallChecklist,
           .contactLinks = contactLinks,
-          .permissions = tracking.permissions(),
+          .taskCommands = taskCommands,
           .commands = customCommands,
           .homebrew = homebrew,
           .brewCommands = brewCommands,
@@ -544,20 +529,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .alerts = alerts,
               .host = colorsPageHost },
           .colorsPageRows = colorsPageRows,
-          .colorPicker = colorPicker,
           .iconPicker = iconPicker,
           .backgroundImages = backgroundImages,
+          .presetImages = installerPresetImages,
           .versionText = displayVersionText(),
           .applicationCard
           = [this, &platform, &alerts, &requests](
                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards =
-              [this](AppModel& m, settings::SettingsTabState& state, std::function<void()> changed) {
-                  return settingsCards.contents(m, state, std::move(changed));
-              },
-          .sheets
-          = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
+          .sheets = settingsTabSheets(),
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
+      settingsContent(
+          { .launchList = launchList, .packageEditor = packageEditor, .pages = settingsParts.pages() }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
               .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); },
@@ -666,7 +648,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
         .qpak = &qpakRegistration,
         .setOpenAtLogin =
             [&platform, executable](bool enabled) {
-                return install::InstalledCopies(platform, ownDefaults(platform), executable).setOpenAtLogin(enabled);
+                return install::InstalledCopies(platform, ownDefaults(platform), executable).changeOpenAtLogin(enabled);
             },
         .applicationPath = resolved.isEmpty() ? executable : resolved,
         .restoreDefaults =
@@ -675,13 +657,14 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                     settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = colorsHost });
                 });
             },
-        .startUninstall = settingsCards.uninstall(),
+        .startUninstall = settingsParts.uninstall(),
         .tracking = &tracking,
         .scripting = &platform.scripting,
         .presets = { .model = windowModel,
             .scheduler = platform.scheduler,
             .requests = requests,
-            .installedProfile = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
+            .installedProfile
+            = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
             .currentLookPreview =
                 [this, &windowModel] {
                     const auto background = tracking.appIcons().customIcons().themeIconImage(QStringLiteral("taskbarBackgroundImage"));
@@ -700,30 +683,25 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                 [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
                     colorPicker.present(initial, std::move(apply));
                 },
-            .exportTaskbarPreset = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
-            .attachImportButton =
-                [this](QWidget& square) {
-                    auto* import = new packages::DezeIconPackImportButton(packageImportCommands, square);
-                    import->button()->setGeometry(6, 6, 72, 72);
-                },
+            .exportTaskbarPreset
+            = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
+            .attachImportButton
+            = [this](
+                  QWidget& tile) { packages::DezeIconPackImportButton::attach(packageImportCommands, tile); },
             .openPackageEditor = [&requests] { requests.openPackageEditor(); } } };
 }
 
-settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
+settings::SettingsTabSheets CompositionParts::settingsTabSheets()
 {
-    return settingsCards.sheets(windowModel, state, { .specificApps = {},
-        .appFolderBehavior =
-            [this](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new startmenu::AppButtonsBehaviorView(startMenuContent.appButtons(), std::move(close), parent);
-        },
-        .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
-        },
-        .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new panels::ScaleFadeAnimationSettingsView(
-                windowModel, std::move(close), panels::animation::typeNames(), parent);
-        },
-        .mediaArea = {} });
+    // The Start Menu's content is made after the Settings window's: its sheet is asked for then.
+    return { .specificApps = {},
+        .appFolderBehavior
+        = [this](std::function<void()> close,
+              QWidget* parent) { return startMenuContent.appButtonsBehaviorSheet(std::move(close), parent); },
+        .magnification = TaskbarMagnificationSettingsView::sheet(model),
+        .animation = panels::ScaleFadeAnimationSettingsView::sheet(model),
+        .mediaArea = {},
+        .quicklyLaunchMethods = {} };
 }
 
 panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platform::Platform& platform)

@@ -6,8 +6,7 @@
 #include "app/views/ComponentColorsPageHost.h"
 #include "app/views/FolderPopupsBridge.h"
 #include "app/views/InstallationStepsHost.h"
-#include "app/views/SettingsCards.h"
-#include "app/views/SettingsWindowContent.h"
+#include "app/views/SettingsWindowParts.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
 #include "appearance/OwnApplicationIcon.h"
@@ -65,6 +64,7 @@
 #include "settings/presets/SettingsPresetPreviewCache.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetQuickPick.h"
+#include "settings/views/SettingsWindowAssembly.h"
 #include "settings/views/help/HelpOpening.h"
 #include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 #include "shell/views/WidgetFileDialogs.h"
@@ -237,14 +237,14 @@ struct CompositionParts {
     appearance::CroppedImageChooser iconImages;
     appearance::TaskbarBackgroundImageManager backgroundImages;
     appearance::DezeNotificationBadgeIconPicker iconPicker;
-    // The Settings tab's option cards and their sheets.
-    SettingsCards settingsCards;
     // The package editor of the ".QPAK Packager" tab: what the program shows now for the theme
     // slots, and the one owner of the editor's document.
     packages::ProgramThemeImages editorThemeImages;
     packages::DezePackageEditorController packageEditor;
-    // The Settings window: its tab frame over the pages above, in the panel that shows it.
-    SettingsWindowContent settingsContent;
+    // The Settings window: its cards and pages, the tab frame over them, and the panel that
+    // shows it.
+    SettingsWindowParts settingsParts;
+    settings::SettingsWindowAssembly settingsContent;
     panels::SettingsPanelController settingsPanel;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
@@ -269,7 +269,8 @@ private:
     // What the Settings tab works through.
     settings::ApplicationCardServices applicationCardServices(AppModel& model, platform::Platform& platform,
         shell::Alerts& alerts, shell::Requests& requests);
-    settings::SettingsTabSheets settingsTabSheets(AppModel& model, settings::SettingsTabState& state);
+    // The Settings tab's sheets that other folders make.
+    settings::SettingsTabSheets settingsTabSheets();
 };
 
 } // namespace deze::app

@@ -49,12 +49,12 @@
 #include "taskbar/view/CenterArrowGlyphs.h"
 #include "taskbar/view/views/CenterArrowGlyphMenu.h"
 #include "tracking/Tracking.h"
-#include "tracking/icons/AppIcons.h"
 #include "tracking/actions/Permissions.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconReloads.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/blacklist/TaskbarBlacklist.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/blacklist/TaskbarBlacklist.h"
 
 #include <QVBoxLayout>
 
@@ -62,7 +62,8 @@ namespace deze::app {
 
 SettingsCards::SettingsCards(Services services)
     : s_(std::move(services)),
-      rowActions_(s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
+      rowActions_(
+          s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
       topMenuBar_({ .model = s_.model,
           .defaults = s_.platform.defaults,
           .system = s_.platform.systemInfo,
@@ -85,13 +86,13 @@ SettingsCards::SettingsCards(Services services)
                   return settings::askHideMacOSMenuBar({ .model = s_.model,
                       .alerts = s_.alerts,
                       .systemInfo = s_.platform.systemInfo,
-                      .writeGlobalBool =
-                          [this](const QString& key, bool value) {
-                              return settings::writeGlobalDefaultsBool(
-                                  s_.platform.defaults, s_.platform.systemInfo, key, value);
-                          } });
+                      .writeGlobalBool = [this](const QString& key, bool value) {
+                          return settings::writeGlobalDefaultsBool(
+                              s_.platform.defaults, s_.platform.systemInfo, key, value);
+                      } });
               },
-          .openSearchResult = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
+          .openSearchResult
+          = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
           .preview =
               [images = s_.presetImages](const QStringList& changes, const QString& presetName) {
                   return settings::presetConfirmationPreview(changes, presetName, images);
@@ -100,8 +101,7 @@ SettingsCards::SettingsCards(Services services)
           .appIcons = s_.tracking.appIcons(),
           .ownIcon = s_.ownIcon,
           .quicklyLaunch = s_.launchers.items() })
-{
-}
+{ }
 
 settings::SettingsCardContents SettingsCards::contents(
     AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged)
@@ -121,8 +121,7 @@ settings::SettingsCardContents SettingsCards::contents(
         .presets = locationPresets_,
         .dock = s_.dock,
         .labelsExampleIcon = browserIcon,
-        .stacksGlyphControl =
-            [&model, &launchList = s_.launchList](QWidget* parent) -> QWidget* {
+        .stacksGlyphControl = [&model, &launchList = s_.launchList](QWidget* parent) -> QWidget* {
             return new StacksGlyphWithoutLabelsToggle(
                 model, parent, [&launchList](const QString& row) { launchList.requestAppIconsFocus(row); });
         },
@@ -133,9 +132,10 @@ settings::SettingsCardContents SettingsCards::contents(
         .colorPicker = s_.colorPicker,
         .magnificationPreview = magnificationPreview_,
         .tabStateChanged = tabStateChanged,
-        .showCenterArrowGlyphMenu = [&model](const QPoint& at) { taskbar::CenterArrowGlyphMenu::show(model, at); },
-        .centerArrowImage =
-            [](const QString& name, double side, double ratio) { return taskbar::centerArrowImage(name, side, ratio); } });
+        .showCenterArrowGlyphMenu
+        = [&model](const QPoint& at) { taskbar::CenterArrowGlyphMenu::show(model, at); },
+        .centerArrowImage = [](const QString& name, double side,
+                                double ratio) { return taskbar::centerArrowImage(name, side, ratio); } });
 
     appearance::CustomIcons& customIcons = s_.tracking.appIcons().customIcons();
     cards.transparencyIconsColors = [this, &model, &state, &requests, &customIcons, tabStateChanged](
@@ -152,7 +152,8 @@ settings::SettingsCardContents SettingsCards::contents(
                 .noOverflowSeparatorLine = noEdgeLineBinding(model),
                 .useDarkIcons = darkIconsBinding({ .model = model,
                     .alerts = s_.alerts,
-                    .clearApplicationIconCache = [this] { s_.tracking.iconReloads().clearApplicationIconCache(); },
+                    .clearApplicationIconCache
+                    = [this] { s_.tracking.iconReloads().clearApplicationIconCache(); },
                     .reapplyTaskbarState = [this] { s_.colorsHost.reapplyTaskbarState(); },
                     .relaunchProgram = [&requests] { requests.relaunchProgram(); } }),
                 .tiltIconsControl = [this, &model](QWidget* p) -> QWidget* {
@@ -167,7 +168,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .state = state,
         .colorPicker = s_.colorPicker,
         .tabStateChanged = tabStateChanged,
-        .refreshRunningApps = [this](tracking::RefreshRequest request) { s_.tracking.refreshRunningApps(request); },
+        .refreshRunningApps
+        = [this](tracking::RefreshRequest request) { s_.tracking.refreshRunningApps(request); },
         .setNotificationBadgeStyle =
             [this, &model, &customIcons](const QString& style) {
                 appearance::setNotificationBadgeStyle(model, customIcons, s_.alerts, style);
@@ -184,9 +186,12 @@ settings::SettingsCardContents SettingsCards::contents(
                 .topMenuBar = topMenuBar_,
                 .presets = locationPresets_,
                 .requests = requests,
-                .specificGroupingApps = [&model, &state, &requests, tabStateChanged](QWidget* parent) -> QWidget* {
-                    return new SpecificGroupingAppsEditor(
-                        { .model = model, .state = state, .requests = requests, .presentApplicationList = tabStateChanged },
+                .specificGroupingApps
+                = [&model, &state, &requests, tabStateChanged](QWidget* parent) -> QWidget* {
+                    return new SpecificGroupingAppsEditor({ .model = model,
+                                                              .state = state,
+                                                              .requests = requests,
+                                                              .presentApplicationList = tabStateChanged },
                         parent);
                 } });
     };
@@ -228,6 +233,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .context = &cleanups_ };
     cards.maintenance = maintenanceSection({ .requests = requests,
         .platformName = s_.platform.systemInfo.platformName(),
+        .privacyGrants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
+        .macOSServices = model.desktopOffers(platform::DesktopFeature::MacOSServices),
         .clearIconCache =
             [this] {
                 s_.tracking.iconReloads().clearApplicationIconCache();
@@ -236,8 +243,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .openCrashLog = [this] { s_.runtimeIssues.showRuntimeIssueLog(); },
         .showData =
             [this] {
-                const QString running = s_.installedCopies.runningCopyPath().value_or(
-                    s_.platform.processes.ownExecutable());
+                const QString running
+                    = s_.installedCopies.runningCopyPath().value_or(s_.platform.processes.ownExecutable());
                 showDataFolders(s_.platform.scripting, s_.platform.workspace,
                     dataFolders(DataFolderPlaces::forUser(
                         s_.platform.paths, running, QString::fromLatin1(build::bundleIdentifier))));
@@ -247,8 +254,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
         .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
         .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
-        .requestManualRestart =
-            [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
+        .requestManualRestart
+        = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
     return cards;
 }
 
@@ -272,7 +279,8 @@ settings::SettingsTabSheets SettingsCards::sheets(
 {
     using namespace settings;
     shell::Requests& requests = s_.requests;
-    base.specificApps = [&model, &state, &requests](std::function<void()> close, QWidget* parent) -> QWidget* {
+    base.specificApps
+        = [&model, &state, &requests](std::function<void()> close, QWidget* parent) -> QWidget* {
         return makeApplicationListSheet({ model, state, requests, std::move(close) }, parent);
     };
     base.mediaArea = [&model, &state, &requests](std::function<void()> close, QWidget* parent) -> QWidget* {

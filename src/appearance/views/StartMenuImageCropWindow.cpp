@@ -102,6 +102,11 @@ void StartMenuImageCropWindow::savePressed()
     accept();
 }
 
+std::optional<QImage> StartMenuImageCropWindow::crop(const QImage& image)
+{
+    return StartMenuImageCropWindow(image).runModal();
+}
+
 std::optional<QImage> StartMenuImageCropWindow::runModal()
 {
     exec();

@@ -23,6 +23,8 @@ public:
 
     // Shows the window modally; the image "Done" made, nothing otherwise.
     std::optional<QImage> runModal();
+    // A window of its own over `image`, shown modally (the package editor's crop).
+    static std::optional<QImage> crop(const QImage& image);
     const std::optional<QImage>& result() const { return result_; }
     StartMenuImageCropView& cropView() { return *cropView_; }
     QSlider& sizeSlider() { return *slider_; }

@@ -28,9 +28,7 @@ public:
         bool hasFavorite = false;
     };
 
-    // The tab header with `title` over `band`, the Add menu (favorites at the top level) and the
-    // Save/Load menu, made for an editor's tab.
-    virtual QWidget* makeTabHeader(QWidget* title, QWidget* band, QWidget* parent) = 0;
+    // The Add menu (favorites at the top level) and the Save/Load menu, made for an editor's tab.
     virtual QWidget* makeAddMenu(QWidget* parent) = 0;
     virtual QWidget* makeSaveLoadMenu(QWidget* parent) = 0;
 

@@ -7,6 +7,7 @@
 #include "packages/PackagesLog.h"
 #include "packages/editor/LocalizedOrder.h"
 #include "platform/IconFiles.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 
@@ -120,6 +121,11 @@ std::optional<QByteArray> DezePackageDocument::pngData(const QImage& image)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || bytes.isEmpty())
         return std::nullopt;
     return bytes;
+}
+
+bool DezePackageDocument::desktopOffers(platform::DesktopFeature feature) const
+{
+    return services_.model.desktopOffers(feature);
 }
 
 DezePackageDocument::DezePackageDocument(Services services, QObject* parent)

@@ -38,6 +38,7 @@ namespace deze::appearance {
 class CustomIcons;
 }
 namespace deze::platform {
+enum class DesktopFeature;
 class IconFiles;
 class Paths;
 class Workspace;
@@ -97,6 +98,9 @@ public:
         QUrl storeSearchAddress;
         QString starterTemplateResource = QStringLiteral(":/deze/DezeStarterTemplate.json");
     };
+
+    // What the desktop offers, for the texts that name its parts.
+    bool desktopOffers(platform::DesktopFeature feature) const;
 
     static inline const QString ownApplicationKey = QStringLiteral("Deze Application");
     static inline const QString ownBundlePattern = QStringLiteral("com.dezesoftware.deze*");

@@ -88,6 +88,12 @@ void DezeIconPackDropButton::dropEvent(QDropEvent* event)
     });
 }
 
+void DezeIconPackImportButton::attach(PackageImportCommands& commands, QWidget& tile)
+{
+    auto* import = new DezeIconPackImportButton(commands, tile);
+    import->button()->setGeometry(6, 6, 72, 72);
+}
+
 DezeIconPackImportButton::DezeIconPackImportButton(PackageImportCommands& commands, QWidget& host)
     : QObject(&host), commands_(commands), button_(new DezeIconPackDropButton(&host))
 {

@@ -52,6 +52,8 @@ public:
     static inline const QString accessibilityLabel = QStringLiteral("Import icon pack or taskbar preset");
 
     DezeIconPackImportButton(PackageImportCommands& commands, QWidget& host);
+    // The button on the Settings tab's import tile, 6 points in.
+    static void attach(PackageImportCommands& commands, QWidget& tile);
 
     DezeIconPackDropButton* button() const { return button_; }
     static QSize sizeThatFits() { return QSize(72, 72); }

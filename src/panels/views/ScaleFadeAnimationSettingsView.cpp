@@ -48,6 +48,14 @@ bool sameRows(const std::vector<SheetRow>& a, const std::vector<SheetRow>& b)
 }
 } // namespace
 
+std::function<QWidget*(std::function<void()> close, QWidget* parent)> ScaleFadeAnimationSettingsView::sheet(
+    AppModel& model)
+{
+    return [&model](std::function<void()> close, QWidget* parent) -> QWidget* {
+        return new ScaleFadeAnimationSettingsView(model, std::move(close), animation::typeNames(), parent);
+    };
+}
+
 ScaleFadeAnimationSettingsView::ScaleFadeAnimationSettingsView(
     AppModel& model, std::function<void()> close, QStringList types, QWidget* parent)
     : QWidget(parent),

@@ -26,6 +26,9 @@ class ScaleFadeAnimationSettingsView final : public QWidget {
 public:
     ScaleFadeAnimationSettingsView(
         AppModel& model, std::function<void()> close, QStringList types, QWidget* parent = nullptr);
+    // How the Settings tab, which cannot name this folder, makes the sheet over every animation
+    // type: `close` closes it.
+    static std::function<QWidget*(std::function<void()> close, QWidget* parent)> sheet(AppModel& model);
 
     QString selectedType() const { return selectedType_; }
     void setSelectedType(const QString& type);

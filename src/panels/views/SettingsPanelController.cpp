@@ -2,11 +2,11 @@
 
 #include "model/AppModel.h"
 #include "panels/SettingsWindowGeometry.h"
-#include "panels/views/SettingsContent.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "settings/views/SettingsContent.h"
 #include "shell/PanelNotifications.h"
 #include "shell/views/ScrollingPageWheel.h"
 #include "shell/views/WorkAreaFit.h"
@@ -111,7 +111,7 @@ void SettingsPanelController::installSettingsContent()
         return;
     QWidget& panel = makeSettingsPanel();
     QPointer<SettingsPanelController> self(this);
-    SettingsContentActions actions;
+    shell::SettingsContentActions actions;
     actions.done = [self] {
         if (SettingsPanelController* c = self.data())
             c->hideSettingsPanel();

@@ -22,9 +22,11 @@ namespace deze::platform {
 struct Platform;
 }
 
-namespace deze::panels {
-
+namespace deze::settings {
 class SettingsContent;
+}
+
+namespace deze::panels {
 
 // Owns the "Deze Settings" window: built on demand, brought front on request, kept with its
 // sheets and child windows above it, resized for the page's developer options, and torn down on
@@ -35,7 +37,7 @@ class SettingsPanelController final : public QObject {
 public:
     struct Services {
         // The window's content; none, and the window holds an empty content area.
-        SettingsContent* content = nullptr;
+        settings::SettingsContent* content = nullptr;
         std::function<void()> showCustomLauncher;
         // Hands free memory back to the system; runs off the main thread. Unset, the C
         // allocator's trim.

@@ -14,6 +14,11 @@
 
 namespace deze::panels {
 
+std::function<QWidget*(QWidget* parent)> TaskbarCPUConservationSetting::maker(AppModel& model)
+{
+    return [&model](QWidget* parent) -> QWidget* { return new TaskbarCPUConservationSetting(model, parent); };
+}
+
 TaskbarCPUConservationSetting::TaskbarCPUConservationSetting(AppModel& model, QWidget* parent)
     : QWidget(parent),
       model_(model),

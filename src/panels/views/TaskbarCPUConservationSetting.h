@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QSpinBox;
@@ -17,6 +18,8 @@ class TaskbarCPUConservationSetting final : public QWidget {
     Q_OBJECT
 public:
     explicit TaskbarCPUConservationSetting(AppModel& model, QWidget* parent = nullptr);
+    // How the Settings window's expert card, which cannot name this folder, makes its row 23.
+    static std::function<QWidget*(QWidget* parent)> maker(AppModel& model);
 
     QCheckBox* toggle() const { return toggle_; }
     QSpinBox* minutesField() const { return minutes_; }

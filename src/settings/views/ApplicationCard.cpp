@@ -4,16 +4,17 @@
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabActions.h"
-#include "shell/views/StatusPaintNote.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "settings/views/MachineSpeedSlider.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -117,7 +118,7 @@ QWidget* headerExtras(const ApplicationCardInputs& inputs, QWidget* parent)
 
 QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
 {
-    auto* searchRow = new SettingsSearchRow(u"search.applicationLogin"_s, nullptr, parent);
+    auto* searchRow = new shell::SettingsSearchRow(u"search.applicationLogin"_s, nullptr, parent);
     auto* row = new QHBoxLayout(searchRow);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(18);
@@ -140,12 +141,13 @@ QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
             showQpak();
         });
         state.qpakIsRegistered = registration->isRunningCopyDefaultQPAKHandler();
-        QObject::connect(qpak, &QCheckBox::toggled, qpak, [&state, registration, showQpak, changed = inputs.changed](bool on) {
+        QObject::connect(qpak, &QCheckBox::toggled, qpak, [&state, registration, showQpak, changed = inputs.changed,
+            finder = inputs.services.model.desktopOffers(platform::DesktopFeature::Finder)](bool on) {
             changeQPAKRegistration(state, on, *registration, [showQpak, changed] {
                 showQpak();
                 if (changed)
                     changed();
-            });
+            }, finder);
             // An ignored tick turns back; an accepted one waits for the real state.
             showQpak();
         });
@@ -162,13 +164,14 @@ QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
     };
     showLogin();
     QObject::connect(login, &QCheckBox::toggled, login,
-        [&state, &loginItems = inputs.services.loginItems, &alerts = inputs.services.alerts, set = inputs.services.setOpenAtLogin, showLogin](bool on) {
-            changeOpenAtLogin(state, on, set, loginItems, alerts);
+        [&state, &loginItems = inputs.services.loginItems, &alerts = inputs.services.alerts, set = inputs.services.setOpenAtLogin, showLogin,
+            macOS = inputs.services.model.desktopOffers(platform::DesktopFeature::MacOSServices)](bool on) {
+            changeOpenAtLogin(state, on, set, loginItems, alerts, macOS);
             showLogin();
         });
     row->addWidget(login);
 
-    auto* pathRow = new SettingsSearchRow(u"search.applicationPath"_s, nullptr, searchRow);
+    auto* pathRow = new shell::SettingsSearchRow(u"search.applicationPath"_s, nullptr, searchRow);
     auto* pathLayout = new QHBoxLayout(pathRow);
     pathLayout->setContentsMargins(0, 0, 0, 0);
     pathLayout->setSpacing(10);
@@ -293,9 +296,9 @@ QWidget* missingAppsRow(const ApplicationCardInputs& inputs, QWidget* parent)
 
 } // namespace
 
-SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
+CardFrame* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
 {
-    auto* card = new SettingsCard({}, parent);
+    auto* card = new CardFrame({}, parent);
     card->setObjectName(u"card.application"_s);
     QWidget* label = applicationActionsRow(
         inputs.services.requests, headerExtras(inputs, card), card, inputs.services.startUninstall);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <expected>
 #include <functional>
 
 namespace deze {
@@ -27,7 +28,7 @@ class Tracking;
 
 namespace deze::settings {
 
-class SettingsCard;
+class CardFrame;
 class SettingsTabRequests;
 struct SettingsTabState;
 
@@ -39,8 +40,8 @@ struct ApplicationCardServices {
     const platform::LoginItems& loginItems;
     // The package association; none shows the .qpak toggle disabled.
     packages::QPAKRegistration* qpak = nullptr;
-    // Switches the login item; true when the desktop took the change.
-    std::function<bool(bool)> setOpenAtLogin;
+    // Switches the login item; the failure says what did not change.
+    std::function<std::expected<void, QString>(bool enabled)> setOpenAtLogin;
     // The running program, links resolved.
     QString applicationPath;
     // "Restore Defaults": the dialog with the installed preset's restore; none shows it disabled.
@@ -67,7 +68,7 @@ struct ApplicationCardInputs {
 // The first card of the Settings tab: the hot keys and "Search Settings" in its header; the
 // .qpak toggle, "Open Deze at Login", the program's path and "Restore Defaults"; the missing apps
 // box and the machine speed; then the presets block. Always open. Main thread.
-SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent);
+CardFrame* applicationCard(ApplicationCardInputs inputs, QWidget* parent);
 
 // A floating panel above the Settings window holding what `content` builds (it gets the panel's
 // close); it stays when the program is deactivated. Deleted when closed.

@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
-BadgeScanScopePicker::BadgeScanScopePicker(SettingBinding<QString> scope, QWidget* parent)
+BadgeScanScopePicker::BadgeScanScopePicker(shell::SettingBinding<QString> scope, QWidget* parent)
     : QComboBox(parent), scope_(std::move(scope))
 {
     setObjectName(u"badgeScanScope"_s);

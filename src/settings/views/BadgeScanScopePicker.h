@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QComboBox>
 
@@ -12,12 +12,12 @@ namespace deze::settings {
 class BadgeScanScopePicker final : public QComboBox {
     Q_OBJECT
 public:
-    explicit BadgeScanScopePicker(SettingBinding<QString> scope, QWidget* parent = nullptr);
+    explicit BadgeScanScopePicker(shell::SettingBinding<QString> scope, QWidget* parent = nullptr);
 
 private:
     void showScope();
 
-    SettingBinding<QString> scope_;
+    shell::SettingBinding<QString> scope_;
 };
 
 } // namespace deze::settings

@@ -7,6 +7,7 @@
 #include "settings/SettingsLog.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
@@ -22,9 +23,9 @@ namespace deze::settings {
 namespace {
 
 // A "#RRGGBB" text setting as a colour; a picked colour is stored as upper-case "#RRGGBB".
-template<SettingId I> SettingBinding<QColor> hexColorBinding(AppModel& model, SettingKey<I> key)
+template<SettingId I> shell::SettingBinding<QColor> hexColorBinding(AppModel& model, SettingKey<I> key)
 {
-    auto text = modelBinding(model, key);
+    auto text = shell::modelBinding(model, key);
     return {
         [text] { return colorFromHexText(text.get()); },
         [text](const QColor& color) { text.set(hexTextFromColor(color)); },
@@ -124,9 +125,10 @@ QWidget* BatteryThresholdEditor::batteryThresholdRow(const QString& title, int c
     name->setFixedWidth(36);
     row->addWidget(name);
 
-    const SettingBinding<QColor> color = colorRow == 0 ? hexColorBinding(model_, setting::batteryHighColor)
-        : colorRow == 1                                ? hexColorBinding(model_, setting::batteryMidColor)
-                                                       : hexColorBinding(model_, setting::batteryLowColor);
+    const shell::SettingBinding<QColor> color = colorRow == 0
+        ? hexColorBinding(model_, setting::batteryHighColor)
+        : colorRow == 1 ? hexColorBinding(model_, setting::batteryMidColor)
+                        : hexColorBinding(model_, setting::batteryLowColor);
     row->addWidget(new ColorWell(color, picker_, widget));
     row->addSpacing(4);
 
@@ -147,7 +149,7 @@ QWidget* BatteryThresholdEditor::batteryThresholdRow(const QString& title, int c
 
     auto* text = secondary(QString(), widget);
     text->setObjectName(u"colorText"_s);
-    useTabularDigits(*text);
+    shell::useTabularDigits(*text);
     text->setFixedWidth(74);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto stored = [this, colorRow] {

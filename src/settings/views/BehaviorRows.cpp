@@ -1,15 +1,19 @@
 #include "settings/views/BehaviorRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
+#include "shell/UnavailableReasons.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardItemModel>
 
 #include <cmath>
 
@@ -71,6 +75,14 @@ void controlEscapeActionsRow(QHBoxLayout& row, AppModel& model)
     picker->insertSeparator(picker->count());
     for (const QString& action : { u"Deze Taskbar Only"_s, u"MacOS Dock Only"_s, u"Taskbar + Dock Only"_s })
         picker->addItem(action, action);
+    // The Dock's part does nothing without a Dock; the one that is only the Dock stays, off.
+    if (!model.desktopOffers(platform::DesktopFeature::DockRestart)) {
+        const int dockOnly = picker->findData(u"MacOS Dock Only"_s);
+        if (auto* items = qobject_cast<QStandardItemModel*>(picker->model()); items && dockOnly >= 0) {
+            items->item(dockOnly)->setEnabled(false);
+            picker->setItemData(dockOnly, shell::unavailable::dock, Qt::ToolTipRole);
+        }
+    }
     auto showAction = [picker, &model] {
         const QSignalBlocker quiet(picker);
         // A stored value outside the list selects nothing.
@@ -103,7 +115,7 @@ void normalAutoHideDelayRow(QHBoxLayout& row, AppModel& model)
     labelRow->addStretch(1);
     row.addWidget(label);
 
-    auto* slider = new DoubleSlider(0.0, 2000.0, 0.0, parent);
+    auto* slider = new shell::DoubleSlider(0.0, 2000.0, 0.0, parent);
     slider->setObjectName(u"autoHideDelaySlider"_s);
     row.addWidget(slider, 1);
 
@@ -111,14 +123,14 @@ void normalAutoHideDelayRow(QHBoxLayout& row, AppModel& model)
     value->setObjectName(u"autoHideDelayValue"_s);
     value->setFixedWidth(76);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*value);
+    shell::useTabularDigits(*value);
     row.addWidget(value);
 
     auto show = [slider, value, &model] {
         slider->setValue(model.autoHideDelayMS());
         value->setText(formattedSettingValue(model.autoHideDelayMS(), u" ms"_s));
     };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [&model](double moved) {
+    QObject::connect(slider, &shell::DoubleSlider::valueMoved, slider, [&model](double moved) {
         model.set(setting::autoHideDelayMS, static_cast<int>(std::lround(moved)));
     });
     model.onChange(setting::autoHideDelayMS, slider, show);

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
-ColorWell::ColorWell(SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, QWidget* parent)
+ColorWell::ColorWell(
+    shell::SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, QWidget* parent)
     : QToolButton(parent), color_(std::move(color))
 {
     setObjectName(u"colorWell"_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QColor>
 #include <QToolButton>
@@ -16,14 +16,14 @@ namespace deze::settings {
 class ColorWell final : public QToolButton {
     Q_OBJECT
 public:
-    ColorWell(
-        SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, QWidget* parent = nullptr);
+    ColorWell(shell::SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker,
+        QWidget* parent = nullptr);
 
     QColor shownColor() const { return shown_; }
     void refresh();
 
 private:
-    SettingBinding<QColor> color_;
+    shell::SettingBinding<QColor> color_;
     QColor shown_;
 };
 

@@ -3,10 +3,10 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/FollowCard.h"
 #include "settings/views/SymbolLabel.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,7 +38,7 @@ QPixmap symbol(const QString& name, const QWidget& widget, double size)
 } // namespace
 
 DezeSpeedOverrideOptions::DezeSpeedOverrideOptions(
-    AppModel& model, SettingBinding<bool> expanded, QWidget* parent)
+    AppModel& model, shell::SettingBinding<bool> expanded, QWidget* parent)
     : QWidget(parent), model_(model), expanded_(std::move(expanded)), header_(new QToolButton(this))
 {
     setObjectName(u"speedOverrideOptions"_s);
@@ -61,9 +61,9 @@ DezeSpeedOverrideOptions::DezeSpeedOverrideOptions(
     });
     top->addWidget(header_);
 
-    SettingBinding<bool> banner { [&model] { return speedChangeBanner(model); },
+    shell::SettingBinding<bool> banner { [&model] { return speedChangeBanner(model); },
         [&model](const bool& on) { setSpeedChangeBanner(model, on); }, {} };
-    auto* bannerBox = boundCheckBox(u"Banner when speed goes up"_s, banner, this);
+    auto* bannerBox = shell::boundCheckBox(u"Banner when speed goes up"_s, banner, this);
     bannerBox->setObjectName(u"speedChangeBanner"_s);
     bannerBox->setToolTip(
         u"Low to Medium or Medium to High: a short banner says the taskbar preset may need to be re-applied"_s);
@@ -127,10 +127,11 @@ void DezeSpeedOverrideOptions::rebuild()
     table_->setObjectName(u"speedOverrideTable"_s);
     auto* column = new QVBoxLayout(table_);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* caption = secondaryLabel(u"High uses your own settings. Medium and Low use the ticked values below "
-                                   u"instead; your settings stay "
-                                   u"as they are and come back as soon as the slider is at High."_s,
-        table_);
+    auto* caption
+        = shell::secondaryLabel(u"High uses your own settings. Medium and Low use the ticked values below "
+                                u"instead; your settings stay "
+                                u"as they are and come back as soon as the slider is at High."_s,
+            table_);
     column->addWidget(caption);
 
     auto* grid = new QGridLayout;
@@ -188,20 +189,20 @@ QWidget* DezeSpeedOverrideOptions::valueEditor(QStringView item, int level, QWid
         return stepper;
     }
     case SpeedOverrideKind::Number: {
-        SettingBinding<int> number { [this, id, level] {
-                                        return speedOverrideValue(model_, id, level).toInt();
-                                    },
+        shell::SettingBinding<int> number { [this, id, level] {
+                                               return speedOverrideValue(model_, id, level).toInt();
+                                           },
             [this, id, level](
                 const int& chosen) { setSpeedOverrideValue(model_, id, level, qlonglong(chosen)); },
             {} };
         return new ExpertChoicePicker(speedOverrideNumberChoices(item), number, 120, parent);
     }
     case SpeedOverrideKind::Choice: {
-        SettingBinding<QString> choice {
+        shell::SettingBinding<QString> choice {
             [this, id, level] { return speedOverrideValue(model_, id, level).toString(); },
             [this, id, level](const QString& chosen) { setSpeedOverrideValue(model_, id, level, chosen); }, {}
         };
-        return new TextChoicePicker(sameTextChoices(entry->choices), choice, 170, parent);
+        return new shell::TextChoicePicker(shell::sameTextChoices(entry->choices), choice, 170, parent);
     }
     case SpeedOverrideKind::Toggle:
         break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QWidget>
 
@@ -19,7 +19,8 @@ namespace deze::settings {
 class DezeSpeedOverrideOptions final : public QWidget {
     Q_OBJECT
 public:
-    DezeSpeedOverrideOptions(AppModel& model, SettingBinding<bool> expanded, QWidget* parent = nullptr);
+    DezeSpeedOverrideOptions(
+        AppModel& model, shell::SettingBinding<bool> expanded, QWidget* parent = nullptr);
 
     // Counts the rebuilds of the table.
     int revision() const { return revision_; }
@@ -31,7 +32,7 @@ private:
     QWidget* valueEditor(QStringView item, int level, QWidget* parent);
 
     AppModel& model_;
-    SettingBinding<bool> expanded_;
+    shell::SettingBinding<bool> expanded_;
     QToolButton* header_;
     QWidget* table_ = nullptr;
     int revision_ = 0;

@@ -2,8 +2,8 @@
 
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/SymbolLabel.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +15,8 @@ namespace deze::settings {
 
 DezeWorkPrioritySetting::DezeWorkPrioritySetting(AppModel& model, QWidget* parent)
     : QWidget(parent),
-      picker_(new TextChoicePicker(
-          workPriorityOptions(), modelBinding(model, setting::workSchedulingPriority), 210, this))
+      picker_(new shell::TextChoicePicker(
+          workPriorityOptions(), shell::modelBinding(model, setting::workSchedulingPriority), 210, this))
 {
     setObjectName(u"workPrioritySetting"_s);
     auto* column = new QVBoxLayout(this);
@@ -29,7 +29,7 @@ DezeWorkPrioritySetting::DezeWorkPrioritySetting(AppModel& model, QWidget* paren
     row->addWidget(picker_);
     row->addStretch(1);
     column->addLayout(row);
-    auto* caption = secondaryLabel(
+    auto* caption = shell::secondaryLabel(
         u"New background work uses this priority. Input and drawing keep UI priority."_s, this);
     QFont small = caption->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);

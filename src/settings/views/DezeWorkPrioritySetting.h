@@ -5,10 +5,11 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::shell {
+class TextChoicePicker;
+}
 
 namespace deze::settings {
-
-class TextChoicePicker;
 
 // "Scheduling / Priority": the priority new background work runs at.
 class DezeWorkPrioritySetting final : public QWidget {
@@ -16,10 +17,10 @@ class DezeWorkPrioritySetting final : public QWidget {
 public:
     explicit DezeWorkPrioritySetting(AppModel& model, QWidget* parent = nullptr);
 
-    TextChoicePicker& picker() const { return *picker_; }
+    shell::TextChoicePicker& picker() const { return *picker_; }
 
 private:
-    TextChoicePicker* picker_;
+    shell::TextChoicePicker* picker_;
 };
 
 } // namespace deze::settings

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace deze::settings {
 
 ExpertChoicePicker::ExpertChoicePicker(
-    const QList<IntChoice>& choices, SettingBinding<int> value, int width, QWidget* parent)
+    const QList<IntChoice>& choices, shell::SettingBinding<int> value, int width, QWidget* parent)
     : QComboBox(parent), value_(std::move(value))
 {
     setFixedWidth(width);
@@ -26,14 +26,16 @@ void ExpertChoicePicker::showValue()
 
 ExpertChoicePicker* axBusyLimitPicker(AppModel& model, QWidget* parent)
 {
-    auto* picker = new ExpertChoicePicker(axBusyLimitChoices(), modelBinding(model, setting::axBusyLimitMS), 150, parent);
+    auto* picker = new ExpertChoicePicker(
+        axBusyLimitChoices(), shell::modelBinding(model, setting::axBusyLimitMS), 150, parent);
     picker->setObjectName(u"axBusyLimitMS"_s);
     return picker;
 }
 
 ExpertChoicePicker* axHungMissesPicker(AppModel& model, QWidget* parent)
 {
-    auto* picker = new ExpertChoicePicker(axHungMissesChoices(), modelBinding(model, setting::axHungMisses), 170, parent);
+    auto* picker = new ExpertChoicePicker(
+        axHungMissesChoices(), shell::modelBinding(model, setting::axHungMisses), 170, parent);
     picker->setObjectName(u"axHungMisses"_s);
     return picker;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/ExpertPickers.h"
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QComboBox>
 
@@ -12,12 +12,13 @@ namespace deze::settings {
 class ExpertChoicePicker final : public QComboBox {
     Q_OBJECT
 public:
-    ExpertChoicePicker(const QList<IntChoice>& choices, SettingBinding<int> value, int width, QWidget* parent = nullptr);
+    ExpertChoicePicker(const QList<IntChoice>& choices, shell::SettingBinding<int> value, int width,
+        QWidget* parent = nullptr);
 
 private:
     void showValue();
 
-    SettingBinding<int> value_;
+    shell::SettingBinding<int> value_;
 };
 
 // "Busy app limit": the Accessibility query limit (150 wide).

@@ -1,9 +1,9 @@
 #include "settings/views/ExpertRows.h"
 
 #include "settings/SettingValueText.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QFrame>
@@ -14,15 +14,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
-void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
-    double maximum, const QString& unit)
+void expertSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value,
+    double minimum, double maximum, const QString& unit)
 {
     expertSliderRow(row, title, std::move(value), minimum, maximum,
         [unit](double shown) { return formattedSettingValue(shown, unit); });
 }
 
-void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
-    double maximum, std::function<QString(double)> valueText)
+void expertSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value,
+    double minimum, double maximum, std::function<QString(double)> valueText)
 {
     QWidget* parent = row.parentWidget();
     row.setSpacing(10);
@@ -31,7 +31,8 @@ void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<doub
     label->setFixedWidth(220);
     row.addWidget(label);
 
-    boundSliderWithValue(row, parent, minimum, maximum, std::move(value), std::move(valueText), u"sliderValue"_s)
+    shell::boundSliderWithValue(
+        row, parent, minimum, maximum, std::move(value), std::move(valueText), u"sliderValue"_s)
         ->setObjectName(u"expertSlider"_s);
 }
 

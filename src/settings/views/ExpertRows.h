@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QString>
 
@@ -19,11 +19,11 @@ namespace deze::settings {
 // [minimum, maximum], and the value (`formattedSettingValue` with `unit`) in tabular digits,
 // right-aligned in a column 76 wide. A whole-number setting comes in through
 // `intAsDoubleBinding`. Into the caller's row.
-void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
-    double maximum, const QString& unit);
+void expertSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value,
+    double minimum, double maximum, const QString& unit);
 // The same row with its own value text.
-void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
-    double maximum, std::function<QString(double)> valueText);
+void expertSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value,
+    double minimum, double maximum, std::function<QString(double)> valueText);
 
 // A section headline: the headline font, alone on its line.
 QLabel* expertSectionHeadline(const QString& text, QWidget* parent);

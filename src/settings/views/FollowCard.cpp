@@ -1,6 +1,6 @@
 #include "settings/views/FollowCard.h"
 
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -23,8 +23,8 @@ protected:
         if (watched != &group_ || event->type() != QEvent::Show)
             return false;
         for (QWidget* w = group_.parentWidget(); w; w = w->parentWidget())
-            if (auto* card = qobject_cast<SettingsCard*>(w)) {
-                connect(card, &SettingsCard::evaluate, &group_, look_);
+            if (auto* card = qobject_cast<CardFrame*>(w)) {
+                connect(card, &CardFrame::evaluate, &group_, look_);
                 group_.removeEventFilter(this);
                 deleteLater();
                 break;

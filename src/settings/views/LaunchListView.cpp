@@ -4,8 +4,9 @@
 #include "settings/LaunchListState.h"
 #include "settings/SettingsLog.h"
 #include "settings/views/LaunchListPages.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/TabChrome.h"
+#include "shell/views/SettingsPaletteScope.h"
+#include "shell/views/TabHeader.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -47,12 +48,12 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
-QColor pageColor(const SettingsPalette& palette)
+QColor pageColor(const shell::SettingsPalette& palette)
 {
     return palette.background.value_or(builtInPageBackground());
 }
 
-QColor primaryOf(const QWidget& widget, const SettingsPalette& palette)
+QColor primaryOf(const QWidget& widget, const shell::SettingsPalette& palette)
 {
     return palette.text.value_or(widget.palette().color(QPalette::WindowText));
 }
@@ -68,14 +69,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const SettingsPalette palette = settingsPaletteOf(this);
+        const shell::SettingsPalette palette = shell::settingsPaletteOf(this);
         const QRect strip = rect().adjusted(0, 0, 0, -1);
         if (palette.tabRow)
             painter.fillRect(strip, withAlpha(*palette.tabRow, palette.glass ? palette.layerOpacity : 1.0));
         else
             painter.fillRect(strip, withAlpha(primaryOf(*this, palette), 0.05));
         const QRect line(0, height() - 1, width(), 1);
-        painter.fillRect(line, ThinDivider::lineColor(this));
+        painter.fillRect(line, shell::ThinDivider::lineColor(this));
         if (const FolderTabButton* tab = selected ? selected() : nullptr) {
             const QRect under(tab->x() + 1, height() - 1, tab->width() - 2, 1);
             painter.fillRect(under, pageColor(palette));
@@ -90,7 +91,10 @@ public:
     explicit RowDivider(QWidget* parent) : QWidget(parent) { setFixedSize(1, 22); }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ThinDivider::lineColor(this)); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), shell::ThinDivider::lineColor(this));
+    }
 };
 
 // The selected page's ground: the page colour at the palette's opacity.
@@ -102,7 +106,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const SettingsPalette palette = settingsPaletteOf(this);
+        const shell::SettingsPalette palette = shell::settingsPaletteOf(this);
         painter.fillRect(rect(), withAlpha(pageColor(palette), palette.opacity));
     }
 };
@@ -158,8 +162,8 @@ LaunchListView::LaunchListView(
     stack_->addWidget(noPage_);
     column->addWidget(stack_, 1);
 
-    palette_ = SettingsPalette::fromModel(model_);
-    carrySettingsPalette(*this, palette_);
+    palette_ = settingsPaletteFromModel(model_);
+    shell::carrySettingsPalette(*this, palette_);
     applySettingsTextColor(*this, palette_.text);
     showSelectedTab();
     connect(&state_, &LaunchListState::changed, this, &LaunchListView::showSelectedTab);
@@ -225,12 +229,12 @@ void LaunchListView::showSelectedTab()
 
 void LaunchListView::refreshPalette()
 {
-    const SettingsPalette palette = SettingsPalette::fromModel(model_);
+    const shell::SettingsPalette palette = settingsPaletteFromModel(model_);
     if (palette == palette_)
         return;
     const bool textChanged = palette.text != palette_.text;
     palette_ = palette;
-    carrySettingsPalette(*this, palette_);
+    shell::carrySettingsPalette(*this, palette_);
     if (!textChanged)
         return;
     if (palette_.text)

@@ -38,7 +38,7 @@ public:
     QWidget* currentPage() const;
     QWidget* tabRow() const { return tabRow_; }
     QWidget* contentArea() const;
-    const SettingsPalette& palette() const { return palette_; }
+    const shell::SettingsPalette& palette() const { return palette_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +59,7 @@ private:
     AppModel& model_;
     LaunchListState& state_;
     LaunchListPages& pages_;
-    SettingsPalette palette_;
+    shell::SettingsPalette palette_;
     QWidget* tabRow_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     // Stands in the stack while the selected tab has no page.

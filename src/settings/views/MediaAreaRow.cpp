@@ -4,8 +4,9 @@
 #include "model/AppModel.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/AllWindowsTabToggle.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,11 +24,11 @@ namespace {
 // "WS Tab": the box without its title, a divider, the desktop glyph and "WS Tab".
 QWidget* wsTabControl(AppModel& model, QWidget* parent)
 {
-    auto* pill = new ControlPill(parent);
+    auto* pill = new shell::ControlPill(parent);
     pill->setObjectName(u"wsTabControl"_s);
     pill->setToolTip(u"Display Full WS Menu by Quickly Launch"_s);
-    auto* box
-        = boundCheckBox(QString(), modelBinding(model, setting::displayFullWSMenuByQuicklyLaunch), pill);
+    auto* box = shell::boundCheckBox(
+        QString(), shell::modelBinding(model, setting::displayFullWSMenuByQuicklyLaunch), pill);
     box->setObjectName(u"displayFullWSMenuByQuicklyLaunch"_s);
     box->setAccessibleName(u"Display Full WS Menu by Quickly Launch"_s);
     pill->layout()->addWidget(box);
@@ -40,7 +41,7 @@ QWidget* wsTabControl(AppModel& model, QWidget* parent)
         QPixmap::fromImage(appearance::Glyphs::image(u"desktopcomputer", pill->font().pointSizeF(),
             appearance::GlyphWeight::Regular, pill->palette().color(QPalette::PlaceholderText), 2.0)));
     pill->layout()->addWidget(glyph);
-    pill->layout()->addWidget(secondaryLabel(u"WS Tab"_s, pill));
+    pill->layout()->addWidget(shell::secondaryLabel(u"WS Tab"_s, pill));
     return pill;
 }
 
@@ -50,22 +51,22 @@ void mediaAreaRow(QVBoxLayout& column, QWidget& parent, const MediaAreaRowInputs
 {
     AppModel& model = inputs.model;
     SettingsTabState& state = inputs.state;
-    auto* search = new SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &parent);
+    auto* search = new shell::SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &parent);
     auto* outer = new QHBoxLayout(search);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* backdrop = new HighlightBackdrop(0.38, 6, search);
+    auto* backdrop = new shell::HighlightBackdrop(0.38, 6, search);
     backdrop->setObjectName(u"mediaAreaHighlight"_s);
     outer->addWidget(backdrop);
     auto* inner = new QVBoxLayout(backdrop);
     inner->setContentsMargins(0, 3, 0, 3);
     column.addWidget(search);
 
-    QHBoxLayout* row = labelledRow(*inner,
+    QHBoxLayout* row = shell::labelledRow(*inner,
         rowLabel(
             { u"battery.100percent"_s, u"sun.max.fill"_s, u"speaker.wave.2.fill"_s }, u"Media"_s, backdrop));
-    auto* slider = new TextChoicePicker(
+    auto* slider = new shell::TextChoicePicker(
         { { u"Never"_s, u"Never"_s }, { u"Taskbar"_s, u"Taskbar"_s }, { u"Overflow"_s, u"Overflow"_s } },
-        modelBinding(model, setting::mediaSliderDisplay), 120, backdrop);
+        shell::modelBinding(model, setting::mediaSliderDisplay), 120, backdrop);
     slider->setObjectName(u"mediaSliderDisplay"_s);
     row->addWidget(slider, 0, Qt::AlignVCenter);
 

@@ -4,9 +4,9 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -32,14 +32,15 @@ QFrame* divider(QWidget* parent)
 
 // A rate over 1 to 100, continuous; its value as "5%" or "12.5%".
 void rateRow(QVBoxLayout& column, QWidget* parent, const QString& title, const QString& name,
-    SettingBinding<double> value)
+    shell::SettingBinding<double> value)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     auto* label = new QLabel(title, parent);
     label->setFixedWidth(220);
     row->addWidget(label);
-    boundSliderWithValue(*row, parent, 1.0, 100.0, std::move(value),
+    shell::boundSliderWithValue(
+        *row, parent, 1.0, 100.0, std::move(value),
         [](double shown) { return formattedSettingValue(shown, u"%"_s); }, name + u"Value"_s)
         ->setObjectName(name);
     column.addLayout(row);
@@ -82,22 +83,23 @@ MediaAreaSettingsSheet::MediaAreaSettingsSheet(Inputs inputs, QWidget* parent)
     column->addLayout(header);
     column->addWidget(divider(this));
 
-    auto* caption = secondaryLabel(u"Change rate, direction, and mouse sensitivity"_s, this);
+    auto* caption = shell::secondaryLabel(u"Change rate, direction, and mouse sensitivity"_s, this);
     QFont small = caption->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     caption->setFont(small);
     column->addWidget(caption);
-    auto* reverse
-        = boundCheckBox(u"Reverse media scroll"_s, modelBinding(model, setting::reverseMediaScroll), this);
+    auto* reverse = shell::boundCheckBox(
+        u"Reverse media scroll"_s, shell::modelBinding(model, setting::reverseMediaScroll), this);
     reverse->setObjectName(u"reverseMediaScroll"_s);
     column->addWidget(reverse);
-    auto* smooth = boundCheckBox(u"Smooth scroll"_s, modelBinding(model, setting::smoothMediaScroll), this);
+    auto* smooth = shell::boundCheckBox(
+        u"Smooth scroll"_s, shell::modelBinding(model, setting::smoothMediaScroll), this);
     smooth->setObjectName(u"smoothMediaScroll"_s);
     column->addWidget(smooth);
     rateRow(*column, this, u"Volume scroll rate"_s, u"volumeScrollRate"_s,
-        modelBinding(model, setting::volumeScrollRate));
+        shell::modelBinding(model, setting::volumeScrollRate));
     rateRow(*column, this, u"Brightness rate"_s, u"brightnessScrollRate"_s,
-        modelBinding(model, setting::brightnessScrollRate));
+        shell::modelBinding(model, setting::brightnessScrollRate));
     column->addWidget(divider(this));
 
     auto* items = new QHBoxLayout;
@@ -106,15 +108,15 @@ MediaAreaSettingsSheet::MediaAreaSettingsSheet(Inputs inputs, QWidget* parent)
     const struct {
         QString title;
         QString name;
-        SettingBinding<bool> value;
+        shell::SettingBinding<bool> value;
     } shown[] = {
-        { u"Battery"_s, u"mediaShowBattery"_s, modelBinding(model, setting::mediaShowBattery) },
-        { u"Screen"_s, u"mediaShowScreen"_s, modelBinding(model, setting::mediaShowScreen) },
-        { u"Sound"_s, u"mediaShowSound"_s, modelBinding(model, setting::mediaShowSound) },
-        { u"CPU"_s, u"mediaShowCPU"_s, modelBinding(model, setting::mediaShowCPU) },
+        { u"Battery"_s, u"mediaShowBattery"_s, shell::modelBinding(model, setting::mediaShowBattery) },
+        { u"Screen"_s, u"mediaShowScreen"_s, shell::modelBinding(model, setting::mediaShowScreen) },
+        { u"Sound"_s, u"mediaShowSound"_s, shell::modelBinding(model, setting::mediaShowSound) },
+        { u"CPU"_s, u"mediaShowCPU"_s, shell::modelBinding(model, setting::mediaShowCPU) },
     };
     for (const auto& item : shown) {
-        auto* box = boundCheckBox(item.title, item.value, this);
+        auto* box = shell::boundCheckBox(item.title, item.value, this);
         box->setObjectName(item.name);
         items->addWidget(box);
     }

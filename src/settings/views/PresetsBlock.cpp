@@ -6,7 +6,7 @@
 #include "model/AppModel.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsTabActions.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +134,7 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     inputs_.model.onChange(setting::lastUsedTaskbarPreset, this, [this] { showLastUsed(); });
     showLastUsed();
 
-    tileRow_ = new SettingsSearchRow(u"search.presets"_s, nullptr, this);
+    tileRow_ = new shell::SettingsSearchRow(u"search.presets"_s, nullptr, this);
     auto* tiles = new QHBoxLayout(tileRow_);
     tiles->setContentsMargins(0, 0, 0, 0);
     tiles->setSpacing(12);

@@ -18,11 +18,10 @@ class Scheduler;
 }
 namespace deze::shell {
 class Requests;
-}
+class SettingsSearchRow;
+} // namespace deze::shell
 
 namespace deze::settings {
-
-class SettingsSearchRow;
 
 // The foot of the Application card: "Taskbar Presets" with the name in use, and the row of
 // tiles (the current look, Apps & Icons, System Color, Deze Icon, Save This Package, Install
@@ -57,7 +56,7 @@ public:
     explicit PresetsBlock(Inputs inputs, QWidget* parent = nullptr);
 
     QString lastUsedText() const;
-    SettingsSearchRow& tileRow() const { return *tileRow_; }
+    shell::SettingsSearchRow& tileRow() const { return *tileRow_; }
     // Draws the thumbnail again; the Preview tile shows only while there is one.
     void refreshPreview();
 
@@ -73,7 +72,7 @@ private:
     void showStartButtonImage(QPushButton& button);
 
     Inputs inputs_;
-    SettingsSearchRow* tileRow_ = nullptr;
+    shell::SettingsSearchRow* tileRow_ = nullptr;
     QLabel* lastUsed_ = nullptr;
     QWidget* previewTile_ = nullptr;
     QPushButton* previewButton_ = nullptr;

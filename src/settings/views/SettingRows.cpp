@@ -4,8 +4,9 @@
 #include "appearance/views/HelpButton.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsLog.h"
-#include "settings/views/DoubleSlider.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
@@ -58,21 +59,14 @@ void paintInfoBox(QPainter& painter, const QRect& rect)
     painter.restore();
 }
 
-void useTabularDigits(QLabel& label)
-{
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(label.font().pointSizeF());
-    label.setFont(mono);
-}
-
-void percentSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value)
+void percentSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value)
 {
     QWidget* parent = row.parentWidget();
     auto* label = new QLabel(title, parent);
     label->setFixedWidth(92);
     row.addWidget(label);
 
-    auto* slider = new DoubleSlider(0.0, 1.0, 0.0, parent);
+    auto* slider = new shell::DoubleSlider(0.0, 1.0, 0.0, parent);
     slider->setObjectName(u"percentSlider"_s);
     slider->setMaximumWidth(190);
     row.addWidget(slider, 1);
@@ -81,14 +75,14 @@ void percentSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<dou
     percent->setObjectName(u"percentValue"_s);
     percent->setFixedWidth(42);
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*percent);
+    shell::useTabularDigits(*percent);
     row.addWidget(percent);
 
     auto show = [slider, percent, get = value.get] {
         slider->setValue(get());
         percent->setText(percentText(get()));
     };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
+    QObject::connect(slider, &shell::DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
         set(moved);
         show();
     });
@@ -97,7 +91,7 @@ void percentSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<dou
 }
 
 void sectionCardHeader(
-    SettingsCard& card, SettingBinding<bool> expanded, const QString& title, shell::Requests& requests)
+    CardFrame& card, shell::SettingBinding<bool> expanded, const QString& title, shell::Requests& requests)
 {
     auto* header = new QWidget(&card);
     header->setObjectName(u"cardHeader"_s);
@@ -127,13 +121,13 @@ void sectionCardHeader(
         expanded.set(!expanded.get());
         emit card.evaluate();
     });
-    QObject::connect(&card, &SettingsCard::evaluate, disclosure, show);
+    QObject::connect(&card, &CardFrame::evaluate, disclosure, show);
     expanded.follow(disclosure, show);
     show();
     card.setLabel(header);
 }
 
-void sectionCardContent(SettingsCard& card, SettingBinding<bool> expanded, CardContent content)
+void sectionCardContent(CardFrame& card, shell::SettingBinding<bool> expanded, CardContent content)
 {
     auto evaluate = [&card, get = expanded.get, content = std::move(content)] {
         if (get() && !card.body())
@@ -141,12 +135,12 @@ void sectionCardContent(SettingsCard& card, SettingBinding<bool> expanded, CardC
         else if (!get() && card.body())
             card.setBody(nullptr);
     };
-    QObject::connect(&card, &SettingsCard::evaluate, &card, evaluate);
+    QObject::connect(&card, &CardFrame::evaluate, &card, evaluate);
     expanded.follow(&card, evaluate);
     evaluate();
 }
 
-void sectionContent(SettingsCard& card, CardContent content)
+void sectionContent(CardFrame& card, CardContent content)
 {
     card.setBody(bodyOf(content, &card));
 }
@@ -192,6 +186,54 @@ QWidget* applicationActionsRow(
     if (trailing)
         row->addWidget(trailing, 0, Qt::AlignVCenter);
     return actions;
+}
+
+QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setMinimumWidth(110);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    const QColor tint = cell->palette().color(QPalette::PlaceholderText);
+    for (const QString& symbol : symbols) {
+        auto* glyph = new QLabel(cell);
+        glyph->setObjectName(u"rowGlyph"_s);
+        glyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(
+            symbol, cell->font().pointSizeF(), appearance::GlyphWeight::Regular, tint, 2.0)));
+        row->addWidget(glyph, 0, Qt::AlignVCenter);
+    }
+    if (!title.isEmpty()) {
+        auto* text = shell::secondaryLabel(title, cell);
+        text->setObjectName(u"rowTitle"_s);
+        row->addWidget(text, 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+    return cell;
+}
+
+namespace {
+
+CardFrame* cardOf(QWidget& widget)
+{
+    for (QWidget* w = &widget; w; w = w->parentWidget())
+        if (auto* card = qobject_cast<CardFrame*>(w))
+            return card;
+    return nullptr;
+}
+
+} // namespace
+
+void followCardState(QWidget& body, std::function<void()> look)
+{
+    if (CardFrame* card = cardOf(body))
+        QObject::connect(card, &CardFrame::evaluate, &body, std::move(look));
+}
+
+void reevaluateCard(QWidget& widget)
+{
+    if (CardFrame* card = cardOf(widget))
+        emit card->evaluate();
 }
 
 } // namespace deze::settings

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,7 +21,7 @@ class Requests;
 
 namespace deze::settings {
 
-class SettingsCard;
+class CardFrame;
 
 // The shared builders the option cards are made of. They keep no state: every value comes in as
 // a binding owned by the caller, and every control follows its binding and writes through it.
@@ -30,20 +31,20 @@ using CardContent = std::function<void(QVBoxLayout& column, QWidget& body)>;
 
 // Title (92 wide), a continuous slider over 0 to 1 (at most 190 wide) and its whole percentage
 // (42 wide, tabular digits), into the caller's row.
-void percentSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value);
+void percentSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBinding<double> value);
 
 // A collapsible card's label: the chevron that alone opens and closes it, its help button and
 // its title.
 void sectionCardHeader(
-    SettingsCard& card, SettingBinding<bool> expanded, const QString& title, shell::Requests& requests);
+    CardFrame& card, shell::SettingBinding<bool> expanded, const QString& title, shell::Requests& requests);
 // The body exists only while the card is open: made when the flag turns on, deleted when off.
-void sectionCardContent(SettingsCard& card, SettingBinding<bool> expanded, CardContent content);
+void sectionCardContent(CardFrame& card, shell::SettingBinding<bool> expanded, CardContent content);
 // The same body for a card that is always open.
-void sectionContent(SettingsCard& card, CardContent content);
+void sectionContent(CardFrame& card, CardContent content);
 
 struct CheckboxItem {
     QString title;
-    SettingBinding<bool> value;
+    shell::SettingBinding<bool> value;
 };
 // One check box per item, in order and told apart by position, then a stretch; the caller's row
 // keeps 18 between them.
@@ -57,7 +58,13 @@ QWidget* applicationActionsRow(
 // The Settings tab's information box behind `rect`: blue at 8 %, outlined in blue at 25 %, radius 8.
 void paintInfoBox(QPainter& painter, const QRect& rect);
 
-// A value text with digits of one width, for numbers that change under the pointer.
-void useTabularDigits(QLabel& label);
+// A grid row's label: its symbols, then the title, in the secondary style, at least 110 wide.
+QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* parent);
+
+// Runs `look` whenever the card that holds `body` is told to look again (its `evaluate`), as the
+// Settings tab does when its state changes. Nothing for a body outside a card.
+void followCardState(QWidget& body, std::function<void()> look);
+// Tells the card that holds `widget` to look again.
+void reevaluateCard(QWidget& widget);
 
 } // namespace deze::settings

@@ -7,7 +7,7 @@
 namespace deze::settings {
 
 void SettingsCardGroupBoxStyle::paint(
-    QPainter& painter, const QRectF& rect, const SettingsPalette& palette, const QPalette& system)
+    QPainter& painter, const QRectF& rect, const shell::SettingsPalette& palette, const QPalette& system)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

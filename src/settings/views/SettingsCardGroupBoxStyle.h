@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsPalette.h"
+#include "shell/SettingsPalette.h"
 
 #include <QRectF>
 
@@ -18,7 +18,7 @@ struct SettingsCardGroupBoxStyle {
     static constexpr double radius = 8.0;
 
     static void paint(
-        QPainter& painter, const QRectF& rect, const SettingsPalette& palette, const QPalette& system);
+        QPainter& painter, const QRectF& rect, const shell::SettingsPalette& palette, const QPalette& system);
 };
 
 } // namespace deze::settings

@@ -1,7 +1,7 @@
 #include "settings/views/SettingsTabCards.h"
 
 #include "appearance/Glyphs.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,10 +18,11 @@ const QColor orange(0xFF, 0x95, 0x00);
 
 } // namespace
 
-SettingsCard* collapsibleCard(const QString& objectName, const QString& title, SettingBinding<bool> expanded,
-    const CardContent& content, shell::Requests& requests, QWidget* parent)
+CardFrame* collapsibleCard(const QString& objectName, const QString& title,
+    shell::SettingBinding<bool> expanded, const CardContent& content, shell::Requests& requests,
+    QWidget* parent)
 {
-    auto* card = new SettingsCard({}, parent);
+    auto* card = new CardFrame({}, parent);
     card->setObjectName(objectName);
     if (!content) {
         // Its rows are not in this build: the header alone, closed.
@@ -34,10 +35,10 @@ SettingsCard* collapsibleCard(const QString& objectName, const QString& title, S
     return card;
 }
 
-SettingsCard* developerCard(
-    const QString& objectName, const QString& title, const QString& glyph, const CardContent& content, QWidget* parent)
+CardFrame* developerCard(const QString& objectName, const QString& title, const QString& glyph,
+    const CardContent& content, QWidget* parent)
 {
-    auto* card = new SettingsCard({}, parent);
+    auto* card = new CardFrame({}, parent);
     card->setObjectName(objectName);
     auto* label = new QWidget(card);
     auto* row = new QHBoxLayout(label);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
 #include "settings/views/SettingRows.h"
+#include "shell/SettingBinding.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,26 +18,14 @@ class Requests;
 
 namespace deze::settings {
 
-class SettingsCard;
-
-// The bodies of the Settings tab's option cards, made by the composition from each card's own
-// builder. An empty entry leaves its card showing its header, disabled.
-struct SettingsCardContents {
-    CardContent taskbarOptions;
-    CardContent behaviorAnimation;
-    // "Transparency, Icons & Colors" comes whole, frame and all, for its expansion flag.
-    std::function<SettingsCard*(SettingBinding<bool> expanded, QWidget* parent)> transparencyIconsColors;
-    CardContent notificationsBadges;
-    CardContent pivoSwitcherOptions;
-    CardContent developerExpert;
-    CardContent maintenance;
-};
+class CardFrame;
 
 // A card that opens and closes with its flag; without content it shows its header, disabled.
-SettingsCard* collapsibleCard(const QString& objectName, const QString& title, SettingBinding<bool> expanded,
-    const CardContent& content, shell::Requests& requests, QWidget* parent);
+CardFrame* collapsibleCard(const QString& objectName, const QString& title,
+    shell::SettingBinding<bool> expanded, const CardContent& content, shell::Requests& requests,
+    QWidget* parent);
 // A card of the developer section: its glyph and title over its always-open body.
-SettingsCard* developerCard(const QString& objectName, const QString& title, const QString& glyph,
+CardFrame* developerCard(const QString& objectName, const QString& title, const QString& glyph,
     const CardContent& content, QWidget* parent);
 
 // "Developer & Expert Settings" in orange, the chevron that shows and hides the section, and

@@ -2,14 +2,15 @@
 
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/search/SettingsSearchOpening.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/PermissionsRow.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/search/SettingsSearchSheet.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QAbstractItemView>
@@ -107,7 +108,10 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     column_->addStretch(1);
     scroll_->setWidget(page_);
     grid->addWidget(scroll_, 0, 0);
-    auto* caption = new QLabel(u"Trackpad scroll with 2-finger swipe"_s, scrollHolder);
+    auto* caption = new QLabel(inputs_.header.model.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"Trackpad scroll with 2-finger swipe"_s
+            : u"Touchpad scroll with 2-finger swipe"_s,
+        scrollHolder);
     caption->setObjectName(u"scrollCaption"_s);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont small = caption->font();
@@ -147,33 +151,30 @@ SettingsTabView::~SettingsTabView()
 
 void SettingsTabView::buildCards(QVBoxLayout& column, QWidget& page)
 {
-    const SettingsCardContents& cards = inputs_.cards;
     shell::Requests& requests = inputs_.requests;
-    SettingsCard* application = applicationCard(
-        { .services = inputs_.application,
-            .state = state_,
-            .tabRequests = *tabRequests_,
-            .showSettingsSearch = [this] { opening_->showSettingsSearch(); },
-            .changed = [this] { refresh(); } },
-        &page);
+    CardFrame* application
+        = applicationCard({ .services = inputs_.application,
+                              .state = state_,
+                              .tabRequests = *tabRequests_,
+                              .showSettingsSearch = [this] { opening_->showSettingsSearch(); },
+                              .changed = [this] { refresh(); } },
+            &page);
     optionCards_.push_back(application);
-    optionCards_.push_back(collapsibleCard(u"card.taskbarOptions"_s, u"Taskbar Options"_s,
-        viewStateBinding(state_.taskbarOptionsExpanded), cards.taskbarOptions, requests, &page));
-    optionCards_.push_back(collapsibleCard(u"card.behaviorAnimation"_s, u"Behavior & Animation"_s,
-        viewStateBinding(state_.behaviorAnimationExpanded), cards.behaviorAnimation, requests, &page));
-    if (cards.transparencyIconsColors) {
-        SettingsCard* appearance = cards.transparencyIconsColors(viewStateBinding(state_.appearanceExpanded), &page);
-        appearance->setObjectName(u"card.transparencyIconsColors"_s);
-        optionCards_.push_back(appearance);
-    } else {
-        optionCards_.push_back(collapsibleCard(u"card.transparencyIconsColors"_s, u"Transparency, Icons & Colors"_s,
-            viewStateBinding(state_.appearanceExpanded), {}, requests, &page));
+    for (const auto& card : inputs_.cards) {
+        const shell::SettingsCardData made = card->data();
+        if (made.section != shell::SettingsCardSection::options)
+            continue;
+        // A card without a flag of its own stays open.
+        const shell::SettingBinding<bool> expanded = made.expanded
+            ? shell::viewStateBinding(state_.cardExpanded(*made.expanded))
+            : shell::SettingBinding<bool> { [] { return true; }, [](const bool&) {}, {} };
+        optionCards_.push_back(collapsibleCard(
+            made.name, made.title, expanded,
+            [this, &card = *card](
+                QVBoxLayout& rows, QWidget& body) { card.build(cardContext(), rows, body); },
+            requests, &page));
     }
-    optionCards_.push_back(collapsibleCard(u"card.notificationsBadges"_s, u"Notifications & Badges"_s,
-        viewStateBinding(state_.notificationsExpanded), cards.notificationsBadges, requests, &page));
-    optionCards_.push_back(collapsibleCard(u"card.pivoSwitcherOptions"_s, u"Pivo Switcher Options"_s,
-        viewStateBinding(state_.piVoExpanded), cards.pivoSwitcherOptions, requests, &page));
-    for (SettingsCard* card : optionCards_) {
+    for (CardFrame* card : optionCards_) {
         column.addWidget(card);
         follow(*card);
     }
@@ -193,18 +194,26 @@ void SettingsTabView::buildCards(QVBoxLayout& column, QWidget& page)
     column.addWidget(developerRow_);
 }
 
-void SettingsTabView::follow(SettingsCard& card)
+void SettingsTabView::follow(CardFrame& card)
 {
-    connect(&card, &SettingsCard::evaluate, this, &SettingsTabView::refresh);
+    connect(&card, &CardFrame::evaluate, this, &SettingsTabView::refresh);
 }
 
-std::vector<SettingsCard*> SettingsTabView::cards() const
+shell::SettingsCardContext SettingsTabView::cardContext()
 {
-    std::vector<SettingsCard*> all = optionCards_;
-    if (developerExpertCard_)
-        all.push_back(developerExpertCard_);
-    if (maintenanceCard_)
-        all.push_back(maintenanceCard_);
+    // The cards' rows may outlive the tab in a pending call: they reach it only while it is there.
+    return { .model = inputs_.header.model, .tabStateChanged = [tab = QPointer(this)] {
+                if (tab)
+                    tab->refresh();
+            } };
+}
+
+std::vector<CardFrame*> SettingsTabView::cards() const
+{
+    std::vector<CardFrame*> all = optionCards_;
+    for (const QPointer<CardFrame>& card : developerCards_)
+        if (card)
+            all.push_back(card);
     return all;
 }
 
@@ -224,7 +233,7 @@ void SettingsTabView::refresh()
         if (inputs_.resizeForDeveloperOptions)
             inputs_.resizeForDeveloperOptions(shownDeveloper_);
     }
-    for (SettingsCard* card : cards())
+    for (CardFrame* card : cards())
         emit card->evaluate();
     lightRows();
     if (isVisible())
@@ -240,30 +249,35 @@ void SettingsTabView::showDeveloperSection()
 {
     developerRow_->setExpanded(shownDeveloper_);
     if (!shownDeveloper_) {
-        delete developerExpertCard_.data();
-        delete maintenanceCard_.data();
+        for (const QPointer<CardFrame>& card : developerCards_)
+            delete card.data();
+        developerCards_.clear();
         return;
     }
-    if (developerExpertCard_)
+    if (!developerCards_.empty())
         return;
     // Below the developer row, above the closing stretch.
-    const int at = column_->indexOf(developerRow_) + 1;
-    developerExpertCard_ = developerCard(u"card.developerExpert"_s, u"Developer & Expert Settings"_s,
-        u"hammer.fill"_s, inputs_.cards.developerExpert, page_);
-    maintenanceCard_ = developerCard(u"card.maintenance"_s, u"Other Options / Maintenance"_s,
-        u"wrench.and.screwdriver.fill"_s, inputs_.cards.maintenance, page_);
-    column_->insertWidget(at, developerExpertCard_);
-    column_->insertWidget(at + 1, maintenanceCard_);
-    // Shown now, not on the layout's next pass: a scroll asked for in the same turn finds them.
-    developerExpertCard_->setVisible(true);
-    maintenanceCard_->setVisible(true);
-    follow(*developerExpertCard_);
-    follow(*maintenanceCard_);
+    int at = column_->indexOf(developerRow_) + 1;
+    for (const auto& card : inputs_.cards) {
+        const shell::SettingsCardData made = card->data();
+        if (made.section != shell::SettingsCardSection::developer)
+            continue;
+        CardFrame* frame = developerCard(
+            made.name, made.title, made.glyph,
+            [this, &card = *card](
+                QVBoxLayout& rows, QWidget& body) { card.build(cardContext(), rows, body); },
+            page_);
+        column_->insertWidget(at++, frame);
+        // Shown now, not on the layout's next pass: a scroll asked for in the same turn finds it.
+        frame->setVisible(true);
+        follow(*frame);
+        developerCards_.push_back(frame);
+    }
 }
 
 void SettingsTabView::lightRows()
 {
-    for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>()) {
+    for (shell::SettingsSearchRow* row : page_->findChildren<shell::SettingsSearchRow*>()) {
         row->fadeOn(inputs_.clock, inputs_.scheduler);
         const bool wasLit = row->isHighlighted();
         if (row->targetID() == SettingsTabRequests::mediaAreaRow && state_.highlightMediaAreaRow)
@@ -329,8 +343,8 @@ void SettingsTabView::presentSheet(bool& flag, const SettingsTabSheets::Builder&
 
 void SettingsTabView::scrollToRow(const QString& targetID)
 {
-    SettingsSearchRow* target = nullptr;
-    for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>())
+    shell::SettingsSearchRow* target = nullptr;
+    for (shell::SettingsSearchRow* row : page_->findChildren<shell::SettingsSearchRow*>())
         if (row->targetID() == targetID && row->isVisibleTo(page_)) {
             target = row;
             break;
@@ -352,7 +366,7 @@ void SettingsTabView::scrollToRow(const QString& targetID)
     animation->setEndValue(destination);
     scrollAnimation_ = animation;
     connect(animation, &QAbstractAnimation::finished, this, [this, targetID, target = QPointer(target)] {
-        if (SettingsSearchRow* row = target.data()) {
+        if (shell::SettingsSearchRow* row = target.data()) {
             const QPoint middle = row->mapTo(scroll_->viewport(), row->rect().center());
             qCDebug(lcSettings).noquote() << "scrolled to" << targetID << "centre" << middle.y() << "of"
                                           << scroll_->viewport()->height();

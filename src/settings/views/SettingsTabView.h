@@ -3,6 +3,7 @@
 #include "settings/views/ApplicationCard.h"
 #include "settings/views/SettingsHeader.h"
 #include "settings/views/SettingsTabCards.h"
+#include "shell/SettingsCard.h"
 
 #include <QHash>
 #include <QPointer>
@@ -32,7 +33,7 @@ namespace deze::settings {
 
 class DeveloperHeaderRow;
 class PermissionsRow;
-class SettingsCard;
+class CardFrame;
 class SettingsSearchOpening;
 class SettingsTabRequests;
 struct SettingsTabState;
@@ -68,7 +69,8 @@ public:
         // The highlights' fade runs on it.
         const platform::Clock& clock;
         ApplicationCardServices application;
-        SettingsCardContents cards;
+        // The cards under the Application card, in their order; they outlive the tab.
+        const shell::SettingsCardList& cards;
         SettingsTabSheets sheets;
         // The Settings window follows the developer section's opening and closing.
         std::function<void(bool expanded)> resizeForDeveloperOptions;
@@ -86,7 +88,7 @@ public:
     QScrollArea& scrollArea() const { return *scroll_; }
     DeveloperHeaderRow& developerRow() const { return *developerRow_; }
     // The cards top to bottom, the developer row's divider and row left out.
-    std::vector<SettingsCard*> cards() const;
+    std::vector<CardFrame*> cards() const;
     // The sheet open for a flag of the tab's state, if any.
     QWidget* openSheet(const bool& flag) const;
     // Where the last scroll went (the scroll bar's value), none before the first.
@@ -101,7 +103,9 @@ protected:
 private:
     void returnPressed(QShortcut& shortcut, Qt::Key key);
     void buildCards(QVBoxLayout& column, QWidget& page);
-    void follow(SettingsCard& card);
+    void follow(CardFrame& card);
+    // What the tab hands its cards.
+    shell::SettingsCardContext cardContext();
     void showDeveloperSection();
     void lightRows();
     void presentSheets();
@@ -117,10 +121,10 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* page_ = nullptr;
     QVBoxLayout* column_ = nullptr;
-    std::vector<SettingsCard*> optionCards_;
+    std::vector<CardFrame*> optionCards_;
     DeveloperHeaderRow* developerRow_ = nullptr;
-    QPointer<SettingsCard> developerExpertCard_;
-    QPointer<SettingsCard> maintenanceCard_;
+    // The developer section's cards while it is open.
+    std::vector<QPointer<CardFrame>> developerCards_;
     bool shownDeveloper_ = false;
     int seenNavigationRequestID_ = 0;
     bool refreshing_ = false;

@@ -2,8 +2,8 @@
 
 #include "appearance/Glyphs.h"
 #include "settings/SettingsLog.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "shell/views/FocusFrame.h"
+#include "shell/views/SettingsPaletteScope.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ constexpr int glyphTitleGap = 6;
 
 QColor primaryColor(const QWidget* widget)
 {
-    const SettingsPalette palette = settingsPaletteOf(widget);
+    const shell::SettingsPalette palette = shell::settingsPaletteOf(widget);
     // The active colours also for a disabled tab, whose look is its faint ink: the disabled text
     // colour would tint its ground unlike the others'.
     return palette.text.value_or(widget->palette().color(QPalette::Active, QPalette::WindowText));
@@ -95,7 +95,7 @@ QSize FolderTabButton::sizeHint() const
 
 QColor FolderTabButton::tabColor(const QWidget* within)
 {
-    const SettingsPalette palette = settingsPaletteOf(within);
+    const shell::SettingsPalette palette = shell::settingsPaletteOf(within);
     return withAlpha(
         palette.tab.value_or(palette.background.value_or(builtInPageBackground())), palette.opacity);
 }
@@ -194,68 +194,6 @@ void CombinedListGlyph::paint(QPainter& painter, const QRectF& rect, double poin
     const double starSide = appearance::Glyphs::glyphSide(starSize);
     const QRectF star(bolt.right() - starSide + 6, bolt.top() - 6, starSide, starSide);
     appearance::Glyphs::draw(painter, star, u"star.fill", starSize, appearance::GlyphWeight::Regular, ink);
-}
-
-ThinDivider::ThinDivider(QWidget* parent) : QWidget(parent)
-{
-    setFixedHeight(1);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-QColor ThinDivider::lineColor(const QWidget* within)
-{
-    const SettingsPalette palette = settingsPaletteOf(within);
-    return palette.lines.value_or(withAlpha(primaryColor(within), 0.14));
-}
-
-void ThinDivider::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), lineColor(this));
-}
-
-HeaderBandFill::HeaderBandFill(QWidget* parent) : QWidget(parent)
-{ }
-
-void HeaderBandFill::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const SettingsPalette palette = settingsPaletteOf(this);
-    // Glass has no blur behind it on X11: the band is only drawn at the layer opacity.
-    painter.setOpacity(palette.glass ? palette.layerOpacity : 1.0);
-    if (palette.header) {
-        painter.fillRect(rect(), *palette.header);
-        return;
-    }
-    painter.fillRect(rect(), QColor::fromRgbF(0.22f, 0.22f, 0.22f));
-    painter.fillRect(rect(), withAlpha(this->palette().color(QPalette::Button), 0.45));
-}
-
-TabHeader::TabHeader(QWidget* title, QWidget* band, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(u"tabHeader"_s);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* titleRow = new QWidget(this);
-    titleRow->setMinimumHeight(64);
-    auto* titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(18, 0, 18, 0);
-    titleLayout->setSpacing(12);
-    // The whole width: what a title row puts at its end lies at the header's trailing edge.
-    titleLayout->addWidget(title, 1, Qt::AlignVCenter);
-    column->addWidget(titleRow);
-    column->addWidget(new ThinDivider(this));
-
-    auto* bandRow = new HeaderBandFill(this);
-    bandRow->setObjectName(u"tabHeaderBand"_s);
-    bandRow->setMinimumHeight(56);
-    auto* bandLayout = new QHBoxLayout(bandRow);
-    bandLayout->setContentsMargins(18, 6, 18, 6);
-    bandLayout->setSpacing(12);
-    bandLayout->addWidget(band, 1, Qt::AlignVCenter);
-    column->addWidget(bandRow);
-    column->addWidget(new ThinDivider(this));
 }
 
 void applySettingsTextColor(QWidget& widget, const std::optional<QColor>& color)

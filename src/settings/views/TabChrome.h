@@ -62,35 +62,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A line one pixel high in the palette's line colour.
-class ThinDivider final : public QWidget {
-    Q_OBJECT
-public:
-    explicit ThinDivider(QWidget* parent = nullptr);
-    static QColor lineColor(const QWidget* within);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// The band under a page's title, holding its controls.
-class HeaderBandFill final : public QWidget {
-    Q_OBJECT
-public:
-    explicit HeaderBandFill(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// The two-row header of a tab's page: the title row, a line, the band of controls, a line.
-class TabHeader final : public QWidget {
-    Q_OBJECT
-public:
-    // Takes both widgets over.
-    TabHeader(QWidget* title, QWidget* band, QWidget* parent = nullptr);
-};
-
 // The palette's text colour on a view's text; without one the text keeps its own colour.
 void applySettingsTextColor(QWidget& widget, const std::optional<QColor>& color);
 

@@ -4,9 +4,9 @@
 #include "settings/SettingRowActions.h"
 #include "settings/TaskbarOptionRules.h"
 #include "settings/views/AllWindowsTabToggle.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -25,9 +25,11 @@ class ClockCell final : public QWidget {
 public:
     ClockCell(AppModel& model, QWidget* parent) : QWidget(parent)
     {
-        show_ = boundCheckBox(u"Show time & date"_s, modelBinding(model, setting::showTimeAndDate), this);
+        show_ = shell::boundCheckBox(
+            u"Show time & date"_s, shell::modelBinding(model, setting::showTimeAndDate), this);
         show_->setObjectName(u"showTimeAndDate"_s);
-        hours_ = boundCheckBox(u"24HR"_s, modelBinding(model, setting::taskbarClock24Hour), this);
+        hours_
+            = shell::boundCheckBox(u"24HR"_s, shell::modelBinding(model, setting::taskbarClock24Hour), this);
         hours_->setObjectName(u"taskbarClock24Hour"_s);
         const QSize a = show_->sizeHint();
         const QSize b = hours_->sizeHint();
@@ -62,25 +64,25 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
 {
     AppModel& model = inputs.model;
     std::array<std::array<QWidget*, 5>, 3> cells {};
-    std::array<SettingsSearchRow*, 3> rows {};
+    std::array<shell::SettingsSearchRow*, 3> rows {};
     const std::array<QString, 3> targets { u"search.taskbarChecks1"_s, u"search.taskbarChecks2"_s,
         u"search.taskbarChecks3"_s };
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        rows[r] = new SettingsSearchRow(targets[r], nullptr, &parent);
+        rows[r] = new shell::SettingsSearchRow(targets[r], nullptr, &parent);
         auto* layout = new QHBoxLayout(rows[r]);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(18);
     }
-    auto check = [](const QString& title, SettingBinding<bool> value, QWidget* on) {
-        return boundCheckBox(title, std::move(value), on);
+    auto check = [](const QString& title, shell::SettingBinding<bool> value, QWidget* on) {
+        return shell::boundCheckBox(title, std::move(value), on);
     };
 
     // Visibility.
     QWidget* first = rows[0];
-    auto autoHide = modelBinding(model, setting::autoHideEnabled);
+    auto autoHide = shell::modelBinding(model, setting::autoHideEnabled);
     autoHide.set
         = [&model, alerts = &inputs.alerts](const bool& on) { setAutoHideEnabled(model, *alerts, on); };
-    auto* autoHideRow = new SettingsSearchRow(u"search.autoHide"_s, nullptr, first);
+    auto* autoHideRow = new shell::SettingsSearchRow(u"search.autoHide"_s, nullptr, first);
     auto* autoHideLayout = new QHBoxLayout(autoHideRow);
     autoHideLayout->setContentsMargins(0, 0, 0, 0);
     auto* autoHideBox = check(u"Auto Hide Deze Taskbar"_s, autoHide, autoHideRow);
@@ -88,32 +90,34 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
     new DezeSpeedOverriddenMark(model, u"autoHide"_s, *autoHideBox);
     autoHideLayout->addWidget(autoHideBox);
     cells[0][0] = autoHideRow;
-    cells[0][1] = check(u"Auto Hide Overflow"_s, modelBinding(model, setting::autoHideOverflow), first);
+    cells[0][1]
+        = check(u"Auto Hide Overflow"_s, shell::modelBinding(model, setting::autoHideOverflow), first);
     cells[0][2] = new ClockCell(model, first);
-    auto blue = modelBinding(model, setting::blueStripsEnabled);
+    auto blue = shell::modelBinding(model, setting::blueStripsEnabled);
     blue.set = [actions = &inputs.actions](const bool& on) { actions->setBlueStripsEnabled(on); };
     cells[0][3] = check(u"Blue strips"_s, blue, first);
-    cells[0][4]
-        = check(u"Overflow background"_s, modelBinding(model, setting::overflowBackgroundEnabled), first);
+    cells[0][4] = check(
+        u"Overflow background"_s, shell::modelBinding(model, setting::overflowBackgroundEnabled), first);
 
     // Interaction.
     QWidget* second = rows[1];
     cells[1][0]
-        = check(u"Corner actions"_s, modelBinding(model, setting::enableTaskbarCornerActions), second);
-    cells[1][1] = check(
-        u"Hover opens container"_s, modelBinding(model, setting::hoverOpensApplicationContainer), second);
-    cells[1][2] = check(
-        u"Double click tab to minimize"_s, modelBinding(model, setting::doubleClickTabToMinimize), second);
-    cells[1][3]
-        = check(u"Invert highlight"_s, modelBinding(model, setting::invertTaskbarButtonHighlight), second);
-    cells[1][4] = check(u"Item Highlights"_s, modelBinding(model, setting::dezeHoverHighlights), second);
+        = check(u"Corner actions"_s, shell::modelBinding(model, setting::enableTaskbarCornerActions), second);
+    cells[1][1] = check(u"Hover opens container"_s,
+        shell::modelBinding(model, setting::hoverOpensApplicationContainer), second);
+    cells[1][2] = check(u"Double click tab to minimize"_s,
+        shell::modelBinding(model, setting::doubleClickTabToMinimize), second);
+    cells[1][3] = check(
+        u"Invert highlight"_s, shell::modelBinding(model, setting::invertTaskbarButtonHighlight), second);
+    cells[1][4]
+        = check(u"Item Highlights"_s, shell::modelBinding(model, setting::dezeHoverHighlights), second);
 
     // Tab behaviour.
     QWidget* third = rows[2];
     cells[2][0] = check(u"Single-app Previous Strips"_s,
-        modelBinding(model, setting::includeSingleAppWindowsInPreviousStrips), third);
-    cells[2][1] = check(
-        u"Show group creation time"_s, modelBinding(model, setting::showTabCreationTimeInGroups), third);
+        shell::modelBinding(model, setting::includeSingleAppWindowsInPreviousStrips), third);
+    cells[2][1] = check(u"Show group creation time"_s,
+        shell::modelBinding(model, setting::showTabCreationTimeInGroups), third);
     cells[2][2] = new AllWindowsTabToggle(model, third);
     cells[2][3] = emptyCell(third);
     cells[2][4] = emptyCell(third);
@@ -144,7 +148,7 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
     }
     auto* grid = new QVBoxLayout;
     grid->setSpacing(10);
-    for (SettingsSearchRow* row : rows) {
+    for (shell::SettingsSearchRow* row : rows) {
         static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
         grid->addWidget(row);
     }

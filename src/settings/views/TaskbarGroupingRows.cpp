@@ -2,8 +2,9 @@
 
 #include "model/AppModel.h"
 #include "settings/SettingRowActions.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -68,24 +69,24 @@ private:
 void taskbarGroupingRows(QVBoxLayout& column, QWidget& parent, const TaskbarGroupingInputs& inputs)
 {
     AppModel& model = inputs.model;
-    auto* search = new SettingsSearchRow(u"search.taskbarGrouping"_s, nullptr, &parent);
+    auto* search = new shell::SettingsSearchRow(u"search.taskbarGrouping"_s, nullptr, &parent);
     auto* rows = new QVBoxLayout(search);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
     column.addWidget(search);
 
-    QHBoxLayout* groups = labelledRow(*rows, rowLabel({ u"folder.fill"_s }, u"Tab Groups"_s, search));
+    QHBoxLayout* groups = shell::labelledRow(*rows, rowLabel({ u"folder.fill"_s }, u"Tab Groups"_s, search));
     SettingRowActions* actions = &inputs.actions;
     auto* picker
-        = new TextChoicePicker({ { u"As needed"_s, u"asNeeded"_s }, { u"Always"_s, u"always"_s },
-                                   { u"Never"_s, u"never"_s }, { u"Specific Apps"_s, u"specific"_s } },
-            modelBinding(model, setting::groupingMode), 150, search,
+        = new shell::TextChoicePicker({ { u"As needed"_s, u"asNeeded"_s }, { u"Always"_s, u"always"_s },
+                                          { u"Never"_s, u"never"_s }, { u"Specific Apps"_s, u"specific"_s } },
+            shell::modelBinding(model, setting::groupingMode), 150, search,
             [actions](const QString& mode) { actions->setGroupingMode(mode); });
     picker->setObjectName(u"groupingMode"_s);
     auto* holder = new GroupingPickerHolder(picker, inputs.flashLabelModeHighlight, search);
     groups->addWidget(holder, 0, Qt::AlignVCenter);
     if (inputs.stacksGlyphControl) {
-        auto* pill = new ControlPill(search);
+        auto* pill = new shell::ControlPill(search);
         pill->setObjectName(u"stacksGlyphPill"_s);
         pill->layout()->addWidget(inputs.stacksGlyphControl(pill));
         groups->addWidget(pill, 0, Qt::AlignVCenter);
@@ -96,10 +97,10 @@ void taskbarGroupingRows(QVBoxLayout& column, QWidget& parent, const TaskbarGrou
     enable();
 
     QHBoxLayout* sorting
-        = labelledRow(*rows, rowLabel({ u"line.3.horizontal"_s }, u"Stack Sorting"_s, search));
-    auto* order = new TextChoicePicker(
+        = shell::labelledRow(*rows, rowLabel({ u"line.3.horizontal"_s }, u"Stack Sorting"_s, search));
+    auto* order = new shell::TextChoicePicker(
         { { u"None"_s, u"none"_s }, { u"Old to New"_s, u"oldToNew"_s }, { u"New to Old"_s, u"newToOld"_s } },
-        modelBinding(model, setting::groupStackSorting), 130, search);
+        shell::modelBinding(model, setting::groupStackSorting), 130, search);
     order->setObjectName(u"groupStackSorting"_s);
     sorting->addWidget(order, 0, Qt::AlignVCenter);
     sorting->addStretch(1);

@@ -3,9 +3,10 @@
 #include "model/AppModel.h"
 #include "settings/SettingsTabState.h"
 #include "settings/TaskbarOptionRules.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,32 +24,32 @@ void taskbarLabelsRow(QHBoxLayout& row, QWidget& parent, const TaskbarLabelsInpu
     row.setSpacing(16);
     row.addStretch(1);
 
-    auto* search = new SettingsSearchRow(u"search.labels"_s, nullptr, &parent);
+    auto* search = new shell::SettingsSearchRow(u"search.labels"_s, nullptr, &parent);
     auto* searchLayout = new QHBoxLayout(search);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    auto* backdrop = new HighlightBackdrop(0.48, 5, search);
+    auto* backdrop = new shell::HighlightBackdrop(0.48, 5, search);
     backdrop->setObjectName(u"labelsHighlight"_s);
     searchLayout->addWidget(backdrop);
     auto* backdropLayout = new QHBoxLayout(backdrop);
     backdropLayout->setContentsMargins(4, 4, 4, 4);
-    auto* labels = boundCheckBox(
-        u"Do not use labels on taskbar items"_s, modelBinding(model, setting::zudizovDovrinMode), backdrop);
+    auto* labels = shell::boundCheckBox(u"Do not use labels on taskbar items"_s,
+        shell::modelBinding(model, setting::zudizovDovrinMode), backdrop);
     labels->setObjectName(u"noLabels"_s);
     backdropLayout->addWidget(labels);
     row.addWidget(search);
 
-    auto* singles = boundCheckBox(u"Always group single windows when labels are hidden"_s,
-        modelBinding(model, setting::groupSingleWindowsWithoutLabels), &parent);
+    auto* singles = shell::boundCheckBox(u"Always group single windows when labels are hidden"_s,
+        shell::modelBinding(model, setting::groupSingleWindowsWithoutLabels), &parent);
     singles->setObjectName(u"groupSingleWindows"_s);
     row.addWidget(singles);
 
-    auto* stretch
-        = boundCheckBox(u"Stretch to Fit"_s, modelBinding(model, setting::taskbarStretchToFit), &parent);
+    auto* stretch = shell::boundCheckBox(
+        u"Stretch to Fit"_s, shell::modelBinding(model, setting::taskbarStretchToFit), &parent);
     stretch->setObjectName(u"stretchToFit"_s);
     new DezeSpeedOverriddenMark(model, u"stretchToFit"_s, *stretch);
     row.addWidget(stretch);
 
-    row.addWidget(secondaryLabel(u"Example:"_s, &parent));
+    row.addWidget(shell::secondaryLabel(u"Example:"_s, &parent));
     auto* example = new QPushButton(&parent);
     example->setObjectName(u"labelsExample"_s);
     example->setToolTip(u"Toggle Do not use labels on taskbar items"_s);

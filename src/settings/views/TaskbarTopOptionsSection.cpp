@@ -2,10 +2,12 @@
 
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,14 +26,14 @@ namespace {
 
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
-    auto* label = secondaryLabel(text, parent);
+    auto* label = shell::secondaryLabel(text, parent);
     label->setMinimumWidth(std::max(110, label->sizeHint().width()));
     return label;
 }
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    auto* label = secondaryLabel(text, parent);
+    auto* label = shell::secondaryLabel(text, parent);
     QFont small = label->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     label->setFont(small);
@@ -75,28 +77,35 @@ void macOSTopMenuRow(QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenu
 {
     row.setSpacing(12);
     row.addWidget(fieldLabel(u"Hide macOS Top Context Menu"_s, &parent));
-    SettingBinding<QString> hiding {
+    shell::SettingBinding<QString> hiding {
         [&topMenuBar] { return topMenuBar.macOSTopContextMenuMode(); },
         [&topMenuBar](const QString& mode) { topMenuBar.chooseMacOSTopContextMenuMode(mode); },
         [&model](const QObject* context, std::function<void()> changed) {
             model.onChange(setting::macOSTopContextMenuMode, context, std::move(changed));
         },
     };
-    auto* hide = new TextChoicePicker(
+    auto* hide = new shell::TextChoicePicker(
         { { u"\u2014"_s, QString() }, { u"Always"_s, u"Always"_s }, { u"Never"_s, u"Never"_s } }, hiding, 120,
         &parent);
     hide->setObjectName(u"macOSTopContextMenuMode"_s);
     row.addWidget(hide);
 
     row.addWidget(fieldLabel(u"Context Menu Background"_s, &parent));
-    SettingBinding<QString> background = modelBinding(model, setting::macOSContextMenuBackgroundMode);
+    shell::SettingBinding<QString> background
+        = shell::modelBinding(model, setting::macOSContextMenuBackgroundMode);
     background.set
         = [&topMenuBar](const QString& mode) { topMenuBar.chooseMacOSContextMenuBackgroundMode(mode); };
-    auto* backgroundPicker = new TextChoicePicker(
+    auto* backgroundPicker = new shell::TextChoicePicker(
         { { u"\u2014"_s, QString() }, { u"Show"_s, u"Show"_s }, { u"Hide"_s, u"Hide"_s } }, background, 120,
         &parent);
     backgroundPicker->setObjectName(u"macOSContextMenuBackgroundMode"_s);
     row.addWidget(backgroundPicker);
+    // Nothing to hide or to tint without a system menu bar: the stored choices stay as they are.
+    if (!model.desktopOffers(platform::DesktopFeature::MenuBar))
+        for (QWidget* picker : std::initializer_list<QWidget*> { hide, backgroundPicker }) {
+            picker->setEnabled(false);
+            picker->setToolTip(shell::unavailable::menuBar);
+        }
     auto* note = caption(QString(), &parent);
     note->setObjectName(u"backgroundCaption"_s);
     auto show = [&model, note] {
@@ -112,23 +121,23 @@ void topBufferDetectionRow(QHBoxLayout& row, QWidget& parent, AppModel& model, T
 {
     row.setSpacing(12);
     row.addWidget(fieldLabel(u"Top Buffer Detection"_s, &parent));
-    auto* detection
-        = new TextChoicePicker({ { u"Auto Detect"_s, u"Auto Detect"_s }, { u"Manual"_s, u"Manual"_s } },
-            modelBinding(model, setting::topContextMenuDetectionMode), 120, &parent);
+    auto* detection = new shell::TextChoicePicker(
+        { { u"Auto Detect"_s, u"Auto Detect"_s }, { u"Manual"_s, u"Manual"_s } },
+        shell::modelBinding(model, setting::topContextMenuDetectionMode), 120, &parent);
     detection->setObjectName(u"topContextMenuDetectionMode"_s);
     row.addWidget(detection);
     auto* manualLabel = fieldLabel(u"Manual"_s, &parent);
     manualLabel->setObjectName(u"manualLabel"_s);
     row.addWidget(manualLabel);
     // The older "Always Shown" reads as "No Buffer".
-    SettingBinding<QString> manualMode = modelBinding(model, setting::topContextMenuManualMode);
+    shell::SettingBinding<QString> manualMode = shell::modelBinding(model, setting::topContextMenuManualMode);
     manualMode.get = [&model] {
         const QString stored = model.topContextMenuManualMode();
         return stored == u"Always Shown"_s ? u"No Buffer"_s : stored;
     };
-    auto* manual
-        = new TextChoicePicker({ { u"Use Buffer"_s, u"Use Buffer"_s }, { u"No Buffer"_s, u"No Buffer"_s } },
-            manualMode, 120, &parent);
+    auto* manual = new shell::TextChoicePicker(
+        { { u"Use Buffer"_s, u"Use Buffer"_s }, { u"No Buffer"_s, u"No Buffer"_s } }, manualMode, 120,
+        &parent);
     manual->setObjectName(u"topContextMenuManualMode"_s);
     row.addWidget(manual);
     auto* apply = new QPushButton(u"Apply"_s, &parent);
@@ -167,11 +176,11 @@ void taskbarTopOptionsSection(QVBoxLayout& column, QWidget& parent, const Taskba
     columns->setSpacing(24);
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
-    auto* menu = new SettingsSearchRow(u"search.topMenu"_s, nullptr, &parent);
+    auto* menu = new shell::SettingsSearchRow(u"search.topMenu"_s, nullptr, &parent);
     macOSTopMenuRow(*new QHBoxLayout(menu), *menu, inputs.model, inputs.topMenuBar);
     menu->layout()->setContentsMargins(0, 0, 0, 0);
     left->addWidget(menu);
-    auto* buffer = new SettingsSearchRow(u"search.topBuffer"_s, nullptr, &parent);
+    auto* buffer = new shell::SettingsSearchRow(u"search.topBuffer"_s, nullptr, &parent);
     topBufferDetectionRow(*new QHBoxLayout(buffer), *buffer, inputs.model, inputs.topMenuBar);
     buffer->layout()->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buffer);
@@ -179,7 +188,7 @@ void taskbarTopOptionsSection(QVBoxLayout& column, QWidget& parent, const Taskba
     columns->addSpacing(18);
     columns->addStretch(1);
 
-    auto* presets = new SettingsSearchRow(u"search.topPresets"_s, nullptr, &parent);
+    auto* presets = new shell::SettingsSearchRow(u"search.topPresets"_s, nullptr, &parent);
     auto* right = new QVBoxLayout(presets);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);

@@ -16,6 +16,7 @@
 #include "shell/Requests.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuRunningApplications.h"
+#include "startmenu/views/AppButtonsBehaviorView.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchFilesRow.h"
@@ -215,6 +216,11 @@ FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<voi
     services.editFavorites = in_.editFavorites;
     services.dismiss = std::move(dismiss);
     return services;
+}
+
+QWidget* StartMenuAssembly::appButtonsBehaviorSheet(std::function<void()> close, QWidget* parent)
+{
+    return new AppButtonsBehaviorView(appButtons_, std::move(close), parent);
 }
 
 } // namespace deze::startmenu

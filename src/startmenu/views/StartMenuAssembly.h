@@ -83,6 +83,9 @@ public:
     // A new menu content, a child of `parent`; `dismiss` closes the menu at once.
     QWidget* build(std::function<void()> dismiss, QWidget* parent);
 
+    // The sheet of the app buttons' behaviour over the Settings tab; `close` closes it.
+    QWidget* appButtonsBehaviorSheet(std::function<void()> close, QWidget* parent);
+
     PlacesActions& places() { return places_; }
     ApplicationSearch& search() { return search_; }
     AppButtonBehavior& appButtons() { return appButtons_; }

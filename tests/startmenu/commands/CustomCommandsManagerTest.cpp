@@ -72,8 +72,7 @@ protected:
             .alerts = alerts,
             .requests = requests,
             .bumpRevision = [this] { ++revisions; },
-            .close = {},
-            .tabHeader = {} });
+            .close = {} });
         page->resize(1040, 720);
         page->show();
     }

@@ -18,6 +18,7 @@
 #include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,7 +106,7 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     QWidget* title = makeTitleRow();
     QWidget* intro = makeIntroRow();
     // The header runs to the tab's edges, past the page's padding.
-    outer->addWidget(s_.header ? s_.header(title, intro, this) : title);
+    outer->addWidget(new shell::TabHeader(title, intro, this));
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);

@@ -55,8 +55,6 @@ public:
         const ColorsPageRows& rows;
         shell::Requests& requests;
         TabSystemColorPicker& colorPicker;
-        // The Settings window's tab header over a title row and a band row.
-        std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
         // Hides the Settings window.
         std::function<void()> cancel;
         platform::Scheduler& scheduler;

@@ -86,7 +86,7 @@ QWidget* DezePackageEditorController::editorView(AppModel& model, QWidget* paren
                 m->set(state::packageEditorWindowVisible, true);
         });
     }
-    return services_.makeView(model, document_, parent);
+    return new DezePackageEditorView(services_.view, model, document_, parent);
 }
 
 QWidget* DezePackageEditorController::makeTab(AppModel& model, QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/editor/views/DezePackageEditorView.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -29,9 +31,9 @@ public:
     struct Services {
         // A new document (its initial values) on the model.
         std::function<std::unique_ptr<DezePackageDocument>(AppModel& model)> makeDocument;
-        // The editor view over the model and the document; the document outlives the view.
-        std::function<QWidget*(AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent)>
-            makeView;
+        // What the editor view over the model and the document works through; the document
+        // outlives the view.
+        DezePackageEditorView::Services view;
         platform::Scheduler& scheduler;
     };
 

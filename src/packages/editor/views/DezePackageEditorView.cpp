@@ -5,19 +5,20 @@
 #include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
 #include "packages/PackagesLog.h"
-#include "shell/Requests.h"
-#include "shell/views/StatusPaintNote.h"
 #include "packages/editor/ApplicationChooser.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewRules.h"
 #include "packages/editor/views/AddApplicationsChooser.h"
-#include "packages/editor/views/AppsIconsList.h"
 #include "packages/editor/views/ApplicationDetailsPane.h"
+#include "packages/editor/views/AppsIconsList.h"
 #include "packages/editor/views/CustomImageOptions.h"
 #include "packages/editor/views/EditorDrops.h"
 #include "packages/editor/views/EditorSidebar.h"
 #include "packages/editor/views/IdentitySearchSheets.h"
 #include "packages/editor/views/ManifestJsonTab.h"
+#include "shell/Requests.h"
+#include "shell/views/StatusPaintNote.h"
+#include "shell/views/TabHeader.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -208,13 +209,7 @@ QWidget* DezePackageEditorView::buildHeader()
     shell::notePaintsOf(*tabMenu_, lcPackages(), u"editorTabMenu"_s);
     refreshTabMenu();
 
-    if (services_.header)
-        return services_.header(title, band, this);
-    auto* plain = new QWidget(this);
-    auto* column = new QVBoxLayout(plain);
-    column->addWidget(title);
-    column->addWidget(band);
-    return plain;
+    return new shell::TabHeader(title, band, this);
 }
 
 QWidget* DezePackageEditorView::buildMainRow()

@@ -2,13 +2,13 @@
 
 #include "packages/editor/EditorViewState.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
@@ -58,8 +58,6 @@ public:
         appearance::DezeNotificationBadgeIconPicker& iconPicker;
         CurrentThemeImages& themeImages;
         InstalledApplicationIndex& applications;
-        // The Settings window's tab header over a title row and a band row.
-        std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
     };
 
     static constexpr int minimumWidth = 980;

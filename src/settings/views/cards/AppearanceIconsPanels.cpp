@@ -3,10 +3,11 @@
 #include "settings/AppearanceCardActions.h"
 #include "settings/SettingRowActions.h"
 #include "settings/views/ColorWell.h"
-#include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
+#include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +41,8 @@ QVBoxLayout* panelColumn(QWidget& panel)
 // "Custom Text/App Color" in the light-mode text colour, on white so that any colour reads.
 QCheckBox* lightColorModeCheckbox(AppModel& model, QWidget* parent)
 {
-    auto* box
-        = boundCheckBox(u"Custom Text/App Color"_s, modelBinding(model, setting::useLightColorMode), parent);
+    auto* box = shell::boundCheckBox(
+        u"Custom Text/App Color"_s, shell::modelBinding(model, setting::useLightColorMode), parent);
     box->setObjectName(u"useLightColorMode"_s);
     box->setFixedWidth(219);
     auto tint = [box, &model] {
@@ -82,7 +83,7 @@ QWidget* iconsTextPanel(const AppearanceCardParts& parts, QWidget* parent)
     column->addLayout(header);
 
     auto* darkRow = new QHBoxLayout;
-    auto* dark = boundCheckBox(u"Dark Icons"_s, in.useDarkIcons, panel);
+    auto* dark = shell::boundCheckBox(u"Dark Icons"_s, in.useDarkIcons, panel);
     dark->setObjectName(u"useDarkIcons"_s);
     dark->setEnabled(static_cast<bool>(in.useDarkIcons.set));
     darkRow->addWidget(dark);
@@ -110,7 +111,8 @@ QWidget* iconsTextPanel(const AppearanceCardParts& parts, QWidget* parent)
     column->addLayout(qualityRow);
 
     column->addWidget(divider(panel));
-    auto* bold = boundCheckBox(u"Bold Text"_s, modelBinding(model, setting::boldTaskbarText), panel);
+    auto* bold
+        = shell::boundCheckBox(u"Bold Text"_s, shell::modelBinding(model, setting::boldTaskbarText), panel);
     bold->setObjectName(u"boldTaskbarText"_s);
     column->addWidget(bold);
 
@@ -137,9 +139,9 @@ QWidget* windowStripsPanel(const AppearanceCardParts& parts, QWidget* parent)
 
     auto* blueRow = new QHBoxLayout;
     blueRow->setSpacing(12);
-    auto strips = modelBinding(model, setting::blueStripsEnabled);
+    auto strips = shell::modelBinding(model, setting::blueStripsEnabled);
     strips.set = [&actions = in.rowActions](const bool& on) { actions.setBlueStripsEnabled(on); };
-    auto* blue = boundCheckBox(u"Blue strips"_s, strips, panel);
+    auto* blue = shell::boundCheckBox(u"Blue strips"_s, strips, panel);
     blue->setObjectName(u"blueStripsEnabled"_s);
     blueRow->addWidget(blue);
     auto* reset = new QPushButton(u"Default Color"_s, panel);
@@ -171,12 +173,12 @@ QWidget* windowStripsPanel(const AppearanceCardParts& parts, QWidget* parent)
     auto* effectsRow = new QHBoxLayout(effects);
     effectsRow->setContentsMargins(0, 0, 0, 0);
     effectsRow->setSpacing(8);
-    auto* effectsOn
-        = boundCheckBox(u"Visual Effects"_s, modelBinding(model, setting::stripVisualEffects), effects);
+    auto* effectsOn = shell::boundCheckBox(
+        u"Visual Effects"_s, shell::modelBinding(model, setting::stripVisualEffects), effects);
     effectsOn->setObjectName(u"stripVisualEffects"_s);
     effectsRow->addWidget(effectsOn);
     auto* effect = boundPicker(
-        { { u"Grow"_s, u"grow"_s } }, modelBinding(model, setting::stripVisualEffect), 100, effects);
+        { { u"Grow"_s, u"grow"_s } }, shell::modelBinding(model, setting::stripVisualEffect), 100, effects);
     effect->setObjectName(u"stripVisualEffect"_s);
     effectsRow->addWidget(effect);
     effectsRow->addStretch(1);

@@ -3,13 +3,13 @@
 #include "settings/SettingsTabState.h"
 #include "settings/presets/views/DezeSettingsAppearanceControls.h"
 #include "settings/views/BatteryThresholdEditor.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsColorOptions.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/AppearancePanel.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,7 +41,7 @@ QWidget* appColorsPanel(const AppearanceCardParts& parts, QWidget* parent)
     section->setObjectName(u"appearanceSection"_s);
     // The model announces once per turn; the card when the tab's own state moved.
     QObject::connect(&in.model, &AppModel::changed, section, &DezeSettingsAppearanceSection::evaluate);
-    QObject::connect(&parts.card, &SettingsCard::evaluate, section, &DezeSettingsAppearanceSection::evaluate);
+    QObject::connect(&parts.card, &CardFrame::evaluate, section, &DezeSettingsAppearanceSection::evaluate);
     column->addWidget(section);
     return panel;
 }
@@ -69,8 +69,9 @@ QWidget* appearanceLowerRows(const AppearanceCardParts& parts, QWidget* parent)
     auto* upper = new QHBoxLayout;
     upper->setSpacing(14);
     upper->addWidget(new AppearancePanel(appColorsPanel(parts, rows), false, rows), 1, Qt::AlignTop);
-    upper->addWidget(new SettingsSearchRow(u"search.expertBattery"_s, batteryColorsPanel(parts, rows), rows),
-        0, Qt::AlignTop | Qt::AlignRight);
+    upper->addWidget(
+        new shell::SettingsSearchRow(u"search.expertBattery"_s, batteryColorsPanel(parts, rows), rows), 0,
+        Qt::AlignTop | Qt::AlignRight);
     column->addLayout(upper);
 
     auto* lower = new QHBoxLayout;
@@ -80,7 +81,7 @@ QWidget* appearanceLowerRows(const AppearanceCardParts& parts, QWidget* parent)
     colorsPadding->setContentsMargins(20, 0, 20, 0);
     colorsPadding->addWidget(
         new SettingsColorOptions(in.model, in.state.settingsColorsExpanded, colorsHolder));
-    auto* colors = new SettingsSearchRow(u"search.appearanceSettingsColors"_s, colorsHolder, rows);
+    auto* colors = new shell::SettingsSearchRow(u"search.appearanceSettingsColors"_s, colorsHolder, rows);
     lower->addWidget(colors, 1, Qt::AlignBottom);
     auto* redraw = new QPushButton(u"Refresh / Redraw"_s, rows);
     redraw->setObjectName(u"appearance-refresh-redraw"_s);

@@ -7,14 +7,14 @@ class QWidget;
 namespace deze::settings {
 
 class AppearanceCardActions;
-class SettingsCard;
+class CardFrame;
 
 // The parts of the "Transparency, Icons & Colors" card, each made while the card is open.
 struct AppearanceCardParts {
     const AppearanceCardInputs& inputs;
     AppearanceCardActions& actions;
     // The card, whose `evaluate` says that the tab's view state changed.
-    SettingsCard& card;
+    CardFrame& card;
 };
 
 // Glass, base colour, gradient, edge line and edge colour.

@@ -87,7 +87,7 @@ QFrame* divider(QWidget* parent)
 }
 
 QComboBox* boundPicker(
-    const QList<PickerOption>& options, SettingBinding<QString> value, int width, QWidget* parent)
+    const QList<PickerOption>& options, shell::SettingBinding<QString> value, int width, QWidget* parent)
 {
     auto* picker = new QComboBox(parent);
     picker->setFixedWidth(width);
@@ -109,7 +109,7 @@ QComboBox* boundPicker(
 }
 
 ColorWell* colorWell(
-    SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, int width, QWidget* parent)
+    shell::SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, int width, QWidget* parent)
 {
     auto* well = new ColorWell(std::move(color), picker, parent);
     well->setFixedWidth(width);

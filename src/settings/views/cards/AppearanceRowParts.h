@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
-#include "settings/views/CardRowParts.h"
+#include "shell/SettingBinding.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QColor>
 #include <QList>
@@ -42,10 +42,10 @@ struct PickerOption {
 // A pop-up with a hidden label over stored texts; a stored text no option names selects nothing
 // and stays stored until an option is picked.
 QComboBox* boundPicker(
-    const QList<PickerOption>& options, SettingBinding<QString> value, int width, QWidget* parent);
+    const QList<PickerOption>& options, shell::SettingBinding<QString> value, int width, QWidget* parent);
 
 // A colour well of a given width.
-ColorWell* colorWell(
-    SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, int width, QWidget* parent);
+ColorWell* colorWell(shell::SettingBinding<QColor> color, appearance::TabSystemColorPicker& picker, int width,
+    QWidget* parent);
 
 } // namespace deze::settings

@@ -4,6 +4,7 @@
 #include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,20 +68,21 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
     column->addWidget(panelHeader(u"Surface"_s, u"paintpalette", panel));
 
     QHBoxLayout* glassRow = row(*column);
-    auto* glass = boundCheckBox(u"Glass"_s, modelBinding(model, setting::glassEffectEnabled), panel);
+    auto* glass
+        = shell::boundCheckBox(u"Glass"_s, shell::modelBinding(model, setting::glassEffectEnabled), panel);
     glass->setObjectName(u"glass"_s);
     glass->setFixedWidth(110);
     new DezeSpeedOverriddenMark(model, u"glass"_s, *glass);
     glassRow->addWidget(glass);
     auto* style
-        = boundPicker(glassStyleOptions(), modelBinding(model, setting::glassEffectStyle), 120, panel);
+        = boundPicker(glassStyleOptions(), shell::modelBinding(model, setting::glassEffectStyle), 120, panel);
     style->setObjectName(u"glassEffectStyle"_s);
     glassRow->addWidget(style);
     glassRow->addStretch(1);
 
     QHBoxLayout* baseRow = row(*column);
     baseRow->addWidget(rowTitle(u"Base color"_s, panel));
-    auto base = modelBinding(model, setting::interfaceBaseColorMode);
+    auto base = shell::modelBinding(model, setting::interfaceBaseColorMode);
     base.set = [&actions](const QString& mode) { actions.setInterfaceBaseColorMode(mode); };
     auto* basePicker = boundPicker(baseColorOptions(), base, 110, panel);
     basePicker->setObjectName(u"interfaceBaseColorMode"_s);
@@ -93,11 +95,11 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
     column->addWidget(divider(panel));
 
     QHBoxLayout* edgeLineRow = row(*column);
-    auto* gradient
-        = boundCheckBox(u"Use Gradient"_s, modelBinding(model, setting::useTaskbarGradient), panel);
+    auto* gradient = shell::boundCheckBox(
+        u"Use Gradient"_s, shell::modelBinding(model, setting::useTaskbarGradient), panel);
     gradient->setObjectName(u"useTaskbarGradient"_s);
     edgeLineRow->addWidget(gradient);
-    auto* noEdge = boundCheckBox(u"No Edge Line"_s, parts.inputs.noOverflowSeparatorLine, panel);
+    auto* noEdge = shell::boundCheckBox(u"No Edge Line"_s, parts.inputs.noOverflowSeparatorLine, panel);
     noEdge->setObjectName(u"noOverflowSeparatorLine"_s);
     noEdge->setFixedWidth(110);
     // Glass draws no edge line of its own to hide.
@@ -113,7 +115,7 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
 
     QHBoxLayout* edgeRow = row(*column);
     edgeRow->addWidget(rowTitle(u"Edge color"_s, panel));
-    auto edge = modelBinding(model, setting::edgeColorMode);
+    auto edge = shell::modelBinding(model, setting::edgeColorMode);
     edge.set = [&actions](const QString& mode) { actions.setEdgeColorMode(mode); };
     auto* edgePicker = boundPicker(edgeColorOptions(), edge, 110, panel);
     edgePicker->setObjectName(u"edgeColorMode"_s);

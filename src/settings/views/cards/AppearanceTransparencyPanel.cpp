@@ -1,12 +1,12 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
-#include "settings/views/SettingRows.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -21,7 +21,7 @@ namespace {
 
 // Title (220 wide), a slider over 0 to 1 and its whole percentage (76 wide).
 QWidget* transparencyRow(
-    const QString& title, const QString& name, SettingBinding<double> value, QWidget* parent)
+    const QString& title, const QString& name, shell::SettingBinding<double> value, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -31,13 +31,13 @@ QWidget* transparencyRow(
     auto* label = new QLabel(title, widget);
     label->setFixedWidth(220);
     row->addWidget(label);
-    boundSliderWithValue(*row, widget, 0.0, 1.0, std::move(value), percentText, u"percentValue"_s);
+    shell::boundSliderWithValue(*row, widget, 0.0, 1.0, std::move(value), percentText, u"percentValue"_s);
     return widget;
 }
 
 // Two percentage rows side by side, 18 apart.
 QWidget* glassPair(QWidget* parent, const QString& name, const QString& glassTitle,
-    SettingBinding<double> glass, const QString& tintTitle, SettingBinding<double> tint)
+    shell::SettingBinding<double> glass, const QString& tintTitle, shell::SettingBinding<double> tint)
 {
     auto* pair = new QWidget(parent);
     pair->setObjectName(name);
@@ -70,28 +70,28 @@ QWidget* transparencyPanel(const AppearanceCardParts& parts, QWidget* parent)
     column->setSpacing(8);
     column->addWidget(panelHeader(u"Transparency"_s, u"slider.horizontal.3", panel));
 
-    column->addWidget(new SettingsSearchRow(u"search.appearanceTransparency"_s,
+    column->addWidget(new shell::SettingsSearchRow(u"search.appearanceTransparency"_s,
         transparencyRow(u"Menu transparency"_s, u"menuOpacity"_s,
-            invertedFractionBinding(model, setting::menuOpacity), panel),
+            shell::invertedFractionBinding(model, setting::menuOpacity), panel),
         panel));
     column->addWidget(transparencyRow(u"Bar / Tasks transparency"_s, u"barOpacity"_s,
-        invertedFractionBinding(model, setting::barOpacity), panel));
+        shell::invertedFractionBinding(model, setting::barOpacity), panel));
     column->addWidget(transparencyRow(u"Group transparency"_s, u"groupPopupOpacity"_s,
-        invertedFractionBinding(model, setting::groupPopupOpacity), panel));
+        shell::invertedFractionBinding(model, setting::groupPopupOpacity), panel));
     column->addWidget(transparencyRow(u"Icon transparency"_s, u"iconElementOpacity"_s,
-        invertedFractionBinding(model, setting::iconElementOpacity), panel));
+        shell::invertedFractionBinding(model, setting::iconElementOpacity), panel));
     column->addWidget(transparencyRow(u"Text / Item transparency"_s, u"textItemOpacity"_s,
-        invertedFractionBinding(model, setting::textItemOpacity), panel));
+        shell::invertedFractionBinding(model, setting::textItemOpacity), panel));
     column->addWidget(divider(panel));
 
-    column->addWidget(new SettingsSearchRow(u"search.appearanceGlass"_s,
+    column->addWidget(new shell::SettingsSearchRow(u"search.appearanceGlass"_s,
         glassPair(panel, u"menuGlassRow"_s, u"Menu Glass"_s,
-            invertedFractionBinding(model, setting::menuGlassEffectStrength), u"Menu Tint"_s,
-            modelBinding(model, setting::menuGlassTintStrength)),
+            shell::invertedFractionBinding(model, setting::menuGlassEffectStrength), u"Menu Tint"_s,
+            shell::modelBinding(model, setting::menuGlassTintStrength)),
         panel));
     column->addWidget(glassPair(panel, u"tasksGlassRow"_s, u"Tasks Glass"_s,
-        invertedFractionBinding(model, setting::glassEffectStrength), u"Tasks Tint"_s,
-        modelBinding(model, setting::taskGlassTintStrength)));
+        shell::invertedFractionBinding(model, setting::glassEffectStrength), u"Tasks Tint"_s,
+        shell::modelBinding(model, setting::taskGlassTintStrength)));
 
     auto* group = new QWidget(panel);
     group->setObjectName(u"groupGlassRow"_s);
@@ -103,11 +103,11 @@ QWidget* transparencyPanel(const AppearanceCardParts& parts, QWidget* parent)
     auto* groupGlassRow = new QHBoxLayout(groupGlass);
     groupGlassRow->setContentsMargins(0, 0, 0, 0);
     groupGlassRow->setSpacing(8);
-    percentSliderRow(
-        *groupGlassRow, u"Group Glass"_s, invertedFractionBinding(model, setting::groupGlassEffectStrength));
+    percentSliderRow(*groupGlassRow, u"Group Glass"_s,
+        shell::invertedFractionBinding(model, setting::groupGlassEffectStrength));
     groupRow->addWidget(groupGlass, 1);
-    auto* popups
-        = boundCheckBox(u"Glass Group Popups"_s, modelBinding(model, setting::glassGroupPopups), group);
+    auto* popups = shell::boundCheckBox(
+        u"Glass Group Popups"_s, shell::modelBinding(model, setting::glassGroupPopups), group);
     popups->setObjectName(u"glassGroupPopups"_s);
     new DezeSpeedOverriddenMark(model, u"glassGroupPopups"_s, *popups);
     groupRow->addWidget(popups, 1, Qt::AlignLeft);

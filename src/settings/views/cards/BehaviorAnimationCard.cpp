@@ -5,13 +5,14 @@
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/BehaviorRows.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/SymbolLabel.h"
-#include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/CenterArrowsRow.h"
+#include "settings/views/cards/SettingsCardServices.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
@@ -45,9 +46,9 @@ void tabLocationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
     row.addWidget(glyphTextLabel(u"rectangle.split.3x1"_s, u"Tab Location"_s, true, parent));
-    auto location = modelBinding(model, setting::taskbarTabLocation);
+    auto location = shell::modelBinding(model, setting::taskbarTabLocation);
     location.set = [&model](const QString& chosen) { setTabLocation(model, chosen); };
-    auto* picker = new TextChoicePicker(tabLocationOptions(), location, 120, parent);
+    auto* picker = new shell::TextChoicePicker(tabLocationOptions(), location, 120, parent);
     picker->setObjectName(u"taskbarTabLocation"_s);
     row.addWidget(picker);
 
@@ -59,7 +60,8 @@ void tabLocationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     auto* shiftRow = new QHBoxLayout(autoShift);
     shiftRow->setContentsMargins(0, 0, 0, 0);
     shiftRow->setSpacing(4);
-    shiftRow->addWidget(boundCheckBox({}, modelBinding(model, setting::taskbarCenterAutoShift), autoShift));
+    shiftRow->addWidget(
+        shell::boundCheckBox({}, shell::modelBinding(model, setting::taskbarCenterAutoShift), autoShift));
     shiftRow->addWidget(glyphTextLabel(u"arrow.left.and.right"_s, u"Auto Shift"_s, false, autoShift));
     row.addWidget(autoShift);
     row.addStretch(1);
@@ -73,14 +75,14 @@ void animationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
     row.addWidget(glyphTextLabel(u"sparkles"_s, u"Animation"_s, true, parent));
-    auto* style = new TextChoicePicker(
-        animationStyleOptions(), modelBinding(model, setting::animationStyle), 191, parent);
+    auto* style = new shell::TextChoicePicker(
+        animationStyleOptions(), shell::modelBinding(model, setting::animationStyle), 191, parent);
     style->setObjectName(u"animationStyle"_s);
     new DezeSpeedOverriddenMark(model, u"animation"_s, *style);
     row.addWidget(style);
     row.addWidget(glyphTextLabel(u"arrow.clockwise"_s, u"Menu Fade Refresh"_s, true, parent));
     auto* refresh = new ExpertChoicePicker(
-        menuFadeRefreshOptions(), modelBinding(model, setting::appRefreshRate), 120, parent);
+        menuFadeRefreshOptions(), shell::modelBinding(model, setting::appRefreshRate), 120, parent);
     refresh->setObjectName(u"appRefreshRate"_s);
     row.addWidget(refresh);
     auto* configure
@@ -95,8 +97,8 @@ void magnificationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
     row.addWidget(glyphTextLabel(u"binoculars"_s, u"Task Zoom/Swell/Magnify"_s, false, parent));
-    auto* mode = new TextChoicePicker(
-        magnificationModeOptions(), modelBinding(model, setting::taskbarMagnificationMode), 100, parent);
+    auto* mode = new shell::TextChoicePicker(magnificationModeOptions(),
+        shell::modelBinding(model, setting::taskbarMagnificationMode), 100, parent);
     mode->setObjectName(u"taskbarMagnificationMode"_s);
     mode->setAccessibleName(u"Icon effect"_s);
     new DezeSpeedOverriddenMark(model, u"magnification"_s, *mode);
@@ -119,18 +121,48 @@ void magnificationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
 CardContent behaviorAnimationContent(const BehaviorAnimationInputs& inputs)
 {
     return [inputs](QVBoxLayout& column, QWidget& body) {
-        tabLocationRow(*plainRow(column, body, 12), inputs);
-        rowDivider(column, body);
-        animationRow(*searchableRow(column, body, u"search.animation"_s), inputs);
-        rowDivider(column, body);
-        normalAutoHideDelayRow(*searchableRow(column, body, u"search.autoHideDelay"_s, 10), inputs.model);
-        rowDivider(column, body);
-        magnificationRow(*plainRow(column, body, 18), inputs);
-        rowDivider(column, body);
-        auto* arrows = searchableRow(column, body, u"search.centerArrows"_s);
+        tabLocationRow(*shell::plainRow(column, body, 12), inputs);
+        shell::rowDivider(column, body);
+        animationRow(*shell::searchableRow(column, body, u"search.animation"_s), inputs);
+        shell::rowDivider(column, body);
+        normalAutoHideDelayRow(
+            *shell::searchableRow(column, body, u"search.autoHideDelay"_s, 10), inputs.model);
+        shell::rowDivider(column, body);
+        magnificationRow(*shell::plainRow(column, body, 18), inputs);
+        shell::rowDivider(column, body);
+        auto* arrows = shell::searchableRow(column, body, u"search.centerArrows"_s);
         centerArrowsRow(*arrows, inputs);
         new DezeSpeedOverriddenMark(inputs.model, u"centerArrows"_s, *arrows->parentWidget());
     };
+}
+
+BehaviorAnimationCard::BehaviorAnimationCard(SettingsCardServices& services,
+    std::function<void(const QPoint& at)> showCenterArrowGlyphMenu,
+    std::function<std::optional<QImage>(const QString& imageName, double side, double devicePixelRatio)>
+        centerArrowImage)
+    : s_(services),
+      showCenterArrowGlyphMenu_(std::move(showCenterArrowGlyphMenu)),
+      centerArrowImage_(std::move(centerArrowImage))
+{ }
+
+shell::SettingsCardData BehaviorAnimationCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.behaviorAnimation"_s,
+        .title = u"Behavior & Animation"_s,
+        .expanded = shell::SettingsCardFlag::behaviorAnimation,
+        .glyph = {} };
+}
+
+void BehaviorAnimationCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    behaviorAnimationContent({ .model = tab.model,
+        .state = s_.tabState(),
+        .colorPicker = s_.colorPicker,
+        .magnificationPreview = s_.magnificationPreview,
+        .tabStateChanged = tab.tabStateChanged,
+        .showCenterArrowGlyphMenu = showCenterArrowGlyphMenu_,
+        .centerArrowImage = centerArrowImage_ })(column, body);
 }
 
 } // namespace deze::settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/views/SettingRows.h"
+#include "shell/SettingsCard.h"
 
 #include <QImage>
 #include <QPoint>
@@ -19,6 +20,7 @@ class TabSystemColorPicker;
 namespace deze::settings {
 
 class MagnificationPreview;
+struct SettingsCardServices;
 struct SettingsTabState;
 
 struct BehaviorAnimationInputs {
@@ -40,5 +42,23 @@ struct BehaviorAnimationInputs {
 // "Behavior & Animation": tab location, animation, auto-hide delay, magnification and the
 // centre arrows.
 CardContent behaviorAnimationContent(const BehaviorAnimationInputs& inputs);
+
+// The card on the tab, with the taskbar's centre-arrow glyph menu and images.
+class BehaviorAnimationCard final : public shell::SettingsCard {
+public:
+    BehaviorAnimationCard(SettingsCardServices& services,
+        std::function<void(const QPoint& at)> showCenterArrowGlyphMenu,
+        std::function<std::optional<QImage>(const QString& imageName, double side, double devicePixelRatio)>
+            centerArrowImage);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    SettingsCardServices& s_;
+    std::function<void(const QPoint& at)> showCenterArrowGlyphMenu_;
+    std::function<std::optional<QImage>(const QString& imageName, double side, double devicePixelRatio)>
+        centerArrowImage_;
+};
 
 } // namespace deze::settings

@@ -1,15 +1,18 @@
 #include "model/AppModel.h"
+#include "platform/Platform.h"
 #include "settings/AlternateAXList.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationCard.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/cards/ExpertLowerRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
+#include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
 
 #include <QCheckBox>
@@ -129,8 +132,8 @@ void alternateAXHeaderRow(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(18);
     layout->addWidget(expertSectionHeadline(u"Alternate AX Identifier Apps"_s, row));
-    auto* master = boundCheckBox(u"Use Alternate AX for applications that report no window names..."_s,
-        modelBinding(in.model, setting::useAlternateAXIdentifiers), row);
+    auto* master = shell::boundCheckBox(u"Use Alternate AX for applications that report no window names..."_s,
+        shell::modelBinding(in.model, setting::useAlternateAXIdentifiers), row);
     master->setObjectName(u"useAlternateAXIdentifiers"_s);
     styleAlternateAXSwitch(*master);
     layout->addWidget(master);
@@ -141,7 +144,7 @@ void alternateAXHeaderRow(QVBoxLayout& column, QWidget& body, const ExpertLowerR
         list, &QPushButton::clicked, list, [in, list] { openAlternateAXListWindow(in, list->window()); });
     layout->addWidget(list);
     layout->addStretch(1);
-    column.addWidget(new SettingsSearchRow(u"search.expertAX"_s, row, &body));
+    column.addWidget(new shell::SettingsSearchRow(u"search.expertAX"_s, row, &body));
 }
 
 void alternateAXRunningAppRow(QVBoxLayout& column, QWidget& body, const ExpertLowerRowsInputs& in)
@@ -207,7 +210,8 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
     AppModel& model = in.model;
-    auto build = [&model, entries, rows] {
+    platform::Workspace* workspace = in.tracking ? &in.tracking->platform().workspace : nullptr;
+    auto build = [&model, workspace, entries, rows] {
         clearRows(*rows);
         for (const QString& entry : model.alternateAXIdentifierApps()) {
             auto* row = new QWidget(entries);
@@ -215,7 +219,7 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
             shell::notePaintsOf(*row, lcSettings());
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* name = new QLabel(alternateAXAppDisplayName(model, entry), row);
+            auto* name = new QLabel(alternateAXAppDisplayName(model, entry, workspace), row);
             name->setObjectName(u"entryText"_s);
             name->setTextFormat(Qt::PlainText);
             layout->addWidget(name, 0, Qt::AlignVCenter);

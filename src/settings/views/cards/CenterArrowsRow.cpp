@@ -5,12 +5,12 @@
 #include "model/AppModel.h"
 #include "settings/BehaviorAnimationRules.h"
 #include "settings/SettingColors.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/ColorWell.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
-#include "settings/views/cards/CardRowLayout.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/FocusFrame.h"
 
 #include <QCheckBox>
@@ -92,13 +92,13 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     row.addWidget(controls, 1);
 
     line->addWidget(glyphTextLabel(u"arrow.right.and.line.vertical.and.arrow.left"_s, {}, true, controls));
-    auto* on
-        = boundCheckBox(u"Center Arrows"_s, modelBinding(model, setting::centerArrowAnimation), controls);
+    auto* on = shell::boundCheckBox(
+        u"Center Arrows"_s, shell::modelBinding(model, setting::centerArrowAnimation), controls);
     on->setObjectName(u"centerArrowAnimation"_s);
     line->addWidget(on);
 
-    line->addWidget(secondaryLabel(u"Speed"_s, controls));
-    auto* speed = new DoubleSlider(20, 1000, 10, controls);
+    line->addWidget(shell::secondaryLabel(u"Speed"_s, controls));
+    auto* speed = new shell::DoubleSlider(20, 1000, 10, controls);
     speed->setObjectName(u"centerArrowSpeed"_s);
     speed->setFixedWidth(150);
     line->addWidget(speed);
@@ -106,17 +106,17 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
         speed->setValue(centerArrowSpeedSliderValue(model.centerArrowAnimationMS()));
         speed->setToolTip(QString::number(model.centerArrowAnimationMS()) + u" ms from fire to complete"_s);
     };
-    QObject::connect(speed, &DoubleSlider::valueMoved, speed, [&model, showSpeed](double moved) {
+    QObject::connect(speed, &shell::DoubleSlider::valueMoved, speed, [&model, showSpeed](double moved) {
         model.set(setting::centerArrowAnimationMS, centerArrowMsForSlider(moved));
         showSpeed();
     });
     model.onChange(setting::centerArrowAnimationMS, speed, showSpeed);
     showSpeed();
 
-    line->addWidget(verticalDivider(controls));
-    line->addWidget(secondaryLabel(u"Transparency"_s, controls));
-    auto transparency = invertedFractionBinding(model, setting::centerArrowOpacity);
-    auto* fade = new DoubleSlider(0.0, 1.0, 0.01, controls);
+    line->addWidget(shell::verticalDivider(controls));
+    line->addWidget(shell::secondaryLabel(u"Transparency"_s, controls));
+    auto transparency = shell::invertedFractionBinding(model, setting::centerArrowOpacity);
+    auto* fade = new shell::DoubleSlider(0.0, 1.0, 0.01, controls);
     fade->setObjectName(u"centerArrowTransparency"_s);
     fade->setFixedWidth(150);
     line->addWidget(fade);
@@ -124,10 +124,11 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
         fade->setValue(get());
         fade->setToolTip(centerArrowTransparencyHelp(model.centerArrowOpacity()));
     };
-    QObject::connect(fade, &DoubleSlider::valueMoved, fade, [set = transparency.set, showFade](double moved) {
-        set(moved);
-        showFade();
-    });
+    QObject::connect(
+        fade, &shell::DoubleSlider::valueMoved, fade, [set = transparency.set, showFade](double moved) {
+            set(moved);
+            showFade();
+        });
     transparency.follow(fade, showFade);
     showFade();
 
@@ -138,14 +139,15 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
             show(QCursor::pos());
     });
     line->addWidget(tile);
-    auto* trails = boundCheckBox(u"Trails"_s, modelBinding(model, setting::centerArrowTrails), controls);
+    auto* trails
+        = shell::boundCheckBox(u"Trails"_s, shell::modelBinding(model, setting::centerArrowTrails), controls);
     trails->setObjectName(u"centerArrowTrails"_s);
     line->addWidget(trails);
     line->addStretch(1);
 
     // A stored text that is no colour shows light grey and stays stored until a colour is picked.
-    auto colorText = modelBinding(model, setting::centerArrowColor);
-    SettingBinding<QColor> color {
+    auto colorText = shell::modelBinding(model, setting::centerArrowColor);
+    shell::SettingBinding<QColor> color {
         [colorText] { return appearance::nsColorFromHex(colorText.get()); },
         [colorText](const QColor& picked) { colorText.set(hexTextFromColor(picked)); },
         colorText.watch,
@@ -154,7 +156,7 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     well->setObjectName(u"centerArrowColor"_s);
     well->setFixedWidth(30);
     line->addWidget(well);
-    line->addWidget(secondaryLabel(u"Glyph Color"_s, controls));
+    line->addWidget(shell::secondaryLabel(u"Glyph Color"_s, controls));
 
     auto* half = new QGraphicsOpacityEffect(controls);
     half->setOpacity(0.5);

@@ -2,13 +2,15 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/ApplicationListEditing.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/HeavyLoadRows.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +179,7 @@ QWidget* checksRow(const QList<CheckboxItem>& items, QWidget* parent)
 // A searchable row lies in its marker, which the tab lights while its target is the highlighted one.
 QWidget* searchable(const QString& target, QWidget* row, const SettingsTabState& state, QWidget* parent)
 {
-    auto* marked = new SettingsSearchRow(target, row, parent);
+    auto* marked = new shell::SettingsSearchRow(target, row, parent);
     marked->setSelectedID(state.highlightedSettingsSearchTarget);
     return marked;
 }
@@ -232,21 +234,23 @@ QWidget* expertStack(const DeveloperExpertInputs& inputs, QWidget* parent)
             row = searchable(name, iconCacheRow(model, stack), inputs.state, stack);
             break;
         case ExpertSlot::frontmostChecks:
-            row = checksRow(
-                { { u"Disable FrontmostAttribute"_s,
-                      modelBinding(model, setting::disableFrontmostAttribute) },
-                    { u"Artificial Tab Activation"_s, modelBinding(model, setting::artificialTabActivation) },
-                    { u"Stagger refresh timers"_s,
-                        modelBinding(model, setting::staggerWindowAndTaskbarRefreshes) } },
+            row = checksRow({ { u"Disable FrontmostAttribute"_s,
+                                  shell::modelBinding(model, setting::disableFrontmostAttribute) },
+                                { u"Artificial Tab Activation"_s,
+                                    shell::modelBinding(model, setting::artificialTabActivation) },
+                                { u"Stagger refresh timers"_s,
+                                    shell::modelBinding(model, setting::staggerWindowAndTaskbarRefreshes) } },
                 stack);
             break;
         case ExpertSlot::refreshChecks:
             row = checksRow({ { u"Skip unchanged taskbar redraws"_s,
-                                  modelBinding(model, setting::expertSkipUnchangedRefreshes) },
+                                  shell::modelBinding(model, setting::expertSkipUnchangedRefreshes) },
                                 { u"Coalesce rapid action refreshes"_s,
-                                    modelBinding(model, setting::expertCoalesceActionRefreshes) },
-                                { u"Pause while Mac is inactive"_s,
-                                    modelBinding(model, setting::expertPauseWhenDisplaySleeps) } },
+                                    shell::modelBinding(model, setting::expertCoalesceActionRefreshes) },
+                                { model.desktopOffers(platform::DesktopFeature::MacOSServices)
+                                        ? u"Pause while Mac is inactive"_s
+                                        : u"Pause while the computer is inactive"_s,
+                                    shell::modelBinding(model, setting::expertPauseWhenDisplaySleeps) } },
                 stack);
             break;
         case ExpertSlot::heavyLoadOptimize:
@@ -363,8 +367,8 @@ CardContent developerExpertContent(const DeveloperExpertInputs& inputs)
         // The label opens and closes the group as well.
         label->installEventFilter(new LabelClicks(chevron, label));
         label->setCursor(Qt::PointingHandCursor);
-        if (auto* card = qobject_cast<SettingsCard*>(body.parentWidget()))
-            QObject::connect(card, &SettingsCard::evaluate, group, evaluate);
+        if (auto* card = qobject_cast<CardFrame*>(body.parentWidget()))
+            QObject::connect(card, &CardFrame::evaluate, group, evaluate);
         evaluate();
         column.addWidget(group);
     };

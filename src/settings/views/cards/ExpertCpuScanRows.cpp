@@ -1,14 +1,16 @@
 #include "settings/views/cards/ExpertCpuScanRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/ExpertRowRules.h"
 #include "settings/views/BadgeScanScopePicker.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/ExpertChoicePicker.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/SymbolLabel.h"
-#include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,7 +25,7 @@ namespace {
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    auto* label = secondaryLabel(text, parent);
+    auto* label = shell::secondaryLabel(text, parent);
     QFont small = label->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     label->setFont(small);
@@ -32,7 +34,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
-    auto* label = secondaryLabel(text, parent);
+    auto* label = shell::secondaryLabel(text, parent);
     label->setMinimumWidth(110);
     return label;
 }
@@ -42,25 +44,25 @@ QLabel* rowLabel(const QString& text, QWidget* parent)
 void cpuTrashRows(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)
 {
     AppModel& model = in.model;
-    auto* smooth = plainRow(column, body);
-    auto* smoothBox
-        = boundCheckBox(u"Smooth CPU Counter"_s, modelBinding(model, setting::expertSmoothCPU), &body);
+    auto* smooth = shell::plainRow(column, body);
+    auto* smoothBox = shell::boundCheckBox(
+        u"Smooth CPU Counter"_s, shell::modelBinding(model, setting::expertSmoothCPU), &body);
     smoothBox->setObjectName(u"expertSmoothCPU"_s);
     smooth->addWidget(smoothBox);
     smooth->addWidget(caption(u"Media Area CPU: the average of the last readings"_s, &body));
     smooth->addStretch(1);
 
-    auto* readings = plainRow(column, body);
+    auto* readings = shell::plainRow(column, body);
     QWidget* readingsRow = readings->parentWidget();
     readingsRow->setObjectName(u"smoothCPUReadingsRow"_s);
     readings->addSpacing(22);
     readings->addWidget(new QLabel(u"Readings"_s, readingsRow));
-    auto* count = new ExpertChoicePicker(
-        smoothCPUReadingsChoices(), modelBinding(model, setting::expertSmoothCPUReadings), 70, readingsRow);
+    auto* count = new ExpertChoicePicker(smoothCPUReadingsChoices(),
+        shell::modelBinding(model, setting::expertSmoothCPUReadings), 70, readingsRow);
     count->setObjectName(u"expertSmoothCPUReadings"_s);
     readings->addWidget(count);
-    auto* animate = boundCheckBox(
-        u"Animate changes"_s, modelBinding(model, setting::expertSmoothCPUAnimate), readingsRow);
+    auto* animate = shell::boundCheckBox(
+        u"Animate changes"_s, shell::modelBinding(model, setting::expertSmoothCPUAnimate), readingsRow);
     animate->setObjectName(u"expertSmoothCPUAnimate"_s);
     readings->addWidget(animate);
     readings->addStretch(1);
@@ -68,23 +70,25 @@ void cpuTrashRows(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in
     model.onChange(setting::expertSmoothCPU, readingsRow, follow);
     follow();
 
-    auto* trash = plainRow(column, body);
-    auto* trashBox = boundCheckBox(
-        u"SM - Don't wait on trash"_s, modelBinding(model, setting::expertSMDontWaitOnTrash), &body);
+    auto* trash = shell::plainRow(column, body);
+    auto* trashBox = shell::boundCheckBox(
+        u"SM - Don't wait on trash"_s, shell::modelBinding(model, setting::expertSMDontWaitOnTrash), &body);
     trashBox->setObjectName(u"expertSMDontWaitOnTrash"_s);
     trash->addWidget(trashBox);
-    trash->addWidget(
-        caption(u"The Start Menu opens at once; its Trash icon updates when Finder answers"_s, &body));
+    trash->addWidget(caption(model.desktopOffers(platform::DesktopFeature::Finder)
+            ? u"The Start Menu opens at once; its Trash icon updates when Finder answers"_s
+            : u"The Start Menu opens at once; its Trash icon updates once the Trash is counted"_s,
+        &body));
     trash->addStretch(1);
 }
 
 void badgeScanOptionsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)
 {
     AppModel& model = in.model;
-    auto* row = searchableRow(column, body, u"search.expertScan"_s, -1);
+    auto* row = shell::searchableRow(column, body, u"search.expertScan"_s, -1);
     QWidget* parent = row->parentWidget();
-    auto* badges = boundCheckBox(
-        u"Badge scan on taskbar show/confirm"_s, modelBinding(model, setting::taskbarShowBadgeScan), parent);
+    auto* badges = shell::boundCheckBox(u"Badge scan on taskbar show/confirm"_s,
+        shell::modelBinding(model, setting::taskbarShowBadgeScan), parent);
     badges->setObjectName(u"taskbarShowBadgeScan"_s);
     row->addWidget(badges);
     // Badges are always cached: the box shows so and stores nothing.
@@ -94,12 +98,12 @@ void badgeScanOptionsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInp
     cache->setEnabled(false);
     cache->setToolTip(u"Always on: badges are read once per badge scan interval."_s);
     row->addWidget(cache);
-    auto* primary = boundCheckBox(
-        u"Primary Scan; Secondary Redraw"_s, modelBinding(model, setting::taskbarShowPrimaryScan), parent);
+    auto* primary = shell::boundCheckBox(u"Primary Scan; Secondary Redraw"_s,
+        shell::modelBinding(model, setting::taskbarShowPrimaryScan), parent);
     primary->setObjectName(u"taskbarShowPrimaryScan"_s);
     row->addWidget(primary);
-    auto* mode = new TextChoicePicker(
-        primaryScanModeOptions(), modelBinding(model, setting::taskbarShowPrimaryScanMode), 92, parent);
+    auto* mode = new shell::TextChoicePicker(primaryScanModeOptions(),
+        shell::modelBinding(model, setting::taskbarShowPrimaryScanMode), 92, parent);
     mode->setObjectName(u"taskbarShowPrimaryScanMode"_s);
     row->addWidget(mode);
     row->addStretch(1);
@@ -108,11 +112,18 @@ void badgeScanOptionsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInp
 void badgeScanLimitsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)
 {
     AppModel& model = in.model;
-    auto* row = plainRow(column, body);
+    auto* row = shell::plainRow(column, body);
     QWidget* parent = row->parentWidget();
     row->addWidget(new QLabel(u"Badge scan"_s, parent));
-    auto* scope = new BadgeScanScopePicker(modelBinding(model, setting::badgeScanScope), parent);
+    auto* scope = new BadgeScanScopePicker(shell::modelBinding(model, setting::badgeScanScope), parent);
     scope->setObjectName(u"badgeScanScope"_s);
+    // Without a Dock the badges come from what applications publish, whatever the scope says.
+    if (!model.desktopOffers(platform::DesktopFeature::DockRestart)) {
+        scope->setEnabled(false);
+        scope->setToolTip(
+            u"This desktop has no Dock: badges come from what applications publish, and the scope "
+            "is only kept."_s);
+    }
     row->addWidget(scope);
     row->addSpacing(18);
     row->addWidget(new QLabel(u"Busy app limit"_s, parent));
@@ -126,11 +137,11 @@ void badgeScanLimitsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInpu
 void showConfirmRefreshRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)
 {
     AppModel& model = in.model;
-    auto* row = plainRow(column, body);
+    auto* row = shell::plainRow(column, body);
     QWidget* parent = row->parentWidget();
     row->addWidget(rowLabel(u"Taskbar Show Confirm Refresh"_s, parent));
-    auto* picker = new ExpertChoicePicker(
-        showConfirmRefreshChoices(), modelBinding(model, setting::taskbarShowConfirmRefreshMS), 120, parent);
+    auto* picker = new ExpertChoicePicker(showConfirmRefreshChoices(),
+        shell::modelBinding(model, setting::taskbarShowConfirmRefreshMS), 120, parent);
     picker->setObjectName(u"taskbarShowConfirmRefreshMS"_s);
     new DezeSpeedOverriddenMark(model, u"showConfirmRefresh"_s, *picker);
     row->addWidget(picker);
@@ -140,16 +151,16 @@ void showConfirmRefreshRow(QVBoxLayout& column, QWidget& body, const ExpertRowsI
 void refreshModesRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)
 {
     AppModel& model = in.model;
-    auto* row = searchableRow(column, body, u"search.expertAction"_s, -1);
+    auto* row = shell::searchableRow(column, body, u"search.expertAction"_s, -1);
     QWidget* parent = row->parentWidget();
     row->addWidget(rowLabel(u"Action refresh"_s, parent));
-    auto* action = new TextChoicePicker(
-        actionRefreshModeOptions(), modelBinding(model, setting::actionRefreshMode), 170, parent);
+    auto* action = new shell::TextChoicePicker(
+        actionRefreshModeOptions(), shell::modelBinding(model, setting::actionRefreshMode), 170, parent);
     action->setObjectName(u"actionRefreshMode"_s);
     row->addWidget(action);
     row->addWidget(rowLabel(u"Background mode"_s, parent));
-    auto* background = new TextChoicePicker(backgroundRefreshModeOptions(),
-        modelBinding(model, setting::backgroundTaskbarRefreshMode), 170, parent);
+    auto* background = new shell::TextChoicePicker(backgroundRefreshModeOptions(),
+        shell::modelBinding(model, setting::backgroundTaskbarRefreshMode), 170, parent);
     background->setObjectName(u"backgroundTaskbarRefreshMode"_s);
     row->addWidget(background);
     row->addStretch(1);

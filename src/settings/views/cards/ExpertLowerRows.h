@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings/ExpertStackLayout.h"
-#include "settings/SettingBinding.h"
 #include "settings/views/SettingRows.h"
+#include "shell/SettingBinding.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ struct ExpertLowerRowsInputs {
     std::function<void(const QString& name)> addToTaskbarBlacklist;
     std::function<void(const QString& name)> removeFromTaskbarBlacklist;
     // "Finder desktop task" (SettingRowActions::finderDesktopTaskBinding); none shows it disabled.
-    SettingBinding<bool> finderDesktopTask;
+    shell::SettingBinding<bool> finderDesktopTask;
     // The Alternate AX list window and the identifier proposals; without both "Application List…"
     // shows disabled and the proposals are left out.
     tracking::Tracking* tracking = nullptr;

@@ -1,10 +1,11 @@
 #include "settings/views/cards/MaintenanceCard.h"
 
 #include "settings/SettingsLog.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/cards/CardRowLayout.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
@@ -43,29 +44,35 @@ QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& 
 CardContent maintenanceSection(const MaintenanceInputs& inputs)
 {
     return [in = inputs](QVBoxLayout& column, QWidget& body) {
-        auto* cache = searchableRow(column, body, u"search.maintenanceCache"_s, 10);
+        auto* cache = shell::searchableRow(column, body, u"search.maintenanceCache"_s, 10);
         actionButton(*cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, in.clearIconCache);
         actionButton(*cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, in.openCrashLog);
         actionButton(*cache, u"showData"_s, u"Show Data"_s, in.showData);
-        actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s, in.confirmPermissionReset);
+        auto* oldReset = actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s,
+            in.privacyGrants ? in.confirmPermissionReset : std::function<void()>());
+        if (!in.privacyGrants)
+            oldReset->setToolTip(shell::unavailable::privacyGrants);
         cache->addStretch(1);
 
-        auto* cleanup = searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
-        actionButton(*cleanup, u"clearTemporaryFiles"_s, u"Clear MacOS Temporary Files"_s,
+        auto* cleanup = shell::searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
+        actionButton(*cleanup, u"clearTemporaryFiles"_s,
+            in.macOSServices ? u"Clear MacOS Temporary Files"_s : u"Clear Temporary Files"_s,
             in.confirmClearTemporaryFiles);
         actionButton(
             *cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s, in.confirmClearSafariCache);
         cleanup->addStretch(1);
 
-        rowDivider(column, body);
+        shell::rowDivider(column, body);
 
-        auto* danger = searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
+        auto* danger = shell::searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
         danger->addStretch(1);
         actionButton(*danger, u"uninstall"_s, u"Uninstall"_s, in.showUninstallChecklist, true);
         actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
 
-        auto* version = searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
-        auto* text = secondaryCaption(u"MacOS Version: "_s + in.platformName, version->parentWidget());
+        auto* version = shell::searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
+        auto* text
+            = secondaryCaption((in.macOSServices ? u"MacOS Version: "_s : u"System: "_s) + in.platformName,
+                version->parentWidget());
         text->setObjectName(u"platformVersion"_s);
         text->setTextFormat(Qt::PlainText);
         version->addWidget(text);
@@ -75,6 +82,23 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         auto* restart = actionButton(*version, u"restartDeze"_s, u"Restart Deze"_s, in.requestManualRestart);
         restart->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     };
+}
+
+MaintenanceCard::MaintenanceCard(MaintenanceInputs inputs) : inputs_(std::move(inputs))
+{ }
+
+shell::SettingsCardData MaintenanceCard::data() const
+{
+    return { .section = shell::SettingsCardSection::developer,
+        .name = u"card.maintenance"_s,
+        .title = u"Other Options / Maintenance"_s,
+        .expanded = std::nullopt,
+        .glyph = u"wrench.and.screwdriver.fill"_s };
+}
+
+void MaintenanceCard::build(const shell::SettingsCardContext&, QVBoxLayout& column, QWidget& body)
+{
+    maintenanceSection(inputs_)(column, body);
 }
 
 } // namespace deze::settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/views/SettingRows.h"
+#include "shell/SettingsCard.h"
 
 #include <QString>
 
@@ -16,6 +17,10 @@ struct MaintenanceInputs {
     shell::Requests& requests;
     // The text after "MacOS Version: " (SystemInfo::platformName).
     QString platformName;
+    // What the desktop offers (SystemInfo's features): without the privacy grants the old reset
+    // stays off, and without macOS's services the row names the system the Linux way.
+    bool privacyGrants = true;
+    bool macOSServices = true;
     // Each button's action; none shows its button disabled.
     // IconReloads::clearApplicationIconCache, then the taskbar re-applied.
     std::function<void()> clearIconCache;
@@ -39,5 +44,17 @@ struct MaintenanceInputs {
 // "Other Options / Maintenance": the icon cache, log and data row, the two clean-ups, uninstall and
 // quit, and the version with help and restart. No button changes a setting.
 CardContent maintenanceSection(const MaintenanceInputs& inputs);
+
+// The card of the developer section.
+class MaintenanceCard final : public shell::SettingsCard {
+public:
+    explicit MaintenanceCard(MaintenanceInputs inputs);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    MaintenanceInputs inputs_;
+};
 
 } // namespace deze::settings

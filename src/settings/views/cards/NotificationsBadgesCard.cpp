@@ -1,4 +1,5 @@
 #include "settings/views/cards/NotificationsBadgesCard.h"
+#include "appearance/NotificationBadgeIcon.h"
 
 #include "appearance/views/DezeAllWindowsGlyphView.h"
 #include "model/AppModel.h"
@@ -6,12 +7,15 @@
 #include "settings/SettingRowActions.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SymbolLabel.h"
-#include "settings/views/cards/CardRowLayout.h"
+#include "settings/views/cards/SettingsCardServices.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,9 +34,9 @@ void attentionListRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    auto value = modelBinding(model, setting::showAttentionApps);
+    auto value = shell::modelBinding(model, setting::showAttentionApps);
     value.set = [&model](const bool& on) { setShowAttentionApps(model, on); };
-    auto* box = boundCheckBox(u"Display application attention list"_s, value, parent);
+    auto* box = shell::boundCheckBox(u"Display application attention list"_s, value, parent);
     box->setObjectName(u"showAttentionApps"_s);
     new DezeSpeedOverriddenMark(model, u"attentionList"_s, *box);
     row.addWidget(box);
@@ -45,7 +49,7 @@ void attentionListRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
             in.tabStateChanged();
     });
     row.addWidget(list);
-    row.addWidget(secondaryLabel(
+    row.addWidget(shell::secondaryLabel(
         u"This will display a numbered notification list on the taskbar and app badges on the tabs"_s,
         parent));
     row.addStretch(1);
@@ -59,10 +63,10 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     title->setMinimumWidth(150);
     row.addWidget(title);
 
-    auto style = modelBinding(model, setting::notificationBadgeStyle);
+    auto style = shell::modelBinding(model, setting::notificationBadgeStyle);
     if (in.setNotificationBadgeStyle)
         style.set = in.setNotificationBadgeStyle;
-    auto* picker = new TextChoicePicker(badgeStyleOptions(style.get()), style, 130, parent);
+    auto* picker = new shell::TextChoicePicker(badgeStyleOptions(style.get()), style, 130, parent);
     picker->setObjectName(u"notificationBadgeStyle"_s);
     // "Custom" and "🆓 Free" come and go with the current style.
     style.follow(picker, [picker, get = style.get] { picker->setChoices(badgeStyleOptions(get())); });
@@ -70,8 +74,8 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     new DezeSpeedOverriddenMark(model, u"badgeStyle"_s, *picker);
     row.addWidget(picker);
 
-    auto* full
-        = boundCheckBox(u"Full tab row color"_s, modelBinding(model, setting::notificationBadgeFull), parent);
+    auto* full = shell::boundCheckBox(
+        u"Full tab row color"_s, shell::modelBinding(model, setting::notificationBadgeFull), parent);
     full->setObjectName(u"notificationBadgeFull"_s);
     row.addWidget(full);
     row.addWidget(new QLabel(u"Badge color"_s, parent));
@@ -82,8 +86,8 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     row.addStretch(1);
 
     // The slider shows transparency, the setting is the opacity.
-    auto transparency = invertedFractionBinding(model, setting::notificationBadgeImageOpacity);
-    auto* slider = new DoubleSlider(0.0, 1.0, 0.01, parent);
+    auto transparency = shell::invertedFractionBinding(model, setting::notificationBadgeImageOpacity);
+    auto* slider = new shell::DoubleSlider(0.0, 1.0, 0.01, parent);
     slider->setObjectName(u"badgeImageTransparency"_s);
     slider->setFixedWidth(110);
     slider->setToolTip(u"Custom image transparency"_s);
@@ -92,16 +96,17 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     percent->setObjectName(u"badgeImageTransparencyValue"_s);
     percent->setFixedWidth(36);
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*percent);
+    shell::useTabularDigits(*percent);
     row.addWidget(percent);
     auto show = [slider, percent, get = transparency.get] {
         slider->setValue(get());
         percent->setText(percentText(get()));
     };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = transparency.set, show](double moved) {
-        set(moved);
-        show();
-    });
+    QObject::connect(
+        slider, &shell::DoubleSlider::valueMoved, slider, [set = transparency.set, show](double moved) {
+            set(moved);
+            show();
+        });
     transparency.follow(slider, show);
     show();
 
@@ -121,25 +126,25 @@ void badgeIndicationRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    auto* enabled = boundCheckBox(u"Indication of indication indicator"_s,
-        modelBinding(model, setting::badgeIndicationEnabled), parent);
+    auto* enabled = shell::boundCheckBox(u"Indication of indication indicator"_s,
+        shell::modelBinding(model, setting::badgeIndicationEnabled), parent);
     enabled->setObjectName(u"badgeIndicationEnabled"_s);
     row.addWidget(enabled);
 
-    auto* style = new TextChoicePicker(
-        badgeIndicationStyleOptions(), modelBinding(model, setting::badgeIndicationStyle), 130, parent);
+    auto* style = new shell::TextChoicePicker(badgeIndicationStyleOptions(),
+        shell::modelBinding(model, setting::badgeIndicationStyle), 130, parent);
     style->setObjectName(u"badgeIndicationStyle"_s);
     row.addWidget(style);
-    row.addWidget(secondaryLabel(u"Badged tabs blink when the taskbar is revealed"_s, parent));
-    row.addWidget(verticalDivider(parent));
+    row.addWidget(shell::secondaryLabel(u"Badged tabs blink when the taskbar is revealed"_s, parent));
+    row.addWidget(shell::verticalDivider(parent));
 
     auto* allWindows = new QWidget(parent);
     allWindows->setObjectName(u"badgeIndicationAllWindows"_s);
     auto* allRow = new QHBoxLayout(allWindows);
     allRow->setContentsMargins(0, 0, 0, 0);
     allRow->setSpacing(4);
-    auto* include
-        = boundCheckBox(u"Include"_s, modelBinding(model, setting::badgeIndicationAllWindows), allWindows);
+    auto* include = shell::boundCheckBox(
+        u"Include"_s, shell::modelBinding(model, setting::badgeIndicationAllWindows), allWindows);
     allRow->addWidget(include);
     allRow->addWidget(new DezeAllWindowsGlyphView(model, allWindows));
     allRow->addWidget(new QLabel(u"All Windows tab"_s, allWindows));
@@ -151,7 +156,8 @@ void badgeIndicationRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     auto* notifyRow = new QHBoxLayout(notify);
     notifyRow->setContentsMargins(0, 0, 0, 0);
     notifyRow->setSpacing(4);
-    notifyRow->addWidget(boundCheckBox({}, modelBinding(model, setting::badgeIndicationNotify), notify));
+    notifyRow->addWidget(
+        shell::boundCheckBox({}, shell::modelBinding(model, setting::badgeIndicationNotify), notify));
     notifyRow->addWidget(glyphTextLabel(u"bell.badge.fill"_s, u"Notify when Notified"_s, false, notify));
     row.addWidget(notify);
     row.addStretch(1);
@@ -172,12 +178,42 @@ void badgeIndicationRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
 CardContent notificationsBadgesContent(const NotificationsBadgesInputs& inputs)
 {
     return [inputs](QVBoxLayout& column, QWidget& body) {
-        attentionListRow(*searchableRow(column, body, u"search.attention"_s), inputs);
-        rowDivider(column, body);
-        badgeAppearanceRow(*searchableRow(column, body, u"search.badge"_s), inputs);
-        rowDivider(column, body);
-        badgeIndicationRow(*searchableRow(column, body, u"search.badgeIndication"_s), inputs);
+        attentionListRow(*shell::searchableRow(column, body, u"search.attention"_s), inputs);
+        shell::rowDivider(column, body);
+        badgeAppearanceRow(*shell::searchableRow(column, body, u"search.badge"_s), inputs);
+        shell::rowDivider(column, body);
+        badgeIndicationRow(*shell::searchableRow(column, body, u"search.badgeIndication"_s), inputs);
     };
+}
+
+NotificationsBadgesCard::NotificationsBadgesCard(SettingsCardServices& services) : s_(services)
+{ }
+
+shell::SettingsCardData NotificationsBadgesCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.notificationsBadges"_s,
+        .title = u"Notifications & Badges"_s,
+        .expanded = shell::SettingsCardFlag::notifications,
+        .glyph = {} };
+}
+
+void NotificationsBadgesCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    AppModel& model = tab.model;
+    notificationsBadgesContent({ .model = model,
+        .state = s_.tabState(),
+        .colorPicker = s_.colorPicker,
+        .tabStateChanged = tab.tabStateChanged,
+        .refreshRunningApps = [&tracking = s_.tracking](
+                                  tracking::RefreshRequest request) { tracking.refreshRunningApps(request); },
+        .setNotificationBadgeStyle =
+            [&model, &customIcons = s_.tracking.appIcons().customIcons(), &alerts = s_.alerts](
+                const QString& style) {
+                appearance::setNotificationBadgeStyle(model, customIcons, alerts, style);
+            },
+        // The custom badge's tile is not in this build: it shows empty and disabled.
+        .customBadgePreview = {} })(column, body);
 }
 
 } // namespace deze::settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/views/SettingRows.h"
+#include "shell/SettingsCard.h"
 #include "tracking/RefreshRequest.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ class TabSystemColorPicker;
 
 namespace deze::settings {
 
+struct SettingsCardServices;
 struct SettingsTabState;
 
 struct NotificationsBadgesInputs {
@@ -36,5 +38,17 @@ struct NotificationsBadgesInputs {
 
 // "Notifications & Badges": the attention list, the badge look and the blink of badged tabs.
 CardContent notificationsBadgesContent(const NotificationsBadgesInputs& inputs);
+
+// The card on the tab.
+class NotificationsBadgesCard final : public shell::SettingsCard {
+public:
+    explicit NotificationsBadgesCard(SettingsCardServices& services);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    SettingsCardServices& s_;
+};
 
 } // namespace deze::settings

@@ -5,13 +5,13 @@
 #include "settings/AppearanceCardActions.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsHeader.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -100,7 +100,7 @@ QWidget* applicationsContainerImagePad(AppModel& model, QWidget* parent)
 
 // Label (290 wide), a continuous slider and the value in " px" (76 wide).
 QWidget* sizeRow(const QString& title, QStringView symbol, const QString& name, double minimum,
-    double maximum, SettingBinding<double> value, QWidget* parent)
+    double maximum, shell::SettingBinding<double> value, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -110,7 +110,8 @@ QWidget* sizeRow(const QString& title, QStringView symbol, const QString& name, 
     auto* label = symbolLabel(title, symbol, widget);
     label->setFixedWidth(290);
     row->addWidget(label);
-    boundSliderWithValue(*row, widget, minimum, maximum, std::move(value),
+    shell::boundSliderWithValue(
+        *row, widget, minimum, maximum, std::move(value),
         [](double shown) { return formattedSettingValue(shown, u" px"_s); }, u"sizeValue"_s);
     return widget;
 }
@@ -165,7 +166,7 @@ QWidget* offsetControls(const AppearanceCardParts& parts, QWidget* parent)
         auto* value = new QLabel(cell);
         value->setObjectName(QString::fromLatin1(offset.name));
         value->setForegroundRole(QPalette::PlaceholderText);
-        useTabularDigits(*value);
+        shell::useTabularDigits(*value);
         cellRow->addWidget(value);
         values.append(value);
         grid->addWidget(cell, offset.rowIndex, offset.columnIndex);
@@ -195,8 +196,8 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
 
     auto* choices = new QVBoxLayout;
     choices->setSpacing(6);
-    auto* noImage = boundCheckBox(
-        u"No Image in Start Menu"_s, modelBinding(in.model, setting::appContainerNoImage), widget);
+    auto* noImage = shell::boundCheckBox(
+        u"No Image in Start Menu"_s, shell::modelBinding(in.model, setting::appContainerNoImage), widget);
     noImage->setObjectName(u"appContainerNoImage"_s);
     noImage->setIcon(symbolIcon(u"eye.slash", 12, *noImage));
     choices->addWidget(noImage, 0, Qt::AlignLeft);
@@ -267,17 +268,19 @@ QWidget* startMenuOptionsRow(const AppearanceCardParts& parts, QWidget* parent)
     });
     row->addWidget(folder);
 
-    auto* lock = boundCheckBox(u"Lock My Applications Container to Taskbar"_s,
-        modelBinding(in.model, setting::lockApplicationsContainerToTaskbar), widget);
+    auto* lock = shell::boundCheckBox(u"Lock My Applications Container to Taskbar"_s,
+        shell::modelBinding(in.model, setting::lockApplicationsContainerToTaskbar), widget);
     lock->setObjectName(u"lockApplicationsContainerToTaskbar"_s);
     lock->setIcon(symbolIcon(u"lock", 12, *lock));
     row->addWidget(lock);
-    auto* hold = boundCheckBox(u"Hold Open"_s, stateBinding(in.model, state::settingsImageHoldOpen), widget);
+    auto* hold = shell::boundCheckBox(
+        u"Hold Open"_s, shell::stateBinding(in.model, state::settingsImageHoldOpen), widget);
     hold->setObjectName(u"settingsImageHoldOpen"_s);
     hold->setIcon(symbolIcon(u"pin", 12, *hold));
     row->addWidget(hold);
     row->addStretch(1);
-    row->addWidget(new SettingsSearchRow(u"search.startIcon"_s, startButtonImageRow(parts, widget), widget));
+    row->addWidget(
+        new shell::SettingsSearchRow(u"search.startIcon"_s, startButtonImageRow(parts, widget), widget));
     return widget;
 }
 
@@ -303,16 +306,16 @@ QWidget* startMenuButtonSection(const AppearanceCardParts& parts, QWidget* paren
     heading->addStretch(1);
     column->addLayout(heading);
 
-    column->addWidget(new SettingsSearchRow(u"search.startIconSize"_s,
+    column->addWidget(new shell::SettingsSearchRow(u"search.startIconSize"_s,
         sizeRow(u"Applications Container icon size"_s, u"arrow.up.left.and.arrow.down.right",
-            u"appContainerIconSize"_s, 18, 60, modelBinding(in.model, setting::appContainerIconSize),
+            u"appContainerIconSize"_s, 18, 60, shell::modelBinding(in.model, setting::appContainerIconSize),
             section),
         section));
     column->addWidget(sizeRow(u"Applications Container image size"_s, u"photo", u"appContainerImageSize"_s,
         16, 160, parts.actions.appContainerImageSizeBinding(), section));
     column->addWidget(offsetControls(parts, section));
     column->addWidget(
-        new SettingsSearchRow(u"search.startLock"_s, startMenuOptionsRow(parts, section), section));
+        new shell::SettingsSearchRow(u"search.startLock"_s, startMenuOptionsRow(parts, section), section));
     return section;
 }
 

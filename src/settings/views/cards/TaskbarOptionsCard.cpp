@@ -2,16 +2,19 @@
 
 #include "model/AppModel.h"
 #include "settings/LabelModeFlash.h"
+#include "settings/MagnificationPreview.h"
 #include "settings/SettingsLog.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/views/BehaviorRows.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/MacOSDockSettingsRows.h"
 #include "settings/views/MediaAreaRow.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/TaskbarChecksSection.h"
 #include "settings/views/TaskbarGroupingRows.h"
 #include "settings/views/TaskbarLabelsRow.h"
+#include "settings/views/cards/SettingsCardServices.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/TaskbarLocationPopUp.h"
 
@@ -73,23 +76,24 @@ void locationDockBlock(
     QVBoxLayout& column, QWidget& body, const TaskbarOptionsInputs& inputs, std::function<void()> flashLabels)
 {
     AppModel& model = inputs.model;
-    auto* block = new SettingsSearchRow(u"search.locationDock"_s, nullptr, &body);
+    auto* block = new shell::SettingsSearchRow(u"search.locationDock"_s, nullptr, &body);
     auto* blockRow = new QHBoxLayout(block);
     blockRow->setContentsMargins(0, 0, 0, 0);
     blockRow->setSpacing(18);
 
-    auto* location = new FramedGroup(block);
+    auto* location = new shell::FramedGroup(block);
     location->setObjectName(u"locationGroup"_s);
     auto* rows = new QVBoxLayout(location);
     rows->setContentsMargins(12, 10, 12, 10);
     rows->setSpacing(10);
-    QHBoxLayout* where = labelledRow(*rows, rowLabel({ u"arrow.down.to.line"_s }, u"Location"_s, location));
+    QHBoxLayout* where
+        = shell::labelledRow(*rows, rowLabel({ u"arrow.down.to.line"_s }, u"Location"_s, location));
     where->addWidget(locationPopUp(model, inputs.presets, location), 0, Qt::AlignVCenter);
     where->addStretch(1);
     QHBoxLayout* windows
-        = labelledRow(*rows, rowLabel({ u"arrow.left.and.right"_s }, u"New windows"_s, location));
-    auto* newWindows = new TextChoicePicker({ { u"First"_s, u"first"_s }, { u"Last"_s, u"last"_s } },
-        modelBinding(model, setting::newWindowsGo), 120, location);
+        = shell::labelledRow(*rows, rowLabel({ u"arrow.left.and.right"_s }, u"New windows"_s, location));
+    auto* newWindows = new shell::TextChoicePicker({ { u"First"_s, u"first"_s }, { u"Last"_s, u"last"_s } },
+        shell::modelBinding(model, setting::newWindowsGo), 120, location);
     newWindows->setObjectName(u"newWindowsGo"_s);
     windows->addWidget(newWindows, 0, Qt::AlignVCenter);
     windows->addStretch(1);
@@ -98,7 +102,7 @@ void locationDockBlock(
     mediaAreaRow(*rows, *location, { model, inputs.state, inputs.tabStateChanged });
     blockRow->addWidget(location, 0, Qt::AlignTop);
 
-    auto* dock = new FramedGroup(block);
+    auto* dock = new shell::FramedGroup(block);
     dock->setObjectName(u"dockGroup"_s);
     auto* dockRows = new QVBoxLayout(dock);
     dockRows->setContentsMargins(12, 10, 12, 10);
@@ -131,7 +135,7 @@ CardContent taskbarOptionsContent(const TaskbarOptionsInputs& inputs)
         taskbarChecksSection(column, body, { inputs.model, inputs.alerts, inputs.rowActions });
 
         column.addWidget(divider(6, &body));
-        auto* hotkeys = new SettingsSearchRow(u"search.hotkeys"_s, nullptr, &body);
+        auto* hotkeys = new shell::SettingsSearchRow(u"search.hotkeys"_s, nullptr, &body);
         auto* keys = new QHBoxLayout(hotkeys);
         keys->setContentsMargins(0, 0, 0, 0);
         keys->setSpacing(18);
@@ -140,6 +144,37 @@ CardContent taskbarOptionsContent(const TaskbarOptionsInputs& inputs)
         keys->addStretch(1);
         column.addWidget(hotkeys);
     };
+}
+
+TaskbarOptionsCard::TaskbarOptionsCard(
+    SettingsCardServices& services, std::function<QWidget*(QWidget* parent)> stacksGlyphControl)
+    : s_(services), stacksGlyphControl_(std::move(stacksGlyphControl))
+{ }
+
+shell::SettingsCardData TaskbarOptionsCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.taskbarOptions"_s,
+        .title = u"Taskbar Options"_s,
+        .expanded = shell::SettingsCardFlag::taskbarOptions,
+        .glyph = {} };
+}
+
+void TaskbarOptionsCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    // The browser's icon, the second of the preview's, is the labels row's example.
+    const QImage browserIcon = s_.magnificationPreview.magnificationPreviewIcons()[1];
+    taskbarOptionsContent({ .model = tab.model,
+        .state = s_.tabState(),
+        .requests = s_.requests,
+        .alerts = s_.alerts,
+        .scheduler = s_.scheduler,
+        .rowActions = s_.rowActions,
+        .presets = s_.presets,
+        .dock = s_.dock,
+        .labelsExampleIcon = browserIcon,
+        .stacksGlyphControl = stacksGlyphControl_,
+        .tabStateChanged = tab.tabStateChanged })(column, body);
 }
 
 } // namespace deze::settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/views/SettingRows.h"
+#include "shell/SettingsCard.h"
 
 #include <QImage>
 
@@ -24,6 +25,7 @@ class DockSettings;
 
 namespace deze::settings {
 
+struct SettingsCardServices;
 class SettingRowActions;
 class TaskbarLocationPresets;
 struct SettingsTabState;
@@ -50,5 +52,19 @@ struct TaskbarOptionsInputs {
 // labels row, the taskbar checks and the Control + Escape row ("search.hotkeys"). The lit rows
 // follow the tab's state whenever the card is told to look again.
 CardContent taskbarOptionsContent(const TaskbarOptionsInputs& inputs);
+
+// The card on the tab, with the taskbar's own stacks-glyph control (none leaves it out).
+class TaskbarOptionsCard final : public shell::SettingsCard {
+public:
+    TaskbarOptionsCard(
+        SettingsCardServices& services, std::function<QWidget*(QWidget* parent)> stacksGlyphControl);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    SettingsCardServices& s_;
+    std::function<QWidget*(QWidget* parent)> stacksGlyphControl_;
+};
 
 } // namespace deze::settings

@@ -1,12 +1,21 @@
 #include "settings/views/cards/TransparencyIconsColorsCard.h"
+#include "appearance/AppColorsHost.h"
+#include "appearance/StartButtonFaces.h"
+#include "model/AppModel.h"
 
 #include "settings/AppearanceCardActions.h"
+#include "settings/SettingsTabActions.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/AppearancePanel.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "settings/views/cards/SettingsCardServices.h"
+#include "shell/Requests.h"
+#include "shell/views/SettingsSearchRow.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconReloads.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,7 +31,7 @@ namespace {
 
 QWidget* searchablePanel(const QString& target, QWidget* content, bool fillHeight, QWidget* parent)
 {
-    return new SettingsSearchRow(target, new AppearancePanel(content, fillHeight), parent);
+    return new shell::SettingsSearchRow(target, new AppearancePanel(content, fillHeight), parent);
 }
 
 void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QWidget& body)
@@ -44,8 +53,8 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
     column.addLayout(upper);
 
     column.addSpacing(2);
-    column.addWidget(
-        new SettingsSearchRow(u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
+    column.addWidget(new shell::SettingsSearchRow(
+        u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
     column.addSpacing(8);
     column.addWidget(divider(&body));
     column.addWidget(startMenuButtonSection(parts, &body));
@@ -53,22 +62,75 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
 
 } // namespace
 
-SettingsCard* transparencyIconsColorsCard(
-    const AppearanceCardInputs& inputs, SettingBinding<bool> expanded, QWidget* parent)
+void transparencyIconsColorsContent(const AppearanceCardInputs& inputs, QVBoxLayout& column, QWidget& body)
 {
-    auto* card = new SettingsCard({}, parent);
-    card->setObjectName(u"appearanceCard"_s);
-    sectionCardHeader(*card, expanded, u"Transparency, Icons & Colors"_s, inputs.requests);
-    // The card's own copy of its inputs and actions, for as long as it lives.
+    auto* card = qobject_cast<CardFrame*>(body.parentWidget());
+    Q_ASSERT(card);
+    // The rows' own copy of the inputs and actions, held until the body is gone: its rows refer
+    // to them.
     struct Held {
         AppearanceCardInputs inputs;
         AppearanceCardActions actions;
     };
     auto held = std::make_shared<Held>(Held { inputs, AppearanceCardActions(inputs.model, inputs.colors) });
-    sectionCardContent(*card, std::move(expanded), [held, card](QVBoxLayout& column, QWidget& body) {
-        appearanceSection({ held->inputs, held->actions, *card }, column, body);
+    QObject::connect(&body, &QObject::destroyed, [held] {});
+    appearanceSection({ held->inputs, held->actions, *card }, column, body);
+}
+
+CardFrame* transparencyIconsColorsCard(
+    const AppearanceCardInputs& inputs, shell::SettingBinding<bool> expanded, QWidget* parent)
+{
+    auto* card = new CardFrame({}, parent);
+    card->setObjectName(u"appearanceCard"_s);
+    sectionCardHeader(*card, expanded, u"Transparency, Icons & Colors"_s, inputs.requests);
+    sectionCardContent(*card, std::move(expanded), [inputs](QVBoxLayout& column, QWidget& body) {
+        transparencyIconsColorsContent(inputs, column, body);
     });
     return card;
+}
+
+TransparencyIconsColorsCard::TransparencyIconsColorsCard(
+    SettingsCardServices& services, std::function<QWidget*(QWidget* parent)> tiltIconsControl)
+    : s_(services), tiltIconsControl_(std::move(tiltIconsControl))
+{ }
+
+shell::SettingsCardData TransparencyIconsColorsCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.transparencyIconsColors"_s,
+        .title = u"Transparency, Icons & Colors"_s,
+        .expanded = shell::SettingsCardFlag::appearance,
+        .glyph = {} };
+}
+
+void TransparencyIconsColorsCard::build(
+    const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    AppModel& model = tab.model;
+    shell::Requests& requests = s_.requests;
+    tracking::Tracking& tracking = s_.tracking;
+    appearance::AppColorsHost& colors = s_.colors;
+    transparencyIconsColorsContent(
+        { .model = model,
+            .state = s_.tabState(),
+            .requests = requests,
+            .colorPicker = s_.colorPicker,
+            .colors = colors,
+            .customIcons = tracking.appIcons().customIcons(),
+            .rowActions = s_.rowActions,
+            .launchList = s_.launchList,
+            .noOverflowSeparatorLine = noEdgeLineBinding(model),
+            .useDarkIcons = darkIconsBinding({ .model = model,
+                .alerts = s_.alerts,
+                .clearApplicationIconCache
+                = [&tracking] { tracking.iconReloads().clearApplicationIconCache(); },
+                .reapplyTaskbarState = [&colors] { colors.reapplyTaskbarState(); },
+                .relaunchProgram = [&requests] { requests.relaunchProgram(); } }),
+            .tiltIconsControl = tiltIconsControl_,
+            .startButtonDisplayImage
+            = [&faces = s_.startButtonFaces] { return faces.startButtonDisplayImage(); },
+            .presentSheets = tab.tabStateChanged },
+        column, body);
 }
 
 } // namespace deze::settings

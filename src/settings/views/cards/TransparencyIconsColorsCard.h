@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
+#include "shell/SettingsCard.h"
 
 #include <QImage>
 
@@ -24,7 +25,8 @@ namespace deze::settings {
 
 class LaunchListWindowController;
 class SettingRowActions;
-class SettingsCard;
+struct SettingsCardServices;
+class CardFrame;
 struct SettingsTabState;
 
 // What the "Transparency, Icons & Colors" card is made from. Everything it refers to outlives the
@@ -44,8 +46,8 @@ struct AppearanceCardInputs {
     LaunchListWindowController& launchList;
     // The tab's own: "No Edge Line" writes its key and the tab's copy; "Dark Icons" stores the
     // choice, clears the icon cache and offers the restart.
-    SettingBinding<bool> noOverflowSeparatorLine;
-    SettingBinding<bool> useDarkIcons;
+    shell::SettingBinding<bool> noOverflowSeparatorLine;
+    shell::SettingBinding<bool> useDarkIcons;
     // The taskbar's "Tilt Icons" row (its check box and "Options…"), made for the Dark icons row;
     // none shows a disabled "Tilt Icons" in its place.
     std::function<QWidget*(QWidget* parent)> tiltIconsControl;
@@ -59,7 +61,24 @@ struct AppearanceCardInputs {
 // The whole card: its collapsible header and, while `expanded`, the Surface, Icons and text,
 // Window strips and Transparency panels, the application, battery and Settings window colours,
 // "Refresh / Redraw" and the Deze Menu & Button section.
-SettingsCard* transparencyIconsColorsCard(
-    const AppearanceCardInputs& inputs, SettingBinding<bool> expanded, QWidget* parent);
+CardFrame* transparencyIconsColorsCard(
+    const AppearanceCardInputs& inputs, shell::SettingBinding<bool> expanded, QWidget* parent);
+
+// The card's body in the frame that holds `body`.
+void transparencyIconsColorsContent(const AppearanceCardInputs& inputs, QVBoxLayout& column, QWidget& body);
+
+// The card on the tab, with the taskbar's own "Tilt Icons" row.
+class TransparencyIconsColorsCard final : public shell::SettingsCard {
+public:
+    TransparencyIconsColorsCard(
+        SettingsCardServices& services, std::function<QWidget*(QWidget* parent)> tiltIconsControl);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    SettingsCardServices& s_;
+    std::function<QWidget*(QWidget* parent)> tiltIconsControl_;
+};
 
 } // namespace deze::settings

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/TabCloseButton.h"
 #include "settings/views/TabChrome.h"
+#include "shell/views/TabHeader.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -116,16 +117,16 @@ HelpView::HelpView(Inputs inputs, platform::Scheduler& scheduler, QWidget* paren
     column->setSpacing(12);
     if (inputs_.inTab) {
         // Across the tab's full width and up to its top edge, beyond the view's own inset.
-        outer->addWidget(new TabHeader(buildTitleRow(), buildSearchRow(), this));
+        outer->addWidget(new shell::TabHeader(buildTitleRow(), buildSearchRow(), this));
     } else {
         column->addWidget(buildTitleRow());
         column->addWidget(buildSearchRow());
-        column->addWidget(new ThinDivider(content));
+        column->addWidget(new shell::ThinDivider(content));
     }
     outer->addWidget(content, 1);
 
     column->addWidget(buildNavigationRow());
-    column->addWidget(new ThinDivider(content));
+    column->addWidget(new shell::ThinDivider(content));
 
     scroll_ = new QScrollArea(content);
     scroll_->setObjectName(u"helpSections"_s);
@@ -144,7 +145,7 @@ HelpView::HelpView(Inputs inputs, platform::Scheduler& scheduler, QWidget* paren
     cards->addStretch(1);
     scroll_->setWidget(list);
     column->addWidget(scroll_, 1);
-    column->addWidget(new ThinDivider(content));
+    column->addWidget(new shell::ThinDivider(content));
 
     auto* footer = new QHBoxLayout;
     footer->addStretch(1);

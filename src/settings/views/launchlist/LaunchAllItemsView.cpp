@@ -5,12 +5,15 @@
 #include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsLog.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/views/TabChrome.h"
 #include "settings/views/launchlist/LaunchAddMenu.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
+#include "shell/views/TabHeader.h"
 #include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
 
@@ -119,10 +122,11 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     titleRow->addWidget(new appearance::HelpButton(u"Quickly Launch & Favorites"_s, requests_));
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
+    const bool finder = model_.desktopOffers(platform::DesktopFeature::Finder);
     auto* explanation
         = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
-                     u"chooses where new items go; dragging files in from Finder asks. Custom icons "
-                     u"(Change Icon…) are shared by both."_s);
+                     u"chooses where new items go; dragging files in from %1 asks. Custom icons "
+                     u"(Change Icon…) are shared by both."_s.arg(shell::words::fileManager(finder)));
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);
@@ -139,7 +143,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     bandRow->addWidget(new LaunchAddMenu(launchEntries_, actions_, requests_, std::nullopt));
     bandRow->addStretch(1);
     bandRow->addWidget(new LaunchSaveLoadMenu(actions_, inputs.transfer));
-    layout->addWidget(new TabHeader(title, band));
+    layout->addWidget(new shell::TabHeader(title, band));
 
     scroll_ = new QScrollArea;
     scroll_->setObjectName(u"launchEntriesScroll"_s);
@@ -154,7 +158,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     scroll_->setWidget(column_);
     scroll_->viewport()->setAutoFillBackground(true);
     layout->addWidget(scroll_, 1);
-    layout->addWidget(new ThinDivider);
+    layout->addWidget(new shell::ThinDivider);
 
     auto* footer = new QHBoxLayout;
     auto* note = new QLabel(u"Unticking both removes an item; built-in items stay listed."_s);
@@ -317,7 +321,8 @@ QMenu* LaunchAllItemsView::rowContextMenu(const QString& id)
     connect(menu_->addAction(glyph(*this, u"photo"_s), u"Change Icon…"_s), &QAction::triggered, this,
         [this, id] { controller_.requestAppIconsFocus(u"ql-local:"_s + id); });
     if (entry.path)
-        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s), u"Show in Finder"_s),
+        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s),
+                    shell::words::showInFileManager(model_.desktopOffers(platform::DesktopFeature::Finder))),
             &QAction::triggered, this,
             [this, path = *entry.path] { launchEntries_.revealInFileManager(path); });
     menu_->addSeparator();

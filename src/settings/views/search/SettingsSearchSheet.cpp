@@ -5,6 +5,7 @@
 #include "settings/search/SettingsSearchMatching.h"
 #include "settings/search/SettingsSearchOpening.h"
 #include "settings/views/TabChrome.h"
+#include "shell/views/TabHeader.h"
 
 #include <QAbstractListModel>
 #include <QHBoxLayout>
@@ -215,10 +216,10 @@ SettingsSearchSheet::SettingsSearchSheet(SettingsSearchOpening& opening, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    column->addWidget(new ThinDivider(this));
+    column->addWidget(new shell::ThinDivider(this));
     column->addWidget(buildField());
     column->addWidget(buildResults());
-    column->addWidget(new ThinDivider(this));
+    column->addWidget(new shell::ThinDivider(this));
     column->addWidget(buildFooter());
     setFixedSize(sheetWidth, column->sizeHint().height());
 

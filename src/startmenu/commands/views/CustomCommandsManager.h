@@ -53,8 +53,6 @@ public:
         // The tab frame's: build the page anew, and hide the Settings window.
         std::function<void()> bumpRevision;
         std::function<void()> close;
-        // The tab frame's two-row header around the page's title row and band.
-        std::function<QWidget*(QWidget* title, QWidget* band)> tabHeader;
     };
 
     static constexpr int rowControlsWidth = 450;

@@ -65,6 +65,11 @@ void DezeAllWindowsGlyphPicker::choose(const QAction* item)
         onChange_();
 }
 
+std::function<QWidget*(QWidget* parent)> AllWindowsGlyphMenu::maker(AppModel& model)
+{
+    return [&model](QWidget* parent) -> QWidget* { return new AllWindowsGlyphMenu(model, parent); };
+}
+
 AllWindowsGlyphMenu::AllWindowsGlyphMenu(AppModel& model, QWidget* parent)
     : QAbstractButton(parent), picker_(new DezeAllWindowsGlyphPicker(model, this))
 {
@@ -139,6 +144,14 @@ private:
 };
 
 } // namespace
+
+std::function<QWidget*(QWidget* parent)> StacksGlyphWithoutLabelsToggle::maker(
+    AppModel& model, std::function<void(const QString& row)> openIconSettings)
+{
+    return [&model, openIconSettings = std::move(openIconSettings)](QWidget* parent) -> QWidget* {
+        return new StacksGlyphWithoutLabelsToggle(model, parent, openIconSettings);
+    };
+}
 
 StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(
     AppModel& model, QWidget* parent, std::function<void(const QString& row)> openIconSettings)

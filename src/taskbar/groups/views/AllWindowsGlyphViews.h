@@ -41,6 +41,8 @@ class AllWindowsGlyphMenu final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit AllWindowsGlyphMenu(AppModel& model, QWidget* parent = nullptr);
+    // How the Settings window's Icons & Colors page, which cannot name this folder, makes it.
+    static std::function<QWidget*(QWidget* parent)> maker(AppModel& model);
 
     DezeAllWindowsGlyphPicker& picker() { return *picker_; }
     QSize sizeHint() const override;
@@ -62,6 +64,9 @@ public:
     explicit StacksGlyphWithoutLabelsToggle(
         AppModel& model, QWidget* parent = nullptr, std::function<void(const QString& row)> openIconSettings = {});
     static inline const QString iconSettingsRow = QStringLiteral("theme:allWindowsIcon");
+    // How the Settings window's Taskbar Options card, which cannot name this folder, makes it.
+    static std::function<QWidget*(QWidget* parent)> maker(
+        AppModel& model, std::function<void(const QString& row)> openIconSettings);
 
     QCheckBox* showToggle() const { return show_; }
     QAbstractButton* glyphButton() const { return button_; }

@@ -15,6 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
+std::function<QWidget*(QWidget* parent)> TiltIconsControl::maker(
+    AppModel& model, shell::ContentModals& modals, shell::Requests& requests)
+{
+    return [&model, &modals, &requests](
+               QWidget* parent) -> QWidget* { return new TiltIconsControl(model, modals, requests, parent); };
+}
+
 TiltIconsControl::TiltIconsControl(
     AppModel& model, shell::ContentModals& modals, shell::Requests& requests, QWidget* parent)
     : QWidget(parent), model_(model), modals_(modals), requests_(requests)

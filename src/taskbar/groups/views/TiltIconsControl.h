@@ -2,6 +2,7 @@
 
 #include <QUuid>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QPushButton;
@@ -20,6 +21,10 @@ class TiltIconsControl final : public QWidget {
 public:
     TiltIconsControl(
         AppModel& model, shell::ContentModals& modals, shell::Requests& requests, QWidget* parent = nullptr);
+
+    // How the Settings window's Transparency card, which cannot name this folder, makes the row.
+    static std::function<QWidget*(QWidget* parent)> maker(
+        AppModel& model, shell::ContentModals& modals, shell::Requests& requests);
 
     QCheckBox* enabledBox() const { return enabled_; }
     QPushButton* optionsButton() const { return options_; }

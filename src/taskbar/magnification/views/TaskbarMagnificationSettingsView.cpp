@@ -35,6 +35,14 @@ QLabel* fixedLabel(const QString& text, int width, Qt::Alignment alignment, QWid
 }
 } // namespace
 
+std::function<QWidget*(std::function<void()> close, QWidget* parent)> TaskbarMagnificationSettingsView::sheet(
+    AppModel& model)
+{
+    return [&model](std::function<void()> close, QWidget* parent) -> QWidget* {
+        return new TaskbarMagnificationSettingsView(model, std::move(close), parent);
+    };
+}
+
 TaskbarMagnificationSettingsView::TaskbarMagnificationSettingsView(
     AppModel& model, std::function<void()> close, QWidget* parent)
     : QWidget(parent), model_(model), close_(std::move(close))

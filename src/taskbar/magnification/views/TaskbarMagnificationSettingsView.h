@@ -23,6 +23,8 @@ class TaskbarMagnificationSettingsView final : public QWidget {
     Q_OBJECT
 public:
     TaskbarMagnificationSettingsView(AppModel& model, std::function<void()> close, QWidget* parent = nullptr);
+    // How the Settings tab, which cannot name this folder, makes the sheet: `close` closes it.
+    static std::function<QWidget*(std::function<void()> close, QWidget* parent)> sheet(AppModel& model);
 
     // For tests: the controls by what they edit.
     QComboBox* methodPicker() const { return method_; }

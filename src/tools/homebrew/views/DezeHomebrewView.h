@@ -35,8 +35,6 @@ public:
         DezeHomebrew& homebrew;
         DezeBrewCommandStore& brewCommands;
         shell::Requests& requests;
-        // The Settings window's tab header over a title row and a band row.
-        std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
     };
 
     explicit DezeHomebrewView(Services services, QWidget* parent = nullptr);
@@ -92,6 +90,7 @@ private:
     int maintenanceColumns_ = 0;
     SymbolLabel* toolsStatus_ = nullptr;
     SymbolLabel* brewStatus_ = nullptr;
+    QPushButton* removeTools_ = nullptr;
     QLineEdit* query_ = nullptr;
     QPushButton* search_ = nullptr;
     QListWidget* searchList_ = nullptr;
