@@ -9,11 +9,15 @@
 #include "platform/sim/SimPlatform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace deze;
 using namespace Qt::StringLiterals;
@@ -76,15 +80,15 @@ struct PackBench {
         .version = u"1"_s } };
     QString package = dir.path() + u"/Bench.qpak"_s;
 
-    // 200 applications, each with its own 128-pixel PNG.
-    PackBench()
+    // `count` applications, each with its own PNG of `side` pixels.
+    explicit PackBench(int count = 200, int side = 128)
     {
         QDir().mkpath(package);
         QDir().mkpath(support + u"/IconCache"_s);
         appearance::CustomAppIconManifest manifest;
         manifest.folder = u"Bench"_s;
-        for (int i = 0; i < 200; ++i) {
-            QImage image(128, 128, QImage::Format_ARGB32);
+        for (int i = 0; i < count; ++i) {
+            QImage image(side, side, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv(i, 200, 200));
             const QString name = u"App %1"_s.arg(i);
             const QString file = u"app%1.png"_s.arg(i);
@@ -121,5 +125,34 @@ void ApplyIconPack200(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(ApplyIconPack200)->Unit(benchmark::kMillisecond);
+
+// The longest the event loop waits while a pack is made the active one: a timer due every
+// millisecond notes each gap between its turns. Arguments: images, and their side in pixels.
+void ApplyIconPackLongestMainThreadGap(benchmark::State& state)
+{
+    PackBench bench(int(state.range(0)), int(state.range(1)));
+    (void)bench.packs.installIconPack(bench.package, false);
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer since;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+            since.restart();
+        });
+        turns.start(1);
+        since.start();
+        const auto applied = bench.packs.applyIconPack(u"Bench"_s, false);
+        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        if (!applied)
+            state.SkipWithError(applied.error().message.toUtf8().constData());
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+BENCHMARK(ApplyIconPackLongestMainThreadGap)
+    ->Args({ 200, 128 })
+    ->Args({ 40, 4096 })
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,6 +65,7 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
 };
 
 class NoFileDialogs final : public shell::FileDialogs {

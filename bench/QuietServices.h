@@ -17,6 +17,7 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
 };
 
 // Requests that do nothing: a bench has no other window to open, and it ends by itself.

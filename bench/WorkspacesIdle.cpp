@@ -26,6 +26,7 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+    std::unique_ptr<deze::shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
 };
 
 // A quit that a question led to ends the loop, as the program's does.

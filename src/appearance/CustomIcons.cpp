@@ -129,23 +129,58 @@ QString CustomIcons::referenceFolder(const QString& folder) const
     return canonical;
 }
 
-std::optional<QImage> CustomIcons::imageDirectlyIn(
-    const QString& reference, const QString& name, int side) const
+std::optional<QString> CustomIcons::fileDirectlyIn(const QString& reference, const QString& name) const
 {
     if (reference.isEmpty() || !isPortableIconFileName(name))
         return std::nullopt;
     // Symbolic links resolved: the file itself must lie in the folder, not just its link.
     const QFileInfo info(reference + u'/' + name);
-    const QString resolved = info.canonicalFilePath();
+    QString resolved = info.canonicalFilePath();
     if (resolved.isEmpty() || QFileInfo(resolved).absolutePath() != reference)
         return std::nullopt;
+    return resolved;
+}
+
+std::optional<QImage> CustomIcons::imageDirectlyIn(
+    const QString& reference, const QString& name, int side) const
+{
+    const auto resolved = fileDirectlyIn(reference, name);
+    if (!resolved)
+        return std::nullopt;
     // Resolved already: a link found when it is opened means the folder changed in between.
-    auto image = imageFiles_.read(resolved, side, platform::FileLinks::refuse);
+    auto image = imageFiles_.read(*resolved, side, platform::FileLinks::refuse);
     if (!image) {
-        qCInfo(lcAppearance).noquote() << "icon" << resolved << "not read:" << message(image.error());
+        qCInfo(lcAppearance).noquote() << "icon" << *resolved << "not read:" << message(image.error());
         return std::nullopt;
     }
     return std::move(*image);
+}
+
+QList<std::pair<QString, int>> CustomIcons::filesToDecode(const CustomAppIconManifest& manifest) const
+{
+    QList<std::pair<QString, int>> files;
+    const auto valid = validatedPackName(manifest.folder);
+    if (!valid || *valid != manifest.folder)
+        return files;
+    const QString reference = referenceFolder(manifest.folder);
+    const auto add = [&](const QString& name, int side) {
+        const auto resolved = fileDirectlyIn(reference, name);
+        if (!resolved || imageFiles_.kept(*resolved, side, platform::FileLinks::refuse))
+            return;
+        std::pair<QString, int> file { *resolved, side };
+        if (!files.contains(file))
+            files.append(std::move(file));
+    };
+    // Within the loaders' own bounds: nothing is decoded that a load would not read.
+    if (manifest.applications.size() <= mostManifestEntries)
+        for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it)
+            if (!it.key().isEmpty() && it.key() == it->appName)
+                add(it->iconName, iconSide());
+    const auto themes = manifest.themeIcons.value_or(QMap<QString, QString>());
+    if (themes.size() <= mostManifestEntries)
+        for (auto it = themes.cbegin(); it != themes.cend(); ++it)
+            add(it.value(), isBackgroundThemeSlot(it.key()) ? largestBackgroundSide : largestThemeIconSide);
+    return files;
 }
 
 std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(

@@ -66,6 +66,9 @@ public:
     using ImageTable = QMap<QString, QImage>;
     std::optional<ImageTable> loadIconPackImages(const CustomAppIconManifest& manifest, bool strict) const;
     std::optional<ImageTable> loadThemeIconImages(const CustomAppIconManifest& manifest, bool strict) const;
+    // The files a load of the manifest would decode, each with the side it is read at, that are
+    // not kept yet: decoded on another thread and taken into `imageFiles`, the load decodes none.
+    QList<std::pair<QString, int>> filesToDecode(const CustomAppIconManifest& manifest) const;
     void setCustomThemeIconImages(ImageTable images);
 
     // --- lookup ---
@@ -100,6 +103,8 @@ private:
     void showError(const QString& message) const;
     // Canonical path of IconCache/<folder>, or empty when the folder name is not a pack name.
     QString referenceFolder(const QString& folder) const;
+    // The file of that name itself directly in the folder; none for a name or a link that leads out.
+    std::optional<QString> fileDirectlyIn(const QString& reference, const QString& name) const;
     std::optional<QImage> imageDirectlyIn(const QString& reference, const QString& name, int side) const;
     int iconSide() const;
     std::expected<QString, QString> writePng(const QImage& image, const QString& fileName);

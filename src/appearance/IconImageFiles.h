@@ -8,13 +8,14 @@
 #include <QString>
 
 #include <expected>
+#include <optional>
 
 namespace deze::appearance {
 
 // Icon images decoded once per file and size: many records may name one file, and each gets the
 // same pixels. A file is known by its path, size, modification time and inode, so a changed file
 // is read again. What is kept is bounded in bytes: images no one else holds any more make room
-// first, and an image that still does not fit is refused. Main thread.
+// first, and an image that still does not fit is refused. Main thread, `decode` aside.
 class IconImageFiles {
 public:
     static constexpr qint64 mostKeptBytes = qint64(256) << 20;
@@ -24,6 +25,22 @@ public:
     // decodeIconImage), or why not.
     std::expected<QImage, IconImageError> read(
         const QString& path, int largestSide, platform::FileLinks links = platform::FileLinks::follow);
+
+    // The same in steps, so the decoding can run on another thread: what is kept for the file
+    // as it is now (told by a look that opens nothing), none when it must be decoded ...
+    std::optional<std::expected<QImage, IconImageError>> kept(
+        const QString& path, int largestSide, platform::FileLinks links = platform::FileLinks::follow);
+    // ... the file read and decoded, keeping nothing (any thread) ...
+    struct Decoded {
+        QString path;
+        int largestSide = 0;
+        std::optional<platform::OutsideFileStamp> stamp; // none: the file was not read
+        std::expected<QImage, IconImageError> image;
+    };
+    static Decoded decode(
+        const QString& path, int largestSide, platform::FileLinks links = platform::FileLinks::follow);
+    // ... and what was decoded kept, within the bounds, answered as `read` answers it.
+    std::expected<QImage, IconImageError> take(Decoded decoded);
 
     qint64 keptBytes() const { return keptBytes_; }
     // How many files were decoded so far (a read served from what is kept decodes nothing).

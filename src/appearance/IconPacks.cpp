@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/OutsideFiles.h"
+#include "shell/Alerts.h"
 
 #include <QCollator>
 #include <QDir>
@@ -21,11 +22,14 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSaveFile>
+#include <QSet>
+#include <QTimer>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -112,17 +116,26 @@ bool looksUsable(const QString& path)
 
 // The work of the thread pool, waited for while the event loop turns, so the program stays
 // responsive and hears a quit. A quit cancels the work (it stops at its next step) and ends the
-// wait with nothing.
+// wait with nothing. `tick` tells the progress, every tenth of a second and once at the end.
 template<typename Result, typename Work>
-std::optional<Result> waitTurning(Work work, std::atomic<bool>& cancelled)
+std::optional<Result> waitTurning(
+    Work work, std::atomic<bool>& cancelled, const std::function<void()>& tick = {})
 {
     QFuture<Result> future = QtConcurrent::run(std::move(work));
     QFutureWatcher<Result> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer ticks;
+    if (tick)
+        QObject::connect(&ticks, &QTimer::timeout, tick);
     watcher.setFuture(future);
-    if (!future.isFinished())
+    if (!future.isFinished()) {
+        ticks.start(100);
         loop.exec();
+        ticks.stop();
+    }
+    if (tick)
+        tick();
     if (!future.isFinished()) {
         cancelled.store(true);
         future.waitForFinished();
@@ -139,7 +152,8 @@ struct UnpackedPack {
 // Unpacks and checks a pack in `staging`, off the main thread: every image it names is looked at
 // by its header only. `checked` counts the images for the progress.
 std::expected<UnpackedPack, IconPackError> unpackPack(IconPackArchive& archive, const QString& package,
-    const QString& staging, const std::atomic<bool>& cancelled, std::atomic<int>& checked)
+    const QString& staging, const std::atomic<bool>& cancelled, std::atomic<int>& checked,
+    std::atomic<int>& toCheck)
 {
     const auto contents = archive.extractPackage(package, staging, false);
     if (!contents)
@@ -156,6 +170,12 @@ std::expected<UnpackedPack, IconPackError> unpackPack(IconPackArchive& archive, 
         && decoded->themeIcons.value_or(QMap<QString, QString>()).isEmpty() && !decoded->applicationColors;
     if (!decoded || empty)
         return fail(u"The icon-pack JSON is invalid or empty."_s);
+    QSet<QString> named;
+    for (const auto& record : decoded->applications)
+        named.insert(record.iconName);
+    for (const QString& file : decoded->themeIcons.value_or(QMap<QString, QString>()))
+        named.insert(file);
+    toCheck.store(int(named.size()));
     const QStringList listed
         = QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QHash<QString, bool> looked;
@@ -351,9 +371,21 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
         IconPackArchive& archive = *services_.archive;
         std::atomic<bool> cancelled = false;
         std::atomic<int> checked = 0;
+        std::atomic<int> toCheck = 0;
         qCInfo(lcAppearance).noquote() << "icon pack" << name << "installing";
+        const auto progress = showProgress(u"Importing Icon Pack"_s);
         const auto unpacked = waitTurning<std::expected<UnpackedPack, IconPackError>>(
-            [&] { return unpackPack(archive, package, staging, cancelled, checked); }, cancelled);
+            [&] { return unpackPack(archive, package, staging, cancelled, checked, toCheck); }, cancelled,
+            [&] {
+                if (!progress)
+                    return;
+                const int total = toCheck.load();
+                if (total == 0)
+                    progress->setProgress(0, 0, u"Unpacking %1…"_s.arg(name));
+                else
+                    progress->setProgress(
+                        checked.load(), total, u"Checking images: %1 of %2"_s.arg(checked.load()).arg(total));
+            });
         if (!unpacked) {
             qCInfo(lcAppearance).noquote() << "icon pack" << name << "not installed: the program quits";
             interrupted = true;
@@ -445,22 +477,23 @@ std::expected<void, IconPackError> IconPacks::activateIconPack(
         }
     }
     std::expected<void, IconPackError> result;
-    if (!renameFolder(active, custom)) {
+    CustomAppIconManifest written;
+    written.folder = manualPack;
+    written.applications = manifest.applications;
+    written.sourcePack = sourcePack;
+    written.themeIcons = manifest.themeIcons;
+    if (!renameFolder(active, custom))
         result = fail(u"The icons could not be moved into place."_s);
-    } else {
-        CustomAppIconManifest written;
-        written.folder = manualPack;
-        written.applications = manifest.applications;
-        written.sourcePack = sourcePack;
-        written.themeIcons = manifest.themeIcons;
-        if (auto ok = icons.file().write(written); !ok)
-            result = fail(ok.error());
-    }
+    else if (auto ok = icons.file().write(written); !ok)
+        result = fail(ok.error());
     if (result) {
         if (!backup.isEmpty())
             removeFolder(backup);
-        icons.loadCustomAppIcons();
         removeFolder(active);
+        // The pack is in place: a quit while its images are read leaves it for the next start.
+        if (!decodeOffTheMainThread(icons.filesToDecode(written)))
+            return std::unexpected(IconPackError { {}, true });
+        icons.loadCustomAppIcons();
         return {};
     }
     removeFolder(custom);
@@ -468,6 +501,56 @@ std::expected<void, IconPackError> IconPacks::activateIconPack(
         renameFolder(backup, custom);
     removeFolder(active);
     return result;
+}
+
+std::unique_ptr<shell::WorkProgress> IconPacks::showProgress(const QString& title) const
+{
+    return services_.alerts ? services_.alerts->showProgress(title) : nullptr;
+}
+
+bool IconPacks::decodeOffTheMainThread(QList<std::pair<QString, int>> files)
+{
+    if (files.isEmpty())
+        return true;
+    using Decoded = std::vector<IconImageFiles::Decoded>;
+    std::atomic<bool> cancelled = false;
+    std::atomic<int> done = 0;
+    const int total = int(files.size());
+    const auto progress = showProgress(u"Applying Icon Pack"_s);
+    // One after another: only one image at its full size is in memory at a time, and what is
+    // handed back stays within what the kept images may take (the rest is refused as there).
+    auto decoded = waitTurning<Decoded>(
+        [&cancelled, &done, files = std::move(files)] {
+            Decoded images;
+            images.reserve(files.size());
+            qint64 bytes = 0;
+            for (const auto& [path, side] : files) {
+                if (cancelled.load())
+                    break;
+                auto image = IconImageFiles::decode(path, side, platform::FileLinks::refuse);
+                if (image.image && bytes + image.image->sizeInBytes() > IconImageFiles::mostKeptBytes)
+                    image.image = std::unexpected(ImageDecodeError::overMemoryBudget);
+                else if (image.image)
+                    bytes += image.image->sizeInBytes();
+                images.push_back(std::move(image));
+                ++done;
+            }
+            return images;
+        },
+        cancelled,
+        [&] {
+            if (progress)
+                progress->setProgress(
+                    done.load(), total, u"Reading images: %1 of %2"_s.arg(done.load()).arg(total));
+        });
+    if (!decoded) {
+        qCInfo(lcAppearance) << "the active icons were not read: the program quits";
+        return false;
+    }
+    IconImageFiles& kept = services_.customIcons.imageFiles();
+    for (auto& image : *decoded)
+        (void)kept.take(std::move(image));
+    return true;
 }
 
 void IconPacks::refreshAfterIconsChanged()

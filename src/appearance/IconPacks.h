@@ -3,11 +3,13 @@
 #include "appearance/CustomAppIconManifest.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace deze {
@@ -16,6 +18,10 @@ class AppModel;
 namespace deze::platform {
 class Clock;
 }
+namespace deze::shell {
+class Alerts;
+class WorkProgress;
+} // namespace deze::shell
 
 namespace deze::appearance {
 
@@ -60,6 +66,8 @@ public:
         std::optional<QString> ownBundleIdentifier;
         // The program's short version for the pack text; empty: "Unknown".
         QString version;
+        // Shows how far an install, or the reading of a pack made active, has come; none: nothing.
+        shell::Alerts* alerts = nullptr;
     };
 
     explicit IconPacks(Services services);
@@ -93,6 +101,10 @@ private:
     QString ownBundleOrEmpty() const;
     void applyPackColors(const CustomAppIconManifest& working, const CustomAppIconManifest& decoded);
     void refreshAfterIconsChanged();
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString& title) const;
+    // The files decoded on the pool, the event loop turning meanwhile, and kept for the load
+    // that follows; false when a quit cut it short.
+    bool decodeOffTheMainThread(QList<std::pair<QString, int>> files);
 
     Services services_;
 };

@@ -78,7 +78,8 @@ bool IconPackImport::confirmApplyPackageColors(const QString& packName)
     alert.buttons = { u"Yes"_s, u"No"_s };
     const bool useColors = services_.alerts.confirm(alert);
     if (auto applied = services_.iconPacks.applyIconPack(packName, useColors); !applied) {
-        reportFailure(applied.error().message);
+        if (!applied.error().cancelled)
+            reportFailure(applied.error().message);
         return false;
     }
     return true;

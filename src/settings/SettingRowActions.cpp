@@ -46,7 +46,7 @@ const QString finder = u"Finder"_s;
 void SettingRowActions::applyInterfaceTextBoxColor(const QString& colorText)
 {
     if (const auto derived = textBoxColorText(colorText))
-        (void)model_.defaultsDomain().setValue(u"interfaceTextBoxColor"_s, *derived);
+        model_.set(setting::interfaceTextBoxColor, *derived);
 }
 
 void SettingRowActions::adjustTopTaskbarGlassForBaseColor()

@@ -28,8 +28,8 @@ public:
         : model_(model), blacklist_(blacklist), arrangement_(arrangement)
     { }
 
-    // "interfaceTextBoxColor", written straight to the defaults (the Start Menu reads it), from a
-    // base colour text; nothing for a text that is no colour.
+    // The Find Anything field's fill (`interfaceTextBoxColor`) from a base colour text; nothing for
+    // a text that is no colour.
     void applyInterfaceTextBoxColor(const QString& colorText);
     // A top bar with glass gets the glass that suits a new base colour.
     void adjustTopTaskbarGlassForBaseColor();

@@ -90,8 +90,8 @@ void applyPickedBaseColor(AppModel& model, const std::optional<QString>& colorNa
     model.set(setting::interfaceBaseColor, text(color.red(), color.green(), color.blue()));
     model.set(setting::interfaceBaseColorMode, u"Custom"_s);
     const auto darker = [](int channel) { return static_cast<int>(channel * 0.7); };
-    (void)model.defaultsDomain().setValue(
-        u"interfaceTextBoxColor"_s, text(darker(color.red()), darker(color.green()), darker(color.blue())));
+    model.set(setting::interfaceTextBoxColor,
+        text(darker(color.red()), darker(color.green()), darker(color.blue())));
     model.set(setting::glassEffectStyle, u"Tinted"_s);
     model.saveAllSettings();
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -189,6 +190,14 @@ using TaskbarFrameProvider = std::function<std::optional<TaskbarFrame>()>;
 QPoint taskbarAlertOrigin(
     QSize alertSize, const std::optional<TaskbarFrame>& taskbar, const QRect& screen, double fraction);
 
+// A small window that tells how far long work has come; it goes when this object does.
+class WorkProgress {
+public:
+    virtual ~WorkProgress() = default;
+    // `done` of `total` steps (a `total` of 0: not known yet) and a line saying what is done now.
+    virtual void setProgress(int done, int total, const QString& text) = 0;
+};
+
 // The shared alert, banner and notice helpers. A real one shows dialogs above every window;
 // tests answer from a script.
 class Alerts {
@@ -201,6 +210,9 @@ public:
     virtual void showBanner(const QString& message, const QString& symbolName, double displaySeconds) = 0;
     // A floating modal panel with a title and a message with 20 points of padding.
     virtual void presentNoticeModal(const QString& title, const QString& message, int width, int height) = 0;
+    // A window with the title and a progress bar, placed by the taskbar above every window; it
+    // takes no input. None where nothing is shown.
+    virtual std::unique_ptr<WorkProgress> showProgress(const QString& title) = 0;
 
     // The first-button answer, for the many yes/no questions.
     bool confirm(const Alert& alert, double positionFraction = 0.5)

@@ -1,7 +1,6 @@
 #include "startmenu/ApplicationSearch.h"
 
-#include "BuildConfig.h"
-#include "platform/Defaults.h"
+#include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
 #include "startmenu/StartMenuColors.h"
@@ -47,12 +46,11 @@ QString ApplicationSearch::emptyText(const QString& text)
     return text.trimmed().isEmpty() ? u"Type in Find Anything to search"_s : u"No matching applications"_s;
 }
 
-QColor ApplicationSearch::fieldColor(const QString& interfaceMode, const QColor& controlBackground) const
+QColor ApplicationSearch::fieldColor(const AppModel& model, const QColor& controlBackground)
 {
-    // Written straight to the defaults by the colour settings, outside the settings table.
-    const auto stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-                            .stringValue(u"interfaceTextBoxColor"_s);
-    return StartMenuColors::startMenuTextBoxColor(interfaceMode, stored, controlBackground);
+    const QString& stored = model.interfaceTextBoxColor();
+    return StartMenuColors::startMenuTextBoxColor(model.interfaceBaseColorMode(),
+        stored.isEmpty() ? std::nullopt : std::optional(stored), controlBackground);
 }
 
 QImage ApplicationSearch::iconOf(const SearchableApplication& application)

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QImage>
 
+namespace deze {
+class AppModel;
+}
 namespace deze::platform {
 struct Platform;
 }
@@ -38,8 +41,8 @@ public:
     static QString emptyText(const QString& text);
 
     // The field's fill when glass is off: the text-box colour of the interface colour mode, or
-    // the user's stored one, else `controlBackground`.
-    QColor fieldColor(const QString& interfaceMode, const QColor& controlBackground) const;
+    // the one derived from the base colour, else `controlBackground`.
+    static QColor fieldColor(const AppModel& model, const QColor& controlBackground);
     // Drawn once for each entry of the index and kept with it, until a new index comes in, the
     // icons' look or size changes, or dropRowIcons.
     QImage iconOf(const SearchableApplication& application);

@@ -136,7 +136,8 @@ protected:
                     return conflictAnswer;
                 },
             .ownBundleIdentifier = u"com.dezesoftware.deze.dev"_s,
-            .version = u"3.1"_s });
+            .version = u"3.1"_s,
+            .alerts = &alerts });
     }
     void writeFile(const QString& relative, const QByteArray& bytes)
     {
@@ -408,6 +409,48 @@ TEST_F(IconPackInstallTest, ImagesAreCheckedByTheirHeadersWithoutBeingDecoded)
         }
     }
     EXPECT_EQ(QDir(cache() + u"/Many"_s).entryList({ u"*.png"_s }).size(), 500);
+}
+
+TEST_F(IconPackInstallTest, InstallingAndApplyingShowHowFarTheyCameAndEachImageIsDecodedOnce)
+{
+    // Two applications share an image; a theme icon has one of its own.
+    const QString shown = package(u"Shown.qpak"_s,
+        { { u"Shown_qpak.json"_s, R"({"folder":"Shown","applications":{
+              "One":{"appName":"One","iconName":"a.png"},
+              "Two":{"appName":"Two","iconName":"a.png"},
+              "Three":{"appName":"Three","iconName":"b.png"}},
+              "themeIcons":{"dezeIcon":"t.png"}})" },
+            { u"a.png"_s, png(Qt::red) }, { u"b.png"_s, png(Qt::green) }, { u"t.png"_s, png(Qt::blue) } });
+    ASSERT_TRUE(packs->installIconPack(shown, false));
+    ASSERT_EQ(alerts.progresses.size(), 1u);
+    const auto& install = *alerts.progresses[0];
+    EXPECT_EQ(install.title, u"Importing Icon Pack"_s);
+    ASSERT_FALSE(install.steps.empty());
+    EXPECT_EQ(install.steps.back(), std::pair(3, 3));
+    EXPECT_EQ(install.texts.back(), u"Checking images: 3 of 3"_s);
+    EXPECT_FALSE(install.shown) << "gone once the pack is in";
+    EXPECT_EQ(icons->imageFiles().decodes(), 0) << "installing decodes nothing";
+
+    ASSERT_TRUE(packs->applyIconPack(u"Shown"_s, false));
+    ASSERT_EQ(alerts.progresses.size(), 2u);
+    const auto& apply = *alerts.progresses[1];
+    EXPECT_EQ(apply.title, u"Applying Icon Pack"_s);
+    ASSERT_FALSE(apply.steps.empty());
+    EXPECT_EQ(apply.steps.back(), std::pair(3, 3));
+    EXPECT_EQ(apply.texts.back(), u"Reading images: 3 of 3"_s);
+    EXPECT_FALSE(apply.shown);
+    EXPECT_EQ(icons->imageFiles().decodes(), 3) << "each file once, by the pool, before the load";
+    const auto centre = [](const std::optional<QImage>& image) {
+        return image ? image->pixel(image->width() / 2, image->height() / 2) : QRgb(0);
+    };
+    EXPECT_EQ(centre(icons->customAppIconImage(u"One"_s, std::nullopt)), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(icons->customAppIconImage(u"Two"_s, std::nullopt)), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(icons->customAppIconImage(u"Three"_s, std::nullopt)), qRgb(0, 255, 0));
+    EXPECT_TRUE(icons->themeIconImage(u"dezeIcon"_s));
+
+    icons->loadCustomAppIcons();
+    EXPECT_EQ(icons->imageFiles().decodes(), 3) << "a later load finds them kept";
+    EXPECT_EQ(alerts.progresses.size(), 2u) << "nothing to read, nothing shown";
 }
 
 TEST_F(IconPackInstallTest, AConflictKeepsOrReplacesTheInstalledPack)

@@ -35,6 +35,7 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
 };
 
 } // namespace

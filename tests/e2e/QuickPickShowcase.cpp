@@ -61,6 +61,7 @@ public:
     int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
 };
 
 // No file is ever chosen.

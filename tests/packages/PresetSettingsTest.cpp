@@ -24,6 +24,7 @@ const QStringList appearanceKeys { u"workSchedulingPriority"_s, u"useTaskbarImag
 TEST_F(PresetSettingsTest, CollectingTwiceGivesTheSamePresetWithEveryAppearanceKeyAndNothingKeptOut)
 {
     model().set(setting::barOpacity, 0.42);
+    model().set(setting::interfaceTextBoxColor, u"#3B3B3B"_s);
     model().flushPendingWrites();
     for (const QString& key : appearanceKeys)
         defaults().remove(key);
@@ -37,6 +38,8 @@ TEST_F(PresetSettingsTest, CollectingTwiceGivesTheSamePresetWithEveryAppearanceK
     EXPECT_EQ(settings.currentPresetPreferences(), first);
     const QVariantMap preset = parsed(*first);
     EXPECT_EQ(preset.value(u"barOpacity"_s), 0.42);
+    EXPECT_EQ(preset.value(u"interfaceTextBoxColor"_s), u"#3B3B3B"_s)
+        << "the Find Anything field's fill travels";
     EXPECT_EQ(preset.value(u"activeHighlightOpacity"_s), 0.4) << "a present value stays";
     const QVariantMap absent { { u"workSchedulingPriority"_s, u"UI"_s },
         { u"useTaskbarImageOnStartMenu"_s, false }, { u"menuImageTransparency"_s, 0.5 },

@@ -36,7 +36,7 @@ protected:
     workspaces::TaskbarBlacklist blacklist { model(), tracking() };
     SettingRowActions actions { model(), blacklist, tracking().arrangementReset() };
 
-    std::optional<QString> textBoxColor() { return defaults().stringValue(u"interfaceTextBoxColor"_s); }
+    QString textBoxColor() { return model().interfaceTextBoxColor(); }
 };
 
 TEST_F(SettingRowActionsTest, BaseColourModesWriteTheirColourTheDerivedTextBoxAndTintedGlass)

@@ -156,7 +156,7 @@ protected:
     {
         return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text();
     }
-    std::optional<QString> textBoxColor() { return defaults().stringValue(u"interfaceTextBoxColor"_s); }
+    QString textBoxColor() { return model().interfaceTextBoxColor(); }
     void setOffsets(int up, int down, int left, int right)
     {
         model().set(setting::appContainerImageUp, up);

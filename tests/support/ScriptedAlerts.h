@@ -2,6 +2,8 @@
 
 #include "shell/Alerts.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -183,6 +185,29 @@ public:
         notices.push_back({ title, message, width, height });
     }
 
+    // A progress window: each step it is told, in order, while it is shown.
+    struct Progress {
+        QString title;
+        std::vector<std::pair<int, int>> steps; // done, total
+        QStringList texts;
+        bool shown = true;
+    };
+    struct ProgressWindow final : shell::WorkProgress {
+        explicit ProgressWindow(std::shared_ptr<Progress> progress) : progress_(std::move(progress)) { }
+        ~ProgressWindow() override { progress_->shown = false; }
+        void setProgress(int done, int total, const QString& text) override
+        {
+            progress_->steps.emplace_back(done, total);
+            progress_->texts.append(text);
+        }
+        std::shared_ptr<Progress> progress_;
+    };
+    std::unique_ptr<shell::WorkProgress> showProgress(const QString& title) override
+    {
+        progresses.push_back(std::make_shared<Progress>(Progress { title, {}, {} }));
+        return std::make_unique<ProgressWindow>(progresses.back());
+    }
+
     std::size_t pendingAnswers() const { return answers_.size(); }
 
     std::vector<Shown> shown;
@@ -194,6 +219,7 @@ public:
     std::function<std::shared_ptr<QWidget>(QSize)> makeViewHost;
     std::vector<Banner> banners;
     std::vector<Notice> notices;
+    std::vector<std::shared_ptr<Progress>> progresses;
     Window window;
 
 private:

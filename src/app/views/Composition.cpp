@@ -218,7 +218,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   return appearance::IconPackConflictChoice::cancel;
               },
           .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
-          .version = QString::fromLatin1(build::version) }),
+          .version = QString::fromLatin1(build::version),
+          .alerts = &alerts }),
       presetSettings(packages::PresetSettings::Services { .model = model,
           .paths = platform.paths,
           .requests = requests,

@@ -14,16 +14,48 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace deze::shell {
 
 namespace {
 // Room for the window manager's title bar and borders, known only once the dialog is framed.
 constexpr int frameAllowance = 32;
+
+class ProgressWindow final : public WorkProgress {
+public:
+    explicit ProgressWindow(QWidget* window) : window_(window)
+    {
+        text_ = window_->findChild<QLabel*>(QStringLiteral("progressText"));
+        bar_ = window_->findChild<QProgressBar*>();
+    }
+    ~ProgressWindow() override
+    {
+        if (window_) {
+            window_->hide();
+            window_->deleteLater();
+        }
+    }
+    void setProgress(int done, int total, const QString& text) override
+    {
+        if (!window_)
+            return;
+        bar_->setRange(0, std::max(total, 0));
+        bar_->setValue(total > 0 ? std::clamp(done, 0, total) : 0);
+        text_->setText(text);
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QLabel* text_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+};
 } // namespace
 
 WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals,
@@ -145,6 +177,43 @@ void WidgetAlerts::presentNoticeModal(const QString& title, const QString& messa
     const QUuid id = modals_.present(title, content, QSize(width, height));
     QObject::connect(ok, &QPushButton::clicked, content, [this, id] { modals_.close(id); });
     ok->setFocus();
+}
+
+std::unique_ptr<WorkProgress> WidgetAlerts::showProgress(const QString& title)
+{
+    auto* window = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setObjectName(QStringLiteral("workProgress"));
+    window->setWindowTitle(title);
+    if (panels_)
+        makePanelWindow(*window, platform::PanelKind::Notification, *panels_);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(20, 14, 20, 16);
+    layout->setSpacing(8);
+    auto* heading = new QLabel(title, window);
+    heading->setTextFormat(Qt::PlainText);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto* text = new QLabel(window);
+    text->setObjectName(QStringLiteral("progressText"));
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text);
+    auto* bar = new QProgressBar(window);
+    bar->setTextVisible(false);
+    bar->setRange(0, 0);
+    bar->setFixedWidth(300);
+    layout->addWidget(bar);
+    window->adjustSize();
+    const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
+    QRect area = workAreaAt(taskbar ? taskbar->frame.center() : QCursor::pos());
+    if (area.isEmpty())
+        area = QRect(0, 0, 1280, 800);
+    window->move(taskbarAlertOrigin(window->size(), taskbar, area, 0.5));
+    window->show();
+    return std::make_unique<ProgressWindow>(window);
 }
 
 } // namespace deze::shell

@@ -27,6 +27,7 @@ public:
         QDialog& dialog, const QString& identifier, double positionFraction = 0.5) override;
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override;
     void presentNoticeModal(const QString& title, const QString& message, int width, int height) override;
+    std::unique_ptr<WorkProgress> showProgress(const QString& title) override;
 
 private:
     platform::Scheduler& scheduler_;

@@ -102,7 +102,7 @@ void FindAnythingField::paintEvent(QPaintEvent*)
     shape.addRoundedRect(box, cornerRadius, cornerRadius);
     // No fill on glass: only the outline shows.
     if (!appearance::glassIsActive(model_)) {
-        QColor fill = search_.fieldColor(model_.interfaceBaseColorMode(), palette().color(QPalette::Button));
+        QColor fill = ApplicationSearch::fieldColor(model_, palette().color(QPalette::Button));
         fill.setAlphaF(fill.alphaF() * static_cast<float>(model_.menuOpacity()));
         painter.fillPath(shape, fill);
     }
