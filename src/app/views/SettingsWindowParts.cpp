@@ -12,8 +12,9 @@
 #include "install/UninstallChecklist.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
-#include "launchers/views/QuicklyLaunchEditorPage.h"
-#include "launchers/views/StartMenuFavoritesEditorPage.h"
+#include "launchers/views/LaunchEditorPage.h"
+#include "launchers/views/QuicklyLaunchEditorView.h"
+#include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "model/AppModel.h"
 #include "packages/editor/views/DezePackageEditorPage.h"
 #include "panels/views/TaskbarCPUConservationSetting.h"
@@ -159,10 +160,10 @@ settings::SettingsPageList SettingsWindowParts::settingsPages()
         std::make_unique<settings::LaunchAllItemsPage>(
             s_.launchList, s_.entries, s_.actions, requests, platform.draggedFiles, s_.transfer));
     pages.emplace(LaunchListTab::quicklyLaunch,
-        std::make_unique<launchers::QuicklyLaunchEditorPage>(
+        std::make_unique<launchers::LaunchEditorPage<launchers::QuicklyLaunchEditorView>>(
             s_.launchers, s_.entries, editorsHost_, s_.alerts, requests, platform.draggedFiles));
     pages.emplace(LaunchListTab::favorites,
-        std::make_unique<launchers::StartMenuFavoritesEditorPage>(
+        std::make_unique<launchers::LaunchEditorPage<launchers::StartMenuFavoritesEditorView>>(
             s_.launchers, s_.entries, editorsHost_, s_.alerts, requests, platform.draggedFiles));
     pages.emplace(LaunchListTab::customCommands,
         std::make_unique<startmenu::CustomCommandsPage>(
