@@ -236,7 +236,8 @@ TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
     const QString dropped = writeEntry(u"dropped-client.desktop"_s, u"Dropped Client"_s);
     DezeProcess deze({}, environment());
     ASSERT_TRUE(openSettingsTab(deze, u"Quickly Launch"_s)) << log_.right(3000).toStdString();
-    const QRect end = waitForControl(deze, u"editorEndArea"_s);
+    // The area's first painting can come before the rows above it are laid out.
+    const QRect end = settledControl(deze, u"editorEndArea"_s);
     ASSERT_FALSE(end.isEmpty()) << log_.right(3000).toStdString();
 
     QProcess source;

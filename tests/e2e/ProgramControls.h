@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace deze::e2e {
 
 using namespace std::chrono_literals;
@@ -63,6 +65,30 @@ protected:
     {
         return waitForControl(deze, [&](const QString& note) { return note == u'[' + name + u']'; }, limit, since);
     }
+    // A control's place once it stays put (a scroll's animation moves it meanwhile).
+    QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
+    {
+        return settledControl(
+            deze, [&](const QString& note) { return note == u'[' + name + u']'; }, since);
+    }
+    QRect settledControl(
+        DezeProcess& deze, const std::function<bool(const QString&)>& matches, qsizetype since = 0)
+    {
+        QRect last;
+        QRect now;
+        waitUntil(
+            [&] {
+                now = waitForControl(deze, matches, 5s, since);
+                const bool same = !now.isEmpty() && now == last;
+                last = now;
+                if (!same)
+                    pause(300ms);
+                return same;
+            },
+            30s);
+        return now;
+    }
+
     // Where the log stands now, for a later wait on what is painted after it.
     qsizetype logMark(DezeProcess& deze)
     {

@@ -2,8 +2,6 @@
 
 #include "e2e/ProgramControls.h"
 
-#include <functional>
-
 namespace deze::e2e {
 
 // The running program's Settings tab driven as a user does: Search Settings to a row, its
@@ -69,30 +67,6 @@ protected:
         if (!there)
             ADD_FAILURE() << "the search did not go to " << target.toStdString();
         return there;
-    }
-
-    // A control's place once it stays put (a scroll's animation moves it meanwhile).
-    QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
-    {
-        return settledControl(
-            deze, [&](const QString& note) { return note == u'[' + name + u']'; }, since);
-    }
-    QRect settledControl(
-        DezeProcess& deze, const std::function<bool(const QString&)>& matches, qsizetype since = 0)
-    {
-        QRect last;
-        QRect now;
-        waitUntil(
-            [&] {
-                now = waitForControl(deze, matches, 5s, since);
-                const bool same = !now.isEmpty() && now == last;
-                last = now;
-                if (!same)
-                    pause(300ms);
-                return same;
-            },
-            30s);
-        return now;
     }
 
     // Picks `title` in a picker's pop-up list: typed, the list finds it.
