@@ -23,7 +23,6 @@ struct PackageEditorDesk {
     appearance::CustomIcons icons { { model, alerts, sim.platform().paths.applicationSupport(), {} } };
     packages::PresetSettings settings { { .model = model,
         .paths = sim.platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") } };
 

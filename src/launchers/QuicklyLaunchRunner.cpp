@@ -2,6 +2,7 @@
 
 #include "launchers/CustomLaunchers.h"
 #include "launchers/FolderMenuPresenter.h"
+#include "launchers/LocalScriptRunner.h"
 #include "launchers/NewWindowMethods.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -27,7 +28,7 @@ const QString customNewWindowPrefix = u"customNewWindow:"_s;
 QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
     tracking::Tracking& tracking, workspaces::WindowOperations& windows, QuicklyLaunchItems& items,
     QuicklyLaunchFolders& folders, NewWindowMethods& methods, CustomLaunchers& custom,
-    shell::Requests& requests, FolderMenuPresenter& folderMenu)
+    shell::Requests& requests, FolderMenuPresenter& folderMenu, LocalScriptRunner* scripts)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -37,7 +38,8 @@ QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& pl
       custom_(custom),
       requests_(requests),
       folders_(folders),
-      folderMenu_(folderMenu)
+      folderMenu_(folderMenu),
+      scripts_(scripts)
 { }
 
 QuicklyLaunchRunner::~QuicklyLaunchRunner() = default;
@@ -128,8 +130,8 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
         return;
     const QString& path = *item.path;
     if (isLocalScript(path)) {
-        if (services.runLocalScript)
-            services.runLocalScript(path);
+        if (scripts_)
+            scripts_->runLocalScript(path);
         return;
     }
     // An application's desktop entry starts the application rather than opening as a file.
@@ -187,8 +189,8 @@ void QuicklyLaunchRunner::openStartFavorite(const StartFavorite& favorite)
     } else if (favorite.kind == u"path") {
         if (!isLocalScript(favorite.value))
             platform_.workspace.openUrl(QUrl::fromLocalFile(favorite.value));
-        else if (services.runLocalScript)
-            services.runLocalScript(favorite.value);
+        else if (scripts_)
+            scripts_->runLocalScript(favorite.value);
         return;
     }
     if (favorite.bundleIdentifier)

@@ -11,7 +11,6 @@
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
-#include "shell/Requests.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -193,12 +192,6 @@ std::expected<QVariantMap, PackageFailure> PresetSettings::previewPresetPackage(
         return QVariantMap();
     return openPresetSettings(
         folder->filePath(*contents->presetFile), SealPassphrase(services_.model.presetSealPassphrase()));
-}
-
-void PresetSettings::relaunchAfterPresetChange()
-{
-    services_.model.flushPendingWrites();
-    services_.requests.relaunchProgram();
 }
 
 } // namespace deze::packages

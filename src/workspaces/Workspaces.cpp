@@ -226,7 +226,11 @@ void Workspaces::updateWorkspaceTitleResolveTimer()
 }
 void Workspaces::setTaskbarHidden(bool hidden)
 {
-    timers_->setTaskbarHidden(hidden);
+    // Before the model's observers run (and after they stop) only the model's flag changes.
+    if (started_)
+        timers_->setTaskbarHidden(hidden);
+    else
+        model_.set(state::taskbarIsHidden, hidden);
 }
 platform::TimerHandle Workspaces::startDelayedActionRefresh()
 {

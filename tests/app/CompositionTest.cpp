@@ -135,7 +135,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
     ASSERT_NE(composition->model(), nullptr);
     EXPECT_NE(composition->delegate(), nullptr);
     ASSERT_NE(composition->parts(), nullptr);
-    EXPECT_FALSE(composition->parts()->taskbar.panels().empty()) << "a panel on every screen";
+    EXPECT_FALSE(composition->parts()->panels.taskbar.panels().empty()) << "a panel on every screen";
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlShiftEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered({ Qt::Key_Tab, Qt::ControlModifier }))
@@ -154,7 +154,7 @@ TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
     start();
     ASSERT_NE(composition->parts(), nullptr);
     EXPECT_FALSE(model().trashHasContents());
-    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    composition->parts()->panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     // The script runs on a queue of its own thread.
     for (int i = 0; i < 2000 && !model().trashHasContents(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -173,7 +173,7 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
         u"/apps/xterm.desktop"_s, sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
     start();
     ASSERT_NE(composition->parts(), nullptr);
-    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    composition->parts()->panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     startmenu::FindAnythingField* field = nullptr;
     startmenu::SearchResultsList* results = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -203,9 +203,9 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     app::CompositionParts& parts = *composition->parts();
     composition->openHelp(u"Basic Use"_s);
     ASSERT_TRUE(model().settingsWindowVisible());
-    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsWindow.settingsPanel.content());
     ASSERT_NE(frame, nullptr) << "the window holds the tab frame";
-    EXPECT_EQ(parts.launchList.state().tab(), settings::LaunchListTab::help);
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::help);
     ASSERT_NE(frame->currentPage(), nullptr);
     EXPECT_NE(qobject_cast<settings::HelpTab*>(frame->currentPage()), nullptr);
 
@@ -214,7 +214,7 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_FALSE(model().settingsWindowVisible());
-    EXPECT_FALSE(parts.settingsPanel.panel() && parts.settingsPanel.panel()->isVisible());
+    EXPECT_FALSE(parts.settingsWindow.settingsPanel.panel() && parts.settingsWindow.settingsPanel.panel()->isVisible());
 }
 
 // The Commands tab has its page: the manager of the saved commands, built anew once a flow
@@ -223,9 +223,9 @@ TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
 {
     start();
     app::CompositionParts& parts = *composition->parts();
-    composition->showCustomCommandsTab();
+    composition->showSettingsTab(shell::LaunchListTab::customCommands);
     ASSERT_TRUE(model().settingsWindowVisible());
-    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsWindow.settingsPanel.content());
     ASSERT_NE(frame, nullptr);
     auto* tab = frame->tabButton(settings::LaunchListTab::customCommands);
     ASSERT_NE(tab, nullptr);
@@ -252,18 +252,18 @@ TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)
     start();
     ASSERT_NE(composition->parts(), nullptr);
     app::CompositionParts& parts = *composition->parts();
-    auto& folders = parts.launchers.folders();
+    auto& folders = parts.desktop.launchers.folders();
     const auto folder = folders.createQuicklyLaunchFolder(u"Tools"_s);
     ASSERT_TRUE(folder);
     folders.moveQuicklyLaunchItems({ u"finder"_s }, *folder);
-    parts.launchers.runner().openStartFavorite(StartFavorite { .id = u"ql:"_s + *folder,
+    parts.desktop.launchers.runner().openStartFavorite(StartFavorite { .id = u"ql:"_s + *folder,
         .name = u"Tools"_s,
         .kind = u"quicklyLaunch"_s,
         .value = *folder,
         .bundleIdentifier = std::nullopt,
         .parentID = std::nullopt,
         .order = std::nullopt });
-    QMenu* menu = parts.folderMenu.openMenu();
+    QMenu* menu = parts.desktop.folderMenu.openMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().front()->data().toString(), u"finder"_s);
@@ -272,8 +272,8 @@ TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)
 TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIconsOnceSettled)
 {
     start();
-    auto& items = composition->parts()->launchers.items();
-    auto& icons = composition->parts()->tracking.appIcons();
+    auto& items = composition->parts()->desktop.launchers.items();
+    auto& icons = composition->parts()->core.tracking.appIcons();
     QImage grey(16, 16, QImage::Format_ARGB32);
     grey.fill(QColor(150, 150, 155));
     ASSERT_TRUE(icons.customIcons().glyphTint().entry(grey).mask) << "a glyph was tinted once";
@@ -394,7 +394,7 @@ TEST_F(CompositionTest, QuittingEndsTheDisplayHold)
     start();
     sim.clock.runDue();
     ASSERT_NE(composition->parts(), nullptr);
-    composition->parts()->displayAwake.begin(std::nullopt);
+    composition->parts()->desktop.displayAwake.begin(std::nullopt);
     ASSERT_TRUE(sim.displayAwake.held.size() == 1);
     composition->quit();
     EXPECT_TRUE(sim.displayAwake.held.isEmpty());
@@ -419,13 +419,13 @@ TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdat
     model().set(setting::taskbarMagnificationMode, u"Swell"_s);
     sim.clock.runDue();
     ASSERT_NE(composition->parts(), nullptr);
-    TaskbarSwellCoordinator* swell = &composition->parts()->swell;
+    TaskbarSwellCoordinator* swell = &composition->parts()->views.swell;
     EXPECT_TRUE(swell->magnificationEnabled());
     model().set(setting::taskbarMagnificationMode, u"None"_s);
     EXPECT_FALSE(swell->magnificationEnabled());
     EXPECT_FALSE(swell->isMonitoring());
     // Tracking's requests for an update reach the coordinator (the connection is there to undo).
-    EXPECT_TRUE(QObject::disconnect(&composition->parts()->tracking,
+    EXPECT_TRUE(QObject::disconnect(&composition->parts()->core.tracking,
         &tracking::Tracking::swellUpdateRequested, swell, &TaskbarSwellCoordinator::scheduleUpdate));
 }
 
@@ -433,7 +433,7 @@ TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSam
 {
     start();
     alerts.answer(shell::alertFirstButton);
-    composition->parts()->tracking.confirmQuit();
+    composition->parts()->core.tracking.confirmQuit();
     EXPECT_EQ(ended, 1) << "tracking's quit question";
     EXPECT_EQ(trace().mid(trace().size() - quitSteps.size()), quitSteps);
 
@@ -534,7 +534,7 @@ TEST_F(CompositionTest, AnUnwritablePreferencesFileIsRepairedBeforeTheModelReads
 TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)
 {
     start();
-    composition->parts()->taskbar.hideTaskbarPanels();
+    composition->parts()->panels.taskbar.hideTaskbarPanels();
     ASSERT_TRUE(model().taskbarIsHidden());
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
@@ -547,11 +547,11 @@ TEST_F(CompositionTest, ControlEscapeClosesAShownSwitcherAndDoesNothingElse)
     sim.hotKeys.setModifierFlags(platform::keys::ControlFlag);
     ASSERT_TRUE(sim.hotKeys.press({ Qt::Key_Tab, Qt::ControlModifier }));
     sim.clock.runDue();
-    ASSERT_TRUE(composition->parts()->switcher.isVisible());
-    composition->parts()->taskbar.hideTaskbarPanels();
+    ASSERT_TRUE(composition->parts()->panels.switcher.isVisible());
+    composition->parts()->panels.taskbar.hideTaskbarPanels();
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
-    EXPECT_FALSE(composition->parts()->switcher.isVisible());
+    EXPECT_FALSE(composition->parts()->panels.switcher.isVisible());
     EXPECT_TRUE(model().taskbarIsHidden()) << "the taskbar stays as it was";
 }
 

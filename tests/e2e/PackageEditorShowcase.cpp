@@ -74,7 +74,6 @@ int main(int argc, char* argv[])
         .version = version });
     packages::PresetSettings presetSettings({ .model = model,
         .paths = platform.paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::IconPackImport iconPackImport({ alerts, dialogs, iconPacks, platform.paths.applicationSupport() });

@@ -108,7 +108,6 @@ int main(int argc, char* argv[])
         .version = QStringLiteral("0.1.0") });
     packages::PresetSettings presetSettings({ .model = model,
         .paths = platform.paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::PresetPackages presetPackages({ .model = model,

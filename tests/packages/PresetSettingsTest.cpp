@@ -191,13 +191,5 @@ TEST_F(PresetSettingsTest, PreviewReadsASavedPresetAndLeavesNoWorkingFolder)
     EXPECT_EQ(leftoverWorkingFolders(), QStringList());
 }
 
-TEST_F(PresetSettingsTest, TheRelaunchSavesAndAsksTheProgramToStartAgain)
-{
-    model().set(setting::barOpacity, 0.42);
-    settings.relaunchAfterPresetChange();
-    EXPECT_EQ(requests.relaunches, 1);
-    EXPECT_EQ(sim.defaults.domain(u"com.dezesoftware.deze"_s).doubleValue(u"barOpacity"_s), 0.42);
-}
-
 } // namespace
 } // namespace deze::packages::test

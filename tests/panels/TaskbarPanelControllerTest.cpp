@@ -1,3 +1,4 @@
+#include "RecordedTaskbarPeers.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
@@ -36,7 +37,7 @@ class PanelController : public test::SimFixture {
 protected:
     test::CountedRequests requests;
     AppModel model { platform() };
-    TaskbarPanelController::Actions actions;
+    test::RecordedTaskbarPeers peers { model };
     std::unique_ptr<TaskbarPanelController> controller;
 
     sim::SimScreens& screens() { return static_cast<sim::SimScreens&>(sim.desktop.screens()); }
@@ -48,7 +49,7 @@ protected:
     }
     void build()
     {
-        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, actions);
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, peers);
         controller->rebuildTaskbarPanels();
         turn();
     }
@@ -376,16 +377,13 @@ TEST_F(PanelController, StartButtonAnchors)
     EXPECT_EQ(received, QRect(5, 869, 40, 28));
 }
 
-TEST_F(PanelController, ResizePauseHandlerAndFirstShowPublishesTheOverflowGeometry)
+TEST_F(PanelController, TheFirstShowPublishesTheOverflowGeometry)
 {
     build();
-    EXPECT_TRUE(static_cast<bool>(model.taskResizePauseHandler));
     // No entries overflow: the bar row and the placeholder row.
     EXPECT_EQ(model.taskOverflowRowCount(), 2);
     EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
     EXPECT_EQ(controller->overflowGeometry(), (OverflowGeometry { 39, 86 }));
-    controller.reset();
-    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
 }
 
 TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
@@ -522,15 +520,10 @@ TEST_F(PanelController, HidingAndShowingReachTheRefreshCycleOrTheModel)
     EXPECT_EQ(frame->height(), 34);
     EXPECT_FALSE(model.taskbarIsHidden());
 
-    QList<bool> heard;
-    actions.setTaskbarHidden = [&heard](bool hidden) { heard.append(hidden); };
     build();
     controller->hideTaskbarPanels();
     controller->showTaskbarPanels();
-    EXPECT_EQ(heard, (QList<bool> { true, false }));
-    // At quit the panels go while the model is still there.
-    controller.reset();
-    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
+    EXPECT_EQ(peers.heardHidden, (QList<bool> { true, false }));
 }
 
 TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)

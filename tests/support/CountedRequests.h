@@ -11,8 +11,20 @@ namespace deze::test {
 // Requests that only count what was asked.
 class CountedRequests final : public shell::Requests {
 public:
-    void showSettings() override { ++settingsShown; }
-    void showSettingsAt(const QString& key) override { settingsKeys.append(key); }
+    void showSettingsTab(shell::LaunchListTab tab, const std::optional<QString>& key) override
+    {
+        settingsTabs.append(tab);
+        if (key)
+            settingsKeys.append(*key);
+        else if (tab == shell::LaunchListTab::settings)
+            ++settingsShown;
+        else if (tab == shell::LaunchListTab::customCommands)
+            ++commandsTabShown;
+        else if (tab == shell::LaunchListTab::homebrew)
+            ++homebrewTabShown;
+        else if (tab == shell::LaunchListTab::packager)
+            ++packageEditorOpened;
+    }
     void closeSettings() override { ++settingsClosed; }
     void showSettingsWindow() override { ++settingsWindowShown; }
     bool toggleSettingsFromTaskbar() override
@@ -20,9 +32,6 @@ public:
         ++settingsToggles;
         return togglesHandled;
     }
-    void showCustomCommandsTab() override { ++commandsTabShown; }
-    void openHomebrewTab() override { ++homebrewTabShown; }
-    void openPackageEditor() override { ++packageEditorOpened; }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -30,6 +39,7 @@ public:
     void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
+    void openCustomLauncherWindow() override { ++customLauncherWindowsOpened; }
     void openNewScriptEditor(std::function<void(const QString&)> added) override
     {
         ++scriptEditorsOpened;
@@ -39,6 +49,8 @@ public:
     void quit() override { ++quits; }
     void relaunchProgram() override { ++relaunches; }
 
+    // Every tab asked for, and below by kind: the Settings tab plain, at a key, and the others.
+    QList<shell::LaunchListTab> settingsTabs;
     int settingsShown = 0;
     QStringList settingsKeys;
     int settingsClosed = 0;
@@ -57,6 +69,7 @@ public:
     int updateChecks = 0;
     int quits = 0;
     int relaunches = 0;
+    int customLauncherWindowsOpened = 0;
     int scriptEditorsOpened = 0;
     std::function<void(const QString&)> scriptAdded;
 };

@@ -81,7 +81,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
     RevealPulse pulse(model(), platform().clock);
     TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QList<bool> pauses;
-    model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
+    model().onChange(state::taskResizeSuspended, &model(), [&] { pauses << model().taskResizeSuspended(); });
 
     // An end without a begin changes nothing.
     row.endResize();
@@ -96,7 +96,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
     callbacks.disarm();
     EXPECT_EQ(model().taskWidthOverrides().value(u"w1"_s), 150);
     EXPECT_FALSE(model().taskResizeSuspended());
-    EXPECT_EQ(pauses, QList<bool> { false });
+    EXPECT_EQ(pauses, (QList<bool> { true, false }));
     EXPECT_EQ(actions.calls, (QStringList { u"suspend"_s, u"resume"_s }));
     EXPECT_FALSE(row.state().armedResizeID);
 

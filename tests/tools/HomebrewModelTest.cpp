@@ -91,18 +91,6 @@ TEST_F(HomebrewModel, AFinishedRunFillsTheListItsTagNamesAndAlwaysRaisesTheRevis
     EXPECT_EQ(model.statusRevision(), 4);
 }
 
-TEST_F(HomebrewModel, OpeningTheTabRaisesTheRevisionAndStagesWithoutRunning)
-{
-    auto& model = homebrew();
-    model.openHomebrewTab(std::nullopt);
-    EXPECT_EQ(model.statusRevision(), 1);
-    EXPECT_FALSE(model.console().pending());
-    model.openHomebrewTab(model.catalogue().doctorCommand());
-    EXPECT_EQ(model.console().pending(), model.catalogue().doctorCommand());
-    EXPECT_EQ(tabsShown, 2);
-    EXPECT_TRUE(sim.processes.streamRequests().empty());
-}
-
 TEST_F(HomebrewModel, TheBrewWordIsTheExecutableFoundOrTheBareWord)
 {
     auto& model = homebrew();

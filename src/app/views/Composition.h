@@ -60,18 +60,15 @@ public:
     // Before launch finishes: scheduling, and the --unreglogin mode (removes the login item and
     // ends the program). Then the start-up proper, unless a step ends the program early.
     void start();
-    void showSettings() override;
-    void showSettingsAt(const QString& key) override;
+    void showSettingsTab(shell::LaunchListTab tab, const std::optional<QString>& key = std::nullopt) override;
     void closeSettings() override;
     void showSettingsWindow() override;
     bool toggleSettingsFromTaskbar() override;
-    void showCustomCommandsTab() override;
-    void openHomebrewTab() override;
-    void openPackageEditor() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;
     void openSwitcher() override;
+    void openCustomLauncherWindow() override;
     void openNewScriptEditor(std::function<void(const QString& path)> added) override;
     void checkForUpdates() override;
     // The ordinary quit: the teardown once, then the event loop ends.

@@ -91,7 +91,7 @@ SettingsCards::SettingsCards(Services services)
                                   s_.platform.defaults, s_.platform.systemInfo, key, value);
                           } });
               },
-          .openSearchResult = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
+          .openSearchResult = [&requests = s_.requests](const QString& target) { requests.showSettingsTab(shell::LaunchListTab::settings, target); },
           .preview =
               [images = s_.presetImages](const QStringList& changes, const QString& presetName) {
                   return settings::presetConfirmationPreview(changes, presetName, images);

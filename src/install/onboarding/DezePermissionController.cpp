@@ -20,11 +20,9 @@ using Step = DezePermissionState::Step;
 } // namespace
 
 DezePermissionController::DezePermissionController(Services services)
-    : services_(std::move(services))
-{
-    if (services_.currentEnvironment)
-        environment_ = services_.currentEnvironment();
-}
+    : services_(std::move(services)),
+      environment_(services_.system.current())
+{ }
 
 DezePermissionController::~DezePermissionController() = default;
 
@@ -36,8 +34,7 @@ void DezePermissionController::bringWindowToFront()
 
 void DezePermissionController::present()
 {
-    if (services_.currentEnvironment)
-        environment_ = services_.currentEnvironment();
+    environment_ = services_.system.current();
     schedulePresentationAttempt();
 }
 
@@ -63,8 +60,7 @@ void DezePermissionController::attemptPresentation()
 void DezePermissionController::presentWindow()
 {
     hasPresentedThisLaunch_ = true;
-    if (environment_.markPresented)
-        environment_.markPresented();
+    services_.system.markPresented();
     state_.setMessage(QString());
     state_.setResetting(false);
     closing_ = false;
@@ -90,8 +86,8 @@ void DezePermissionController::refreshStatus()
     // After a reset the grants shown stay missing until the restart.
     if (closing_ || state_.resetting() || restartRequired_)
         return;
-    const bool accessibility = environment_.accessibilityStatus && environment_.accessibilityStatus();
-    const bool screen = environment_.screenStatus && environment_.screenStatus();
+    const bool accessibility = services_.system.accessibilityStatus();
+    const bool screen = services_.system.screenStatus();
     state_.setAccessibility(accessibility);
     state_.setScreenCapture(screen);
     if (onStatus)
@@ -109,8 +105,7 @@ void DezePermissionController::openAccessibility()
     state_.setStep(Step::accessibility);
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_Accessibility"));
+    services_.system.openSettings(QStringLiteral("Privacy_Accessibility"));
     showHelper();
 }
 
@@ -125,8 +120,7 @@ void DezePermissionController::openScreenRecording()
     state_.setStep(Step::screenshots);
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_ScreenCapture"));
+    services_.system.openSettings(QStringLiteral("Privacy_ScreenCapture"));
     showHelper();
 }
 
@@ -136,8 +130,7 @@ void DezePermissionController::openAccessibilityDirectly()
         return;
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_Accessibility"));
+    services_.system.openSettings(QStringLiteral("Privacy_Accessibility"));
 }
 
 void DezePermissionController::returnToOverview()
@@ -171,7 +164,7 @@ void DezePermissionController::positionHelper()
     if (screens.isEmpty())
         return;
     const double flipY = screens.front().frame.bottom();
-    std::optional<QRectF> anchor = environment_.settingsFrame ? environment_.settingsFrame() : std::nullopt;
+    std::optional<QRectF> anchor = services_.system.settingsFrame();
     if (!anchor && window_)
         anchor = flipAboutFirstScreen(window_->frame(), flipY);
     if (!anchor) {
@@ -244,8 +237,7 @@ void DezePermissionController::finish()
         }
         restart = accessibilityInitiallyMissing_ || screenDragAttempted_
             || (screenInitiallyMissing_ && state_.screenCapture());
-        if (environment_.completed)
-            environment_.completed();
+        services_.system.completed();
     }
     closeAndRun(restart ? restartLater(restartCallback) : std::function<void()>());
 }
@@ -317,14 +309,9 @@ void DezePermissionController::confirmReset()
     state_.setStep(Step::overview);
     state_.setMessage(QStringLiteral("Resetting Accessibility and Screen Recording\u2026"));
     closeHelper();
-    auto reset = environment_.reset;
-    auto bundleID = environment_.bundleID;
-    run<DezePermissionResetResult>(
-        services_.model, services_.model.effectiveWorkPriority(),
-        [reset = std::move(reset), bundleID = std::move(bundleID)] {
-            return reset ? reset(bundleID) : DezePermissionResetResult { { QStringLiteral("Accessibility"), QStringLiteral("ScreenCapture") }, false };
-        },
-        this, [this](DezePermissionResetResult result) { completeReset(result); });
+    run<DezePermissionResetResult>(services_.model, services_.model.effectiveWorkPriority(),
+        services_.system.resetWork(environment_.bundleID), this,
+        [this](DezePermissionResetResult result) { completeReset(result); });
 }
 
 void DezePermissionController::completeReset(const DezePermissionResetResult& result)
@@ -336,8 +323,7 @@ void DezePermissionController::completeReset(const DezePermissionResetResult& re
         state_.setScreenCapture(false);
         if (onStatus)
             onStatus(false, false);
-        if (environment_.markPending)
-            environment_.markPending();
+        services_.system.markPending();
     }
     if (!result.failures.isEmpty()) {
         state_.setMessage(resetFailureMessage(result));

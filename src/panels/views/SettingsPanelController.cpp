@@ -1,5 +1,7 @@
 #include "panels/views/SettingsPanelController.h"
 
+#include "launchers/CustomLaunchers.h"
+#include "launchers/QuicklyLaunchPaths.h"
 #include "model/AppModel.h"
 #include "panels/SettingsWindowGeometry.h"
 #include "panels/views/SettingsContent.h"
@@ -8,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "shell/PanelNotifications.h"
+#include "shell/views/ContentModals.h"
 #include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
@@ -42,9 +45,10 @@ QWindow* transientRoot(const QWindow* window)
 } // namespace
 
 SettingsPanelController::SettingsPanelController(
-    AppModel& model, platform::Platform& platform, Services services)
+    AppModel& model, platform::Platform& platform, shell::ContentModals& modals, Services services)
     : model_(model),
       platform_(platform),
+      modals_(modals),
       services_(std::move(services)),
       lastContentSize_(sw::firstContentSize),
       expandedContentHeight_(sw::collapsedHeight)
@@ -87,6 +91,7 @@ QWidget& SettingsPanelController::makeSettingsPanel()
         shell::keepInsideWorkArea(*panel, [this] { return workArea(); });
         panel->installEventFilter(this);
         panel_.reset(panel);
+        modals_.setSettingsWindow(panel);
     }
     return *panel_;
 }
@@ -106,7 +111,8 @@ void SettingsPanelController::installSettingsContent()
         if (SettingsPanelController* c = self.data())
             c->setDeveloperOptionsExpanded(expanded);
     };
-    actions.showCustomLauncher = services_.showCustomLauncher;
+    if (launchers::QuicklyLaunchPaths* paths = services_.launcherPaths)
+        actions.showCustomLauncher = [paths] { paths->showCustomLauncherWindow(std::nullopt); };
     QWidget* content = services_.content ? services_.content->build(model_, actions, &panel) : nullptr;
     if (!content) {
         content = new QWidget(&panel);

@@ -15,8 +15,14 @@ class QWindow;
 namespace deze {
 class AppModel;
 }
+namespace deze::launchers {
+class QuicklyLaunchPaths;
+}
 namespace deze::platform {
 struct Platform;
+}
+namespace deze::shell {
+class ContentModals;
 }
 
 namespace deze::panels {
@@ -33,13 +39,16 @@ public:
     struct Services {
         // The window's content; none, and the window holds an empty content area.
         SettingsContent* content = nullptr;
-        std::function<void()> showCustomLauncher;
+        // What the content's "Custom Launcher" opens through; none: it opens nothing.
+        launchers::QuicklyLaunchPaths* launcherPaths = nullptr;
         // Hands free memory back to the system; runs off the main thread. Unset, the C
         // allocator's trim.
         std::function<void()> releaseMemory;
     };
 
-    SettingsPanelController(AppModel& model, platform::Platform& platform, Services services);
+    // `modals` hears of the window while it exists, so that what opens from it goes above it.
+    SettingsPanelController(
+        AppModel& model, platform::Platform& platform, shell::ContentModals& modals, Services services);
     ~SettingsPanelController() override;
 
     static SettingsPanelController* current();
@@ -85,6 +94,7 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    shell::ContentModals& modals_;
     Services services_;
     std::unique_ptr<QWidget> panel_;
     // A child of the panel.

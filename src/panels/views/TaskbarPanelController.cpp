@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/SideTaskbarHost.h"
+#include "panels/views/TaskbarPanelPeers.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -32,19 +33,17 @@ namespace deze::panels {
 using namespace Qt::StringLiterals;
 
 TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platform& platform,
-    shell::Requests& requests, Actions actions, taskbar::TaskbarView::RowServices rowServices)
+    shell::Requests& requests, TaskbarPanelPeers& peers, taskbar::TaskbarView::RowServices rowServices)
     : model_(model),
       modelAlive_(&model),
       platform_(platform),
       requests_(requests),
-      actions_(std::move(actions)),
+      peers_(peers),
       rowServices_(std::move(rowServices))
 {
-    QPointer<TaskbarPanelController> self(this);
-    model_.taskResizePauseHandler = [self](bool paused) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->setConserveCPUResizePaused(paused);
-    };
+    // No auto-hide while a task's width is dragged.
+    model_.onChange(state::taskResizeSuspended, this,
+        [this] { setConserveCPUResizePaused(model_.taskResizeSuspended()); });
     connect(&platform_.screens, &platform::Screens::screensChanged, this,
         [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
     auto& notifications = model_.notificationCenter();
@@ -69,7 +68,6 @@ TaskbarPanelController::~TaskbarPanelController()
         return;
     views_.clear();
     panels_.clear();
-    model_.taskResizePauseHandler = nullptr;
 }
 
 void TaskbarPanelController::queue(void (TaskbarPanelController::*step)())
@@ -300,8 +298,8 @@ void TaskbarPanelController::layoutTaskbarPanel(
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
     const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
-    if (panel.geometry() != target && actions_.cancelMagnifiedRocks)
-        actions_.cancelMagnifiedRocks();
+    if (panel.geometry() != target)
+        peers_.cancelMagnifiedRocks();
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
@@ -455,10 +453,14 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
     };
     actions.onStartHover = [self, panelRef](QRect button) {
         if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
+            controller->startButtonAnchor(panelRef.data(), button,
+                [controller](QRect anchor) { controller->peers_.showStartMenuOnHover(anchor); });
     };
     actions.hideTaskbar = hide;
-    actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
+    actions.closeWorkspacePopup = [self] {
+        if (TaskbarPanelController* controller = self.data())
+            controller->peers_.closeWorkspacePopup();
+    };
     // Inside the panel from the start, so the views it builds see the panel's appearance.
     auto* view
         = new taskbar::TaskbarView(model_, platform_, requests_, std::move(actions), rowServices_, &panel);

@@ -18,12 +18,12 @@ void CommandReports::showCustomButtonMessage(const QString& message)
 
 void CommandReports::showCustomCommandsTab()
 {
-    requests_.showCustomCommandsTab();
+    requests_.showSettingsTab(shell::LaunchListTab::customCommands);
 }
 
 void CommandReports::openHomebrewTab()
 {
-    requests_.openHomebrewTab();
+    requests_.showSettingsTab(shell::LaunchListTab::homebrew);
 }
 
 } // namespace deze::startmenu

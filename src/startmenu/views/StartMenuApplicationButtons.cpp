@@ -333,7 +333,7 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
 void StartMenuApplicationButtons::configureApplicationButtons()
 {
     view_.actions().dismiss();
-    view_.requests().showSettingsAt(u"search.startLock"_s);
+    view_.requests().showSettingsTab(shell::LaunchListTab::settings, u"search.startLock"_s);
     behaviors_.requestConfiguration();
 }
 

@@ -90,7 +90,7 @@ void StartMenuAssembly::fillListColumn(StartMenuView& menu, QWidget& column)
         { .runningApplications
             = [this] { return in_.workspaces.windowOperations().bulkClose().startMenuRunningApplications(); },
             .clearRecents = [this] { in_.launchers.recents().clearRecents(); },
-            .editFavorites = in_.editFavorites,
+            .editFavorites = editFavorites(menu.actions().dismiss),
             .favoritesTree = [this](StartMenuView& owner, QWidget* list) -> QWidget* {
                 return new FavoritesTreeView(in_.model, favoritesTreeServices(owner.actions().dismiss), list);
             },
@@ -212,9 +212,19 @@ FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<voi
         launchers.favorites().moveFavorites({ dragged }, folder);
     };
     services.lists = &in_.lists;
-    services.editFavorites = in_.editFavorites;
+    services.editFavorites = editFavorites(dismiss);
     services.dismiss = std::move(dismiss);
     return services;
+}
+
+std::function<void()> StartMenuAssembly::editFavorites(std::function<void()> dismiss)
+{
+    // The menu goes at once, not with its close animation, before the editor shows.
+    return [&requests = in_.requests, dismiss = std::move(dismiss)] {
+        if (dismiss)
+            dismiss();
+        requests.showSettingsTab(shell::LaunchListTab::favorites);
+    };
 }
 
 } // namespace deze::startmenu

@@ -68,8 +68,6 @@ public:
         appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
-        // Opens the favorites' editor; none: "Edit List" is shown disabled.
-        std::function<void()> editFavorites;
         // The custom commands behind the Custom button.
         CustomCommands& commands;
         // The program's index of installed applications, which Find Anything searches.
@@ -92,6 +90,8 @@ private:
     void fillListColumn(StartMenuView& menu, QWidget& column);
     void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
     FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
+    // "Edit List": the favorites' tab of the Settings window, the menu put away first.
+    std::function<void()> editFavorites(std::function<void()> dismiss);
     bool openFolder(const QString& path);
 
     Inputs in_;

@@ -154,7 +154,7 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     connect(settings, &QAbstractButton::clicked, this, [this] {
         actions_.clearSettingsHighlight();
         view_.actions().dismiss();
-        view_.requests().showSettings();
+        view_.requests().showSettingsTab(shell::LaunchListTab::settings);
     });
     auto* activity = addSquare(rows_[0], u"placesActivityMonitor"_s);
     connect(activity, &QAbstractButton::clicked, this, [this] {

@@ -23,12 +23,10 @@ void StartButtonActions::lockApplicationsContainer()
 void StartButtonActions::hideTaskbarFromStartButton()
 {
     if (!model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled())) {
-        requests_.showSettingsAt(QStringLiteral("search.autoHide"));
+        requests_.showSettingsTab(shell::LaunchListTab::settings, QStringLiteral("search.autoHide"));
         return;
     }
     model_.set(state::settingsImageHoldOpen, false);
-    if (model_.settingsImageHoldOpen() && model_.settingsImageHoldHandler)
-        model_.settingsImageHoldHandler();
     hover_.setOverflowLatchedOpen(false);
     model_.notificationCenter().post(notification::hideTaskbarPopupsRequested);
     if (hooks_.hideTaskbar)

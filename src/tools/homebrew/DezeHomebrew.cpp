@@ -46,8 +46,7 @@ DezeHomebrew::DezeHomebrew(Services services, QObject* parent)
     : QObject(parent),
       console_(services.processes, services.paths, services.shell, this),
       catalogue_(std::move(services.brewCandidates)),
-      commandLineToolsProbe_(std::move(services.commandLineToolsProbe)),
-      showHomebrewTab_(std::move(services.showHomebrewTab))
+      commandLineToolsProbe_(std::move(services.commandLineToolsProbe))
 {
     QPointer<DezeHomebrew> self(this);
     console_.onFinish = [self](const DezeConsoleCommand& command, int status, const QString& captured) {
@@ -60,15 +59,6 @@ void DezeHomebrew::raiseStatusRevision()
 {
     ++statusRevision_;
     emit statusRevisionChanged();
-}
-
-void DezeHomebrew::openHomebrewTab(const std::optional<DezeConsoleCommand>& command)
-{
-    raiseStatusRevision();
-    if (command)
-        console_.setPending(*command);
-    if (showHomebrewTab_)
-        showHomebrewTab_();
 }
 
 void DezeHomebrew::handleConsoleFinish(const DezeConsoleCommand& command, int, const QString& captured)

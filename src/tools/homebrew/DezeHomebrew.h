@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace deze::tools {
@@ -35,8 +34,6 @@ public:
         QStringList brewCandidates;
         // A file that exists while the Command Line Tools are installed.
         QString commandLineToolsProbe = QStringLiteral("/Library/Developer/CommandLineTools/usr/bin/git");
-        // Brings the Settings window forward on its Homebrew tab.
-        std::function<void()> showHomebrewTab;
     };
 
     explicit DezeHomebrew(Services services, QObject* parent = nullptr);
@@ -48,9 +45,6 @@ public:
     qint64 statusRevision() const { return statusRevision_; }
     // The tool checks are read again wherever the revision is read.
     void raiseStatusRevision();
-
-    // Increases the revision, stages `command` when given (nothing runs), and shows the tab.
-    void openHomebrewTab(const std::optional<DezeConsoleCommand>& command);
 
     void handleConsoleFinish(const DezeConsoleCommand& command, int status, const QString& captured);
     static QList<Package> parsePackages(const QString& text);
@@ -75,7 +69,6 @@ private:
     DezeCommandConsole console_;
     BrewCatalogue catalogue_;
     QString commandLineToolsProbe_;
-    std::function<void()> showHomebrewTab_;
     QList<Package> searchResults_;
     QList<Package> installed_;
     qint64 statusRevision_ = 0;

@@ -123,7 +123,7 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     columnLayout_->setSpacing(8);
     // The sliders and the note stay while the rows below are made again.
     transparency_ = new TransparencyRows(s_.model, *page_,
-        [requests = &s_.requests] { requests->showSettingsAt(u"search.appearanceTransparency"_s); }, column_);
+        [requests = &s_.requests] { requests->showSettingsTab(shell::LaunchListTab::settings, u"search.appearanceTransparency"_s); }, column_);
     columnLayout_->addWidget(transparency_);
     columnLayout_->addStretch(1);
     scroll_->setWidget(column_);

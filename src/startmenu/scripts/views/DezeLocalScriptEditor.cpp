@@ -1,6 +1,7 @@
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/ContentModals.h"
 #include "startmenu/scripts/LocalScripts.h"
 
 #include <QCheckBox>
@@ -165,6 +166,21 @@ void DezeLocalScriptEditor::cancel()
 {
     if (close_)
         close_();
+}
+
+void DezeLocalScriptEditor::present(
+    shell::ContentModals& modals, LocalScripts& scripts, std::function<void(const QString& path)> added)
+{
+    // The editor's close request closes its own panel, whose id comes once it is shown.
+    auto close = std::make_shared<std::function<void()>>();
+    auto* editor = new DezeLocalScriptEditor(
+        scripts,
+        [close] {
+            if (*close)
+                (*close)();
+        },
+        std::move(added));
+    *close = modals.closeAction(modals.present(QStringLiteral("New Script"), editor, QSize(600, 430)));
 }
 
 void DezeLocalScriptEditor::add()

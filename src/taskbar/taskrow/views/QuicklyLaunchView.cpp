@@ -376,16 +376,11 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
     addMove(u"Last"_s, u"arrow.forward.to.line"_s, moves.last,
         [&launchers, id = item.id] { launchers.moveItemToEdge(id, false); });
     menu.addSeparator();
-    if (row_.editList) {
-        QObject* view = &row_;
-        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"list.bullet.rectangle"_s), menuTitle(u"Edit List"_s)),
-            &QAction::triggered, &menu, [view, edit = row_.editList] {
-                // After the menu has closed.
-                QMetaObject::invokeMethod(view, edit, Qt::QueuedConnection);
-            });
-    } else {
-        unavailable(u"Edit List"_s, u"list.bullet.rectangle"_s);
-    }
+    QObject::connect(menu.addAction(menuGlyphIcon(menu, u"list.bullet.rectangle"_s), menuTitle(u"Edit List"_s)),
+        &QAction::triggered, &menu, [view = &row_] {
+            // After the menu has closed.
+            QMetaObject::invokeMethod(view, [view] { view->editList(); }, Qt::QueuedConnection);
+        });
 }
 
 void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)
@@ -478,6 +473,11 @@ void QuicklyLaunchView::showDesktopVisibilityChanged()
     showDesktopVisible_ = visible;
     if (!visible)
         hoverActions_.cancel(quicklyLaunchShowDesktopKey);
+}
+
+void QuicklyLaunchView::editList()
+{
+    requests_.showSettingsTab(shell::LaunchListTab::quicklyLaunch);
 }
 
 QList<QuicklyLaunchItemButton*> QuicklyLaunchView::itemButtons() const

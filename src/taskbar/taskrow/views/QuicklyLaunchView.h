@@ -133,8 +133,8 @@ public:
     AppModel& model() const { return model_; }
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
     launchers::LaunchListMoves* lists() const { return lists_; }
-    // The items' "Edit List": opens the list's editor; none shows it disabled.
-    std::function<void()> editList;
+    // The items' "Edit List": the list's tab of the Settings window.
+    void editList();
     // The items' "Change Icon…": the item's row of the icon settings; none shows it disabled.
     std::function<void(const QuicklyLaunchItem& item)> editIcon;
     const appearance::TaskbarPalette& ink() const { return ink_; }

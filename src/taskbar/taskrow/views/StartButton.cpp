@@ -171,7 +171,7 @@ void StartButton::runCommand(StartButtonCommand command)
 {
     switch (command) {
     case StartButtonCommand::Settings:
-        requests_.showSettingsAt(QStringLiteral("search.startIcon"));
+        requests_.showSettingsTab(shell::LaunchListTab::settings, QStringLiteral("search.startIcon"));
         break;
     case StartButtonCommand::CheckUpdates:
         run(actions_.checkForUpdates);

@@ -440,8 +440,8 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         fillColorOptionsMenu(menu, colours, true, services_.colorPicker);
     };
     // The Settings window's rows, as a window's tab opens them.
-    a.openGroupSettings = [r = &services_.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
-    a.openWorkspaceSettings = [r = &services_.requests] { r->showSettingsAt(u"search.workspace"_s); };
+    a.openGroupSettings = [r = &services_.requests] { r->showSettingsTab(shell::LaunchListTab::settings, u"search.taskbarGrouping"_s); };
+    a.openWorkspaceSettings = [r = &services_.requests] { r->showSettingsTab(shell::LaunchListTab::settings, u"search.workspace"_s); };
     a.openColorSettings
         = [m = &model] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
     return a;
@@ -601,8 +601,6 @@ void TaskRow::endResize()
     if (!model.taskResizeSuspended())
         return;
     model.set(state::taskResizeSuspended, false);
-    if (model.taskResizePauseHandler)
-        model.taskResizePauseHandler(false);
     services_.commands.run(taskbar::RefreshCommand::ResumeAfterTaskResize);
 }
 

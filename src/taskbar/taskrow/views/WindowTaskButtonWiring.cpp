@@ -53,7 +53,7 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
 {
     AppModel& model = row.model;
     if (id == u"deze-styles"_s) {
-        row.requests.showSettings();
+        row.requests.showSettingsTab(shell::LaunchListTab::settings);
         model.set(state::presetChooserRequestID, model.presetChooserRequestID() + 1);
     } else if (id == u"deze-settings"_s) {
         if (!model.accessibilityTrusted())
@@ -61,11 +61,11 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
         else if (row.requests.toggleSettingsFromTaskbar())
             return;
         else if (model.settingsShowsPackager())
-            row.requests.openPackageEditor();
+            row.requests.showSettingsTab(shell::LaunchListTab::packager);
         else
-            row.requests.showSettings();
+            row.requests.showSettingsTab(shell::LaunchListTab::settings);
     } else if (id == u"deze-qpak-editor"_s)
-        row.requests.openPackageEditor();
+        row.requests.showSettingsTab(shell::LaunchListTab::packager);
 }
 
 void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
@@ -234,9 +234,9 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.openColorSettings
         = [m] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
     // The Settings tab with the grouping rows lit.
-    c.openGroupSettings = [r = &row.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
+    c.openGroupSettings = [r = &row.requests] { r->showSettingsTab(shell::LaunchListTab::settings, u"search.taskbarGrouping"_s); };
     // The Settings tab at the workspace rows, the expert card open.
-    c.openWorkspaceSettings = [r = &row.requests] { r->showSettingsAt(u"search.workspace"_s); };
+    c.openWorkspaceSettings = [r = &row.requests] { r->showSettingsTab(shell::LaunchListTab::settings, u"search.workspace"_s); };
     c.armResize = [toggle = row.toggleArmResize, id = t.id] {
         if (toggle)
             toggle(id);

@@ -109,7 +109,7 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     config.armResize = [this, id = entry.id] { toggleArmResize(id); };
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     config.openDisplaySettings
-        = [r = &services_.requests] { r->showSettingsAt(u"search.workspaceDisplayMenu"_s); };
+        = [r = &services_.requests] { r->showSettingsTab(shell::LaunchListTab::settings, u"search.workspaceDisplayMenu"_s); };
     auto* button = new WorkspaceGroupTaskButton(
         { model, services_.platform, services_.commands, services_.workspacePopup, services_.colorPicker,
             services_.swell, services_.hover, &services_.pulse },

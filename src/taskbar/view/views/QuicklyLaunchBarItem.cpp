@@ -22,7 +22,6 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
     auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch, rows.requests,
         rows.draggedFiles, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)),
         rows.launchLists, row, rows.folderPopups);
-    view->editList = rows.editQuicklyLaunchList;
     view->editIcon = rows.editQuicklyLaunchItemIcon;
     if (rows.swell)
         view->magnifyWith(*rows.swell);

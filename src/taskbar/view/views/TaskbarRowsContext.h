@@ -142,8 +142,6 @@ struct TaskbarRowsContext {
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The row's removals, copies and favorite drops; none: shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
-    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
-    std::function<void()> editQuicklyLaunchList;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
     std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon;
     QuicklyLaunchFolderPopups* folderPopups = nullptr;

@@ -73,7 +73,6 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
     context_->launchLists = services_.launchLists;
-    context_->editQuicklyLaunchList = services_.editQuicklyLaunchList;
     context_->editQuicklyLaunchItemIcon = services_.editQuicklyLaunchItemIcon;
     context_->folderPopups = services_.folderPopups;
     context_->displayAwake = services_.displayAwake;

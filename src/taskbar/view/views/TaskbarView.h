@@ -74,8 +74,6 @@ struct TaskbarRowServices {
     // What the row's removals, copies to the favorites and favorite drops go through; none:
     // those entries are shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
-    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
-    std::function<void()> editQuicklyLaunchList;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
     std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon = {};
     // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
