@@ -91,7 +91,7 @@ void BM_PaintStatusArea(benchmark::State& state)
     rows.status = &services;
     bench::QuietRequests requests;
     taskbar::TaskbarView view(
-        setup.model, setup.sim.platform(), requests, taskbar::TaskbarView::Actions {}, rows);
+        setup.model, setup.sim.platform(), requests, taskbar::nullptr, rows);
     view.resize(1440, 39);
     view.show();
     setup.sim.clock.advanceSeconds(0.1);

@@ -122,7 +122,7 @@ bool InstallToApplications::installToApplications()
 
     if (const auto installed = installedCopyOfThisBuild(*running)) {
         qCInfo(lcInstall).noquote() << "this build is installed already, starting" << *installed;
-        DezeInstallationHandoff::launchInstalledCopy(*installed, services_.environment());
+        DezeInstallationHandoff::launchInstalledCopy(*installed, services_.environment(), services_.system);
         return false;
     }
 
@@ -262,7 +262,7 @@ void InstallToApplications::copyFinished(const QString& partial, bool sameBuild,
         (void)services_.defaults.synchronize();
     }
     qCInfo(lcInstall).noquote() << "installed" << target;
-    DezeInstallationHandoff::launchInstalledCopy(target, services_.environment());
+    DezeInstallationHandoff::launchInstalledCopy(target, services_.environment(), services_.system);
 }
 
 void InstallToApplications::failWith(const QString& detail)

@@ -52,8 +52,9 @@ public:
         InstalledCopies& copies;
         InstallerPrompts& prompts;
         QString versionText; // the displayed version
-        // The hand-over's view of the running process.
+        // The hand-over's view of the running process, and what it asks of the system.
         std::function<DezeInstallationHandoff::Environment()> environment;
+        DezeInstallationHandoff::System& system;
         // Closes the other running copies of our identifier, then runs its argument.
         std::function<void(std::function<void()> done)> quitOtherRunningCopies;
         // Ends the program without an alert.

@@ -31,6 +31,7 @@ protected:
                     environment.applicationsDirectory = applications();
                     return environment.make();
                 },
+            .system = environment,
             .quitOtherRunningCopies =
                 [this](std::function<void()> done) {
                     ++quitOthers;

@@ -93,14 +93,17 @@ protected:
         }
         return *controller_;
     }
+    // What window tracking answers and is asked, as a test sees it.
+    struct RecordedOwner final : tracking::PermissionWindowOwner {
+        explicit RecordedOwner(PermissionFixture& fixture) : f(fixture) { }
+        void permissionStatusChanged(bool a, bool s) override { f.statuses.append({ a, s }); }
+        bool canChangePermissions() override { return f.mayChange; }
+        void restartForPermissions() override { ++f.restarts; }
+        void useDirectMethod() override { ++f.directMethods; }
+        PermissionFixture& f;
+    };
     // What window tracking sets before a presentation.
-    void bind()
-    {
-        controller_->canChangePermissions = [this] { return mayChange; };
-        controller_->onRestart = [this] { ++restarts; };
-        controller_->onUseDirectMethod = [this] { ++directMethods; };
-        controller_->onStatus = [this](bool a, bool s) { statuses.append({ a, s }); };
-    }
+    void bind() { controller_->owner = owner; }
     void presented()
     {
         controller().presentationQueued = true;
@@ -119,6 +122,7 @@ protected:
     deze::test::ScriptedAlerts alerts;
     RecordedWindows windows;
     ScriptedSystem system { *this };
+    std::shared_ptr<RecordedOwner> owner = std::make_shared<RecordedOwner>(*this);
     std::unique_ptr<DezePermissionController> controller_;
     bool accessibility = false;
     bool screen = false;

@@ -88,7 +88,7 @@ protected:
     ScriptedAlerts alerts;
     CountedRequests requests;
     RecordedFolderMenu folderMenu;
-    RecordedScripts scripts;
+    RecordedScripts localScripts;
 
 private:
     void make()
@@ -101,7 +101,7 @@ private:
         workspaces_
             = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
         launchers_ = std::make_unique<launchers::Launchers>(
-            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests, folderMenu, &scripts);
+            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests, folderMenu, &localScripts);
     }
 
     class SilentPresenter final : public workspaces::CloseResultsPresenter {

@@ -123,7 +123,7 @@ TEST_F(QuicklyLaunchRunnerTest, LocalScriptsOfItemsAndFavoritesGoToTheScriptRunn
         .bundleIdentifier = {},
         .parentID = {},
         .order = {} });
-    EXPECT_EQ(scripts.ran, (QStringList { u"/s/a.dezescript"_s, u"/s/b.DEZESCRIPT"_s }));
+    EXPECT_EQ(localScripts.ran, (QStringList { u"/s/a.dezescript"_s, u"/s/b.DEZESCRIPT"_s }));
     EXPECT_EQ(actions(), QStringList { u"open-url file:///s/c.txt"_s });
 }
 

@@ -6,12 +6,12 @@
 #include <QList>
 #include <QRect>
 
-namespace deze::panels::test {
+namespace deze::test {
 
 // The windows around the taskbar's panels as a test sees them: what the panels asked, and the
 // answers the test sets. A hidden or shown taskbar reaches the model's flag, as the refresh cycle
 // sets it.
-class RecordedTaskbarPeers final : public TaskbarPanelPeers {
+class RecordedTaskbarPeers final : public panels::TaskbarPanelPeers {
 public:
     explicit RecordedTaskbarPeers(AppModel& model) : model_(model) { }
 
@@ -40,4 +40,4 @@ private:
     AppModel& model_;
 };
 
-} // namespace deze::panels::test
+} // namespace deze::test

@@ -136,15 +136,7 @@ protected:
             .compositing = false,
             .themeImage = {},
             .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &StartMenuListColumn::install(model(), menu, area,
-                    { .runningApplications =
-                            [this] {
-                                ++refreshes;
-                                return apps;
-                            },
-                        .clearRecents = [this] { ++clears; },
-                        .editFavorites = withEditor ? std::function<void()>([this] { ++edits; }) : nullptr,
-                        .favoritesTree = {} });
+                column = &StartMenuListColumn::install(model(), menu, area, std::make_unique<CountedHost>(*this));
             } };
         view = std::make_unique<startmenu::StartMenuView>(
             model(), std::move(services), startmenu::StartMenuViewActions {});
@@ -157,6 +149,22 @@ protected:
             list.append(tab->title());
         return list;
     }
+
+    // The Start Menu around the column, counting what it was asked.
+    struct CountedHost final : startmenu::StartMenuListColumnHost {
+        explicit CountedHost(StartMenuListColumnTest& test) : t(test) { }
+        QList<RunningApplicationTicks::Application> runningApplications() override
+        {
+            ++t.refreshes;
+            return t.apps;
+        }
+        void clearRecents() override { ++t.clears; }
+        bool offersEditor() const override { return t.withEditor; }
+        void editFavorites() override { ++t.edits; }
+        QWidget* favoritesTree(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
+        void fillLists(StartMenuListColumn&, startmenu::StartMenuView&) override { }
+        StartMenuListColumnTest& t;
+    };
 
     QList<RunningApplicationTicks::Application> apps;
     int refreshes = 0;

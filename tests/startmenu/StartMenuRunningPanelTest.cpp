@@ -44,18 +44,7 @@ protected:
             .compositing = false,
             .themeImage = {},
             .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &startmenu::StartMenuListColumn::install(model(), menu, area,
-                    { .runningApplications = [this] { return actions->runningApplications(); },
-                        .clearRecents = {},
-                        .favoritesTree = {},
-                        .fillLists =
-                            [this](startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) {
-                                auto get = [this] { return actions.get(); };
-                                panel = &startmenu::StartMenuRunningPanel::install(model(), owner, lists,
-                                    { .actions = get, .fillBulkCloseMenu = {}, .openActivityMonitor = {} });
-                                recents = &startmenu::StartMenuRecentRows::install(
-                                    model(), owner, lists.recentRows(), get);
-                            } });
+                column = &startmenu::StartMenuListColumn::install(model(), menu, area, std::make_unique<Host>(*this));
             } };
         view = std::make_unique<startmenu::StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
@@ -112,6 +101,27 @@ protected:
     int dismissed = 0;
     std::unique_ptr<StartMenuRunningApplications> actions;
     std::unique_ptr<startmenu::StartMenuView> view;
+    // The Start Menu around the column: the running applications and the two lists.
+    struct Host final : startmenu::StartMenuListColumnHost {
+        explicit Host(StartMenuRunningPanelTest& test) : t(test) { }
+        QList<startmenu::RunningApplicationTicks::Application> runningApplications() override
+        {
+            return t.actions->runningApplications();
+        }
+        void clearRecents() override { }
+        bool offersEditor() const override { return false; }
+        void editFavorites() override { }
+        QWidget* favoritesTree(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
+        void fillLists(startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) override
+        {
+            auto get = [this] { return t.actions.get(); };
+            t.panel = &startmenu::StartMenuRunningPanel::install(t.model(), owner, lists,
+                { .actions = get, .fillBulkCloseMenu = {}, .openActivityMonitor = {} });
+            t.recents = &startmenu::StartMenuRecentRows::install(t.model(), owner, lists.recentRows(), get);
+        }
+        StartMenuRunningPanelTest& t;
+    };
+
     startmenu::StartMenuListColumn* column = nullptr;
     startmenu::StartMenuRunningPanel* panel = nullptr;
     startmenu::StartMenuRecentRows* recents = nullptr;

@@ -87,7 +87,8 @@ Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, sh
           platform, Restarter::Hooks { [this] { saveStateForRestart(); }, [this] { quit(); } })),
       runtimeIssues_(std::make_unique<RuntimeIssues>(platform, alerts, *restarter_)),
       singleInstance_(std::make_unique<SingleInstance>(
-          SingleInstance::Services { platform, alerts, *restarter_, [this] { quit(); } }))
+          SingleInstance::Services { platform, alerts, *restarter_, [this] { quit(); } })),
+      handoffSystem_(platform, alerts, *this)
 { }
 
 Composition::~Composition()
@@ -138,7 +139,7 @@ void Composition::start()
 
     // A copy started by the installer waits for it to exit before its start-up runs.
     note("handleHandoff");
-    if (install::DezeInstallationHandoff::handleHandoff(installationEnvironment(), [this] {
+    if (install::DezeInstallationHandoff::handleHandoff(installationEnvironment(), handoffSystem_, [this] {
             if (!terminating_)
                 runMainStartUp();
         }))
@@ -148,17 +149,10 @@ void Composition::start()
 
 install::DezeInstallationHandoff::Environment Composition::installationEnvironment()
 {
-    // Before the build: the copy's own records and the plain failure alert.
+    // Before the build: the copy's own records.
     handoffCopies_ = std::make_unique<install::InstalledCopies>(
         platform_, ownDefaults(platform_), platform_.processes.ownExecutable());
-    auto environment = install::currentInstallationEnvironment(
-        platform_, *handoffCopies_, commandLine_.arguments, [this] { quit(); },
-        [this](const QString& message) { install::InstallerPrompts::showInstallFailure(alerts_, *this, message); });
-    // The wait's steps never outlive the program's parts.
-    environment.schedule = [this](double delay, std::function<void()> block) {
-        handoffWaits_.push_back(platform_.scheduler.singleShot(platform::seconds(delay), std::move(block)));
-    };
-    return environment;
+    return install::currentInstallationEnvironment(platform_, *handoffCopies_, commandLine_.arguments);
 }
 
 void Composition::runMainStartUp()

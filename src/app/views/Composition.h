@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
-#include "install/InstallationHandoff.h"
+#include "install/InstallationEnvironment.h"
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
 
@@ -130,7 +130,8 @@ private:
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
     platform::ScopedTimer installationCompletion_;
-    std::vector<platform::ScopedTimer> handoffWaits_;
+    // The hand-over's system, with the wait's steps: they never outlive the program's parts.
+    install::RunningInstallationSystem handoffSystem_;
 
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;

@@ -50,6 +50,7 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
           .checkForUpdates = [&check = updateCheck](std::function<void()> done) { check.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
           .dockAvailable = in.platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+      installationSystem(in.platform, in.alerts, in.requests),
       installationSteps({ .model = in.model,
           .platform = in.platform,
           .alerts = in.alerts,
@@ -64,14 +65,10 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
           .prompts = installerPrompts,
           .versionText = displayVersionText(),
           .environment =
-              [&platform = in.platform, &copies = installedCopies, &arguments = in.commandLine.arguments,
-                  &requests = in.requests, &alerts = in.alerts] {
-                  return install::currentInstallationEnvironment(
-                      platform, copies, arguments, [&requests] { requests.quit(); },
-                      [&alerts, &requests](const QString& message) {
-                          install::InstallerPrompts::showInstallFailure(alerts, requests, message);
-                      });
+              [&platform = in.platform, &copies = installedCopies, &arguments = in.commandLine.arguments] {
+                  return install::currentInstallationEnvironment(platform, copies, arguments);
               },
+          .system = installationSystem,
           .quitOtherRunningCopies =
               [&instance = in.singleInstance](std::function<void()> done) { instance.quitOtherRunningCopies(std::move(done)); },
           .terminate = [&requests = in.requests] { requests.quit(); } }),

@@ -3,6 +3,7 @@
 #include "app/views/InstallationStepsHost.h"
 #include "install/ContactLinks.h"
 #include "install/InstallToApplications.h"
+#include "install/InstallationEnvironment.h"
 #include "install/InstallationDecision.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerHandOver.h"
@@ -42,6 +43,8 @@ struct InstallLayer {
     install::InstallerPrompts installerPrompts;
     install::InstallerHandOver installerHandOver;
     install::InstallationOptions installationOptions;
+    // The hand-over to the installed copy: what it asks of the system, its waits kept here.
+    install::RunningInstallationSystem installationSystem;
     InstallationStepsHost installationSteps;
     install::InstallToApplications installToApplications;
     install::InstallationDecision installationDecision;

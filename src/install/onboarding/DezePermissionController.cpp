@@ -90,8 +90,8 @@ void DezePermissionController::refreshStatus()
     const bool screen = services_.system.screenStatus();
     state_.setAccessibility(accessibility);
     state_.setScreenCapture(screen);
-    if (onStatus)
-        onStatus(accessibility, screen);
+    if (const auto o = owner.lock())
+        o->permissionStatusChanged(accessibility, screen);
     if (state_.currentStepGranted())
         returnToOverview();
     else if (state_.step() != Step::overview)
@@ -203,9 +203,12 @@ void DezePermissionController::useDirectMethod()
 {
     if (state_.resetting() || restartRequired_ || closing_)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
-    closeAndRun(onUseDirectMethod);
+    closeAndRun([o = owner] {
+        if (const auto live = o.lock())
+            live->useDirectMethod();
+    });
 }
 
 void DezePermissionController::finish()
@@ -213,9 +216,9 @@ void DezePermissionController::finish()
     refreshStatus();
     if (!state_.canFinish() && !restartRequired_)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
-    const auto restartCallback = onRestart;
+    const auto restartCallback = restartOfOwner();
     bool restart = true;
     if (!restartRequired_) {
         if (!state_.screenCapture()) {
@@ -240,6 +243,22 @@ void DezePermissionController::finish()
         services_.system.completed();
     }
     closeAndRun(restart ? restartLater(restartCallback) : std::function<void()>());
+}
+
+bool DezePermissionController::mayChangePermissions()
+{
+    const auto o = owner.lock();
+    return o && o->canChangePermissions();
+}
+
+std::function<void()> DezePermissionController::restartOfOwner() const
+{
+    if (owner.expired())
+        return {};
+    return [o = owner] {
+        if (const auto live = o.lock())
+            live->restartForPermissions();
+    };
 }
 
 std::function<void()> DezePermissionController::restartLater(std::function<void()> restart)
@@ -269,10 +288,7 @@ void DezePermissionController::tearDown()
     timer_.cancel();
     closeHelper();
     window_.reset();
-    onStatus = nullptr;
-    canChangePermissions = nullptr;
-    onRestart = nullptr;
-    onUseDirectMethod = nullptr;
+    owner.reset();
 }
 
 bool DezePermissionController::windowShouldClose(const PermissionWindow* sender)
@@ -292,7 +308,7 @@ void DezePermissionController::confirmReset()
 {
     if (state_.resetting())
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
@@ -303,7 +319,7 @@ void DezePermissionController::confirmReset()
     alert.buttons = { QStringLiteral("Reset Permissions"), QStringLiteral("Cancel") };
     if (services_.alerts.presentTaskbarAlert(alert).response != shell::alertFirstButton)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
     state_.setResetting(true);
     state_.setStep(Step::overview);
@@ -321,15 +337,15 @@ void DezePermissionController::completeReset(const DezePermissionResetResult& re
         restartRequired_ = true;
         state_.setAccessibility(false);
         state_.setScreenCapture(false);
-        if (onStatus)
-            onStatus(false, false);
+        if (const auto o = owner.lock())
+            o->permissionStatusChanged(false, false);
         services_.system.markPending();
     }
     if (!result.failures.isEmpty()) {
         state_.setMessage(resetFailureMessage(result));
         return;
     }
-    closeAndRun(restartLater(onRestart));
+    closeAndRun(restartLater(restartOfOwner()));
 }
 
 } // namespace deze::install

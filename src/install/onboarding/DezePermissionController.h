@@ -97,6 +97,10 @@ private:
     void closeHelper();
     void tearDown();
     void completeReset(const DezePermissionResetResult& result);
+    // Window tracking lets the grants change now.
+    bool mayChangePermissions();
+    // The owner's restart, none without an owner.
+    std::function<void()> restartOfOwner() const;
     // Runs `restart` on a later turn, once the window is gone.
     std::function<void()> restartLater(std::function<void()> restart);
 

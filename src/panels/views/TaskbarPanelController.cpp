@@ -19,6 +19,7 @@
 #include "shell/TopMenuBar.h"
 #include "shell/views/PanelWindow.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QMetaObject>
@@ -436,6 +437,41 @@ std::unique_ptr<shell::TaskbarInputPanel> TaskbarPanelController::makeTaskbarPan
     return panel;
 }
 
+// What a panel's view asks: the Start Menu beside its start button (by a click or a rest), the
+// taskbar hidden, the workspace list closed. A child of the panel.
+class TaskbarPanelController::ViewOwner final : public QObject, public taskbar::TaskbarViewOwner {
+public:
+    ViewOwner(TaskbarPanelController& controller, shell::TaskbarInputPanel& panel)
+        : QObject(&panel), controller_(&controller), panel_(&panel)
+    { }
+
+    void startButtonClicked(QRect frame) override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->startButtonAnchor(panel_.data(), frame, [c](QRect anchor) { c->requests_.toggleStartMenu(anchor); });
+    }
+    void startButtonRested(QRect frame) override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->startButtonAnchor(
+                panel_.data(), frame, [c](QRect anchor) { c->peers_.showStartMenuOnHover(anchor); });
+    }
+    void hideTaskbar() override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->hideTaskbarPanels();
+    }
+    void closeWorkspacePopup() override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->peers_.closeWorkspacePopup();
+    }
+
+private:
+    QPointer<TaskbarPanelController> controller_;
+    QPointer<shell::TaskbarInputPanel> panel_;
+};
+
 void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, const platform::ScreenInfo&)
 {
     const QString& loc = model_.taskbarLocation();
@@ -445,25 +481,10 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
         if (TaskbarPanelController* controller = self.data())
             controller->hideTaskbarPanels();
     };
-    taskbar::TaskbarView::Actions actions;
-    actions.onStart = [self, panelRef](QRect button) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button,
-                [controller](QRect anchor) { controller->requests_.toggleStartMenu(anchor); });
-    };
-    actions.onStartHover = [self, panelRef](QRect button) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button,
-                [controller](QRect anchor) { controller->peers_.showStartMenuOnHover(anchor); });
-    };
-    actions.hideTaskbar = hide;
-    actions.closeWorkspacePopup = [self] {
-        if (TaskbarPanelController* controller = self.data())
-            controller->peers_.closeWorkspacePopup();
-    };
+    // Made before the view, it goes before it with the panel; the view only asks it while both live.
+    auto* owner = new ViewOwner(*this, panel);
     // Inside the panel from the start, so the views it builds see the panel's appearance.
-    auto* view
-        = new taskbar::TaskbarView(model_, platform_, requests_, std::move(actions), rowServices_, &panel);
+    auto* view = new taskbar::TaskbarView(model_, platform_, requests_, owner, rowServices_, &panel);
     views_.push_back(view);
 
     QWidget* content = view;

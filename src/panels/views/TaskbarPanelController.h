@@ -169,6 +169,7 @@ public:
     std::optional<platform::MonotonicTime> lastPointerInside(const shell::TaskbarInputPanel* panel) const;
 
 private:
+    class ViewOwner;
     void noteTaskbarHidden(bool hidden);
     std::unique_ptr<shell::TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);

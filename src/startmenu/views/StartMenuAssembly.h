@@ -5,6 +5,7 @@
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/commands/CustomCommands.h"
+#include "startmenu/views/StartMenuApplicationButtons.h"
 
 #include <QString>
 
@@ -43,13 +44,13 @@ namespace deze::startmenu {
 class StartMenuListColumn;
 class StartMenuRunningApplications;
 class StartMenuView;
-struct FavoritesTreeServices;
+class FavoritesTreeHost;
 
 // Puts the Start Menu's content together from what the program hands it: the frame and header,
 // the list column with its favorites, running applications, recent rows and Find Anything, and
 // the places column. Owns what the columns act through, which outlives every menu it builds.
 // Main thread only.
-class StartMenuAssembly {
+class StartMenuAssembly final : private StartMenuApplicationsHost {
 public:
     struct Inputs {
         AppModel& model;
@@ -89,10 +90,17 @@ public:
 private:
     void fillListColumn(StartMenuView& menu, QWidget& column);
     void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
-    FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
+    class Favorites;
+    class ListColumn;
     // "Edit List": the favorites' tab of the Settings window, the menu put away first.
     std::function<void()> editFavorites(std::function<void()> dismiss);
     bool openFolder(const QString& path);
+    // What the application buttons open.
+    void openApplication(const QString& path) override;
+    void openMacOSLauncher() override;
+    void openUserApplicationsFolder() override;
+    void openApplicationsFolder() override;
+    QImage icon(const QString& path) override;
 
     Inputs in_;
     PlacesActions places_;

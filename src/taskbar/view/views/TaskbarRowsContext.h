@@ -70,6 +70,14 @@ struct TaskEntrySlot {
     qsizetype index = -1;
 };
 
+// Makes the widget of one task entry in a row; the task buttons implement it.
+class TaskEntryWidgetFactory {
+public:
+    virtual ~TaskEntryWidgetFactory() = default;
+    // Nullptr: the entry keeps the plain face.
+    virtual QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) = 0;
+};
+
 // What the rows ask of the taskbar view that hosts them; the view implements it.
 class TaskbarRowsHost {
 public:
@@ -130,10 +138,8 @@ struct TaskbarRowsContext {
     // actions of a task's menu need its neighbours).
     QList<TaskbarEntry> displayEntries;
     int mainRowCount = 0;
-    // What the bar row's start button does, and its hover action; without them its slot stays
-    // empty.
+    // What the bar row's start button does; without it its slot stays empty.
     StartButtonActions* startButtonActions = nullptr;
-    std::function<void(QRect)> onStartHover;
     // What the start button shows; none: its glyph alone.
     appearance::StartButtonFaces* startButtonFaces = nullptr;
     // The devices' readings for the status controls; none: their slots stay empty.
@@ -149,7 +155,7 @@ struct TaskbarRowsContext {
     DisplayAwakeSession* displayAwake = nullptr;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
-    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    TaskEntryWidgetFactory* taskEntries = nullptr;
     // The entries' widgets kept across builds of the rows; none: every build makes new ones.
     TaskEntryWidgets* taskWidgets = nullptr;
     // The magnifier the bar's items hand their copies to; none: nothing is magnified.

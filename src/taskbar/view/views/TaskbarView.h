@@ -58,13 +58,14 @@ class StartButtonActions;
 class StatusServices;
 class TaskCommands;
 class TaskEntryWidgets;
+class TaskbarViewOwner;
 
 // What the rows take from the other subsystems; none of it is needed to lay out the bar.
 struct TaskbarRowServices {
     TaskCommands* commands = nullptr; // none: a bar without entries that only lays out
     shell::Alerts* alerts = nullptr;
-    // The widget of one task entry; unset or answering nullptr, a plain face.
-    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    // The widget of one task entry; none or answering nullptr, a plain face.
+    TaskEntryWidgetFactory* taskEntries = nullptr;
     // The devices' readings for the status controls; none: the controls' slots stay empty.
     StatusServices* status = nullptr;
     // The magnifier of the bar's items; none: nothing is magnified.
@@ -94,16 +95,10 @@ struct TaskbarRowServices {
 class TaskbarView final : public QWidget, private TaskbarRowsHost {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void(QRect)> onStart; // the start button's frame in this view's window
-        std::function<void(QRect)> onStartHover;
-        std::function<void()> hideTaskbar;
-        std::function<void()> closeWorkspacePopup;
-    };
-
     using RowServices = TaskbarRowServices;
 
-    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests, Actions actions,
+    // `owner`: the panel that shows the view; none: the start button opens nothing, nothing hides.
+    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests, TaskbarViewOwner* owner,
         RowServices services = {}, QWidget* parent = nullptr);
     ~TaskbarView() override;
 
@@ -119,7 +114,6 @@ public:
     QSizeF barSize() const;
     QWidget* barRowSlot() const { return barRowSlot_; }
     shell::TaskbarInputProbeView* mainRowRegion() const { return mainRowRegion_; }
-    const Actions& actions() const { return actions_; }
 
     // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
     const QList<OverflowRowView*>& overflowRowViews() const { return rowViews_; }
@@ -187,7 +181,7 @@ private:
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
     platform::Scheduler& scheduler_;
-    Actions actions_;
+    TaskbarViewOwner* owner_;
     RowServices services_;
     SystemFontMeasurer measurer_;
     MagnificationOptionsCache magnificationOptions_;
