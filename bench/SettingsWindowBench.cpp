@@ -38,7 +38,6 @@ struct Program {
     {
         app::Composition::Options o;
         o.endApplication = [] {};
-        o.closeContentPanels = [] {};
         return o;
     }
     void paintSettingsWindow()

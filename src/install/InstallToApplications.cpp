@@ -9,6 +9,7 @@
 #include "platform/Processes.h"
 #include "platform/PropertyList.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,7 +186,7 @@ void InstallToApplications::performInstallToApplications()
         question.buttons = { u"Remove & Re-install"_s, u"Cancel"_s };
         question.placedAsModalWindow = true;
         if (services_.alerts.presentTaskbarAlert(question, 0.5).response != shell::alertFirstButton) {
-            services_.terminate();
+            services_.requests.quit();
             return;
         }
         sameBuild = true;

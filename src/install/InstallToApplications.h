@@ -16,6 +16,7 @@ class DefaultsDomain;
 namespace deze::shell {
 class Alerts;
 struct AlertAccessory;
+class Requests;
 } // namespace deze::shell
 
 namespace deze::install {
@@ -57,8 +58,8 @@ public:
         DezeInstallationHandoff::System& system;
         // Closes the other running copies of our identifier, then runs its argument.
         std::function<void(std::function<void()> done)> quitOtherRunningCopies;
-        // Ends the program without an alert.
-        std::function<void()> terminate;
+        // Its quit ends the program without an alert.
+        shell::Requests& requests;
     };
 
     explicit InstallToApplications(Services services);

@@ -67,7 +67,6 @@ protected:
     test::ScriptedDialogs dialogs;
     shell::ContentModals modals { platform().scheduler };
     int ended = 0;
-    int contentPanelsClosed = 0;
     std::unique_ptr<app::Composition> composition;
 
     void make(app::CommandLine commandLine = {})
@@ -75,7 +74,6 @@ protected:
         app::Composition::Options options;
         options.commandLine = std::move(commandLine);
         options.endApplication = [this] { ++ended; };
-        options.closeContentPanels = [this] { ++contentPanelsClosed; };
         composition
             = std::make_unique<app::Composition>(platform(), alerts, dialogs, modals, std::move(options));
     }
@@ -559,11 +557,12 @@ TEST_F(CompositionTest, AManualRestartRequestClosesPanelsAndAsks)
 {
     start();
     sim.clock.runDue();
+    const QUuid open = modals.present(QStringLiteral("Open"), new QWidget, QSize(200, 100));
     alerts.answer(shell::alertSecondButton); // Cancel
     model().notificationCenter().post(notification::manualRestartRequested);
     EXPECT_TRUE(alerts.shown.empty()) << "answered on a later turn";
     sim.clock.runDue();
-    EXPECT_EQ(contentPanelsClosed, 1);
+    EXPECT_FALSE(modals.isOpen(open));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Restart Deze?"));
     EXPECT_EQ(ended, 0);

@@ -41,6 +41,22 @@ private:
     QString package_;
 };
 
+// The exported package goes back in through the icon pack import; the images stand as chosen.
+class ShowcasePeers final : public packages::PackageDocumentPeers {
+public:
+    explicit ShowcasePeers(packages::IconPackImport& import) : import_(import) { }
+    void importPackage(const QString& package) override
+    {
+        import_.importIconPackFile(QUrl::fromLocalFile(package), true);
+    }
+    std::optional<QImage> cropImage(const QImage& image) override { return image; }
+    std::optional<QImage> chooseBackgroundImage(const QString&, bool) override { return std::nullopt; }
+    QImage ownApplicationIcon() override { return {}; }
+
+private:
+    packages::IconPackImport& import_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,11 +103,7 @@ int main(int argc, char* argv[])
         .requests = requests,
         .customIcons = icons,
         .presetSettings = presetSettings,
-        .importPackage =
-            [&](const QString& package) { iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true); },
-        .cropImage = [](const QImage& image) -> std::optional<QImage> { return image; },
-        .chooseBackgroundImage = {},
-        .ownApplicationIcon = {},
+        .peers = std::make_shared<ShowcasePeers>(iconPackImport),
         .ownBundleIdentifier = QStringLiteral("com.dezesoftware.deze"),
         .version = version,
         .storeSearchAddress = {} });

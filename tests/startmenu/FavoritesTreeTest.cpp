@@ -127,7 +127,7 @@ TEST(FavoritesTree, TheActiveStripAndTheIconFallbacks)
 
     QStringList asked;
     struct Sources final : startmenu::FavoriteIconSources {
-        explicit Sources(QStringList& asked) : asked(asked) { }
+        explicit Sources(QStringList& names) : asked(names) { }
         static QImage image(QColor c)
         {
             QImage i(2, 2, QImage::Format_ARGB32);

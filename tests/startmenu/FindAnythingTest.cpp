@@ -40,9 +40,8 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
             .search = search.get(),
-            .placesColumn = {} };
+ };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         field = new FindAnythingField(model(), *view, *search, &view->listColumn());

@@ -40,9 +40,8 @@ protected:
             .requests = settingsRequests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
             .search = nullptr,
-            .placesColumn = {} };
+ };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         buttons = new StartMenuApplicationButtons(model(), *view, *behaviors, host, view.get());

@@ -7,6 +7,7 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListTabButton.h"
 #include "startmenu/views/StartMenuView.h"
+#include "ViewContent.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -134,10 +135,10 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
-            .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &StartMenuListColumn::install(model(), menu, area, std::make_unique<CountedHost>(*this));
-            } };
+            .content = &content };
+        content.list = [this](startmenu::StartMenuView& menu, QWidget& area) {
+            column = &StartMenuListColumn::install(model(), menu, area, std::make_unique<CountedHost>(*this));
+        };
         view = std::make_unique<startmenu::StartMenuView>(
             model(), std::move(services), startmenu::StartMenuViewActions {});
         view->resize(view->sizeHint());
@@ -171,6 +172,7 @@ protected:
     int clears = 0;
     bool withEditor = false;
     int edits = 0;
+    ViewContent content;
     std::unique_ptr<startmenu::StartMenuView> view;
     StartMenuListColumn* column = nullptr;
 };

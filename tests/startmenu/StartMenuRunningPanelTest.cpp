@@ -8,6 +8,8 @@
 #include "startmenu/views/StartMenuRecentRows.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
+
+#include "ViewContent.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspacesFixture.h"
 
@@ -42,10 +44,10 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
-            .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &startmenu::StartMenuListColumn::install(model(), menu, area, std::make_unique<Host>(*this));
-            } };
+            .content = &content };
+        content.list = [this](startmenu::StartMenuView& menu, QWidget& area) {
+            column = &startmenu::StartMenuListColumn::install(model(), menu, area, std::make_unique<Host>(*this));
+        };
         view = std::make_unique<startmenu::StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         view->resize(view->sizeHint());
@@ -100,6 +102,7 @@ protected:
     std::uint32_t finderWindow = 0, draft = 0;
     int dismissed = 0;
     std::unique_ptr<StartMenuRunningApplications> actions;
+    ViewContent content;
     std::unique_ptr<startmenu::StartMenuView> view;
     // The Start Menu around the column: the running applications and the two lists.
     struct Host final : startmenu::StartMenuListColumnHost {
@@ -114,10 +117,9 @@ protected:
         QWidget* favoritesTree(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
         void fillLists(startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) override
         {
-            auto get = [this] { return t.actions.get(); };
-            t.panel = &startmenu::StartMenuRunningPanel::install(t.model(), owner, lists,
-                { .actions = get, .fillBulkCloseMenu = {}, .openActivityMonitor = {} });
-            t.recents = &startmenu::StartMenuRecentRows::install(t.model(), owner, lists.recentRows(), get);
+            t.panel = &startmenu::StartMenuRunningPanel::install(
+                t.model(), owner, lists, { .running = t.actions.get(), .host = nullptr });
+            t.recents = &startmenu::StartMenuRecentRows::install(t.model(), owner, lists.recentRows(), t.actions.get());
         }
         StartMenuRunningPanelTest& t;
     };

@@ -81,13 +81,12 @@ Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, sh
       commandLine_(std::move(options.commandLine)),
       endApplication_(
           options.endApplication ? std::move(options.endApplication) : std::function<void()>(queueQuit)),
-      closeContentPanels_(std::move(options.closeContentPanels)),
       heavyLoad_(platform.processScheduling),
       restarter_(std::make_unique<Restarter>(
-          platform, Restarter::Hooks { [this] { saveStateForRestart(); }, [this] { quit(); } })),
+          platform, static_cast<Restarter::Program&>(*this))),
       runtimeIssues_(std::make_unique<RuntimeIssues>(platform, alerts, *restarter_)),
       singleInstance_(std::make_unique<SingleInstance>(
-          SingleInstance::Services { platform, alerts, *restarter_, [this] { quit(); } })),
+          SingleInstance::Services { platform, alerts, *restarter_, *this })),
       handoffSystem_(platform, alerts, *this)
 { }
 
@@ -192,7 +191,7 @@ void Composition::continueStartUp()
     note("registerNotificationObservers");
     delegate_ = std::make_unique<AppDelegate>(*model_,
         AppDelegate::Services {
-            platform_, alerts_, *this, *restarter_, *runtimeIssues_, closeContentPanels_ });
+            platform_, alerts_, *this, *restarter_, *runtimeIssues_, [&modals = modals_] { modals.closeAll(); } });
 
     note("build");
     build();

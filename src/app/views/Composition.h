@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
+#include "app/Restarter.h"
 #include "install/InstallationEnvironment.h"
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
@@ -32,7 +33,6 @@ namespace deze::app {
 
 class AppDelegate;
 class ControlEscapeKeys;
-class Restarter;
 class RuntimeIssues;
 class SingleInstance;
 struct CompositionParts;
@@ -41,14 +41,12 @@ struct CompositionParts;
 // the single-instance check lets the start-up go on it builds every component and view in one
 // step (`CompositionParts`, bottom-up), then starts them; at quit it takes them down in reverse.
 // Carries out the requests that cross subsystems. Main thread only.
-class Composition final : public shell::Requests {
+class Composition final : public shell::Requests, private Restarter::Program {
 public:
     struct Options {
         CommandLine commandLine;
         // Ends the event loop; by default a quit queued for the running (or next) loop.
         std::function<void()> endApplication;
-        // Closes every open content modal (before the restart question).
-        std::function<void()> closeContentPanels;
     };
 
     Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
@@ -104,7 +102,7 @@ private:
     void finishStartUp();
     void build();
     // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
-    void saveStateForRestart();
+    void saveStateForRestart() override;
     void revealTaskbar();
     void stop();
 
@@ -114,7 +112,6 @@ private:
     shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;
-    std::function<void()> closeContentPanels_;
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;

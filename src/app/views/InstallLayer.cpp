@@ -71,7 +71,7 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
           .system = installationSystem,
           .quitOtherRunningCopies =
               [&instance = in.singleInstance](std::function<void()> done) { instance.quitOtherRunningCopies(std::move(done)); },
-          .terminate = [&requests = in.requests] { requests.quit(); } }),
+          .requests = in.requests }),
       installationDecision({ .model = in.model,
           .platform = in.platform,
           .defaults = in.ownDefaults(),
@@ -86,7 +86,7 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
           .colors = desktop.appColors,
           .steps = installationSteps,
           .handOver = installerHandOver,
-          .terminate = [&requests = in.requests] { requests.quit(); } })
+          .requests = in.requests })
 { }
 
 } // namespace deze::app

@@ -31,6 +31,17 @@ bool mainTaskbarCovers(const QWidget& window, const QRectF& rect)
     const auto* panel = qobject_cast<const shell::TaskbarInputPanel*>(&window);
     return panel && panel->mainTaskbarRegionIntersects(rect);
 }
+
+// A preset packaged with the program shows its background picture, when it has one, as its preview.
+std::function<std::optional<QImage>(const QString&)> embeddedPreviewImages(packages::EmbeddedPresets& presets)
+{
+    return [&presets](const QString& name) -> std::optional<QImage> {
+        const auto image = presets.embeddedPresetBackgroundImage(name);
+        if (!image || image->isNull())
+            return std::nullopt;
+        return image;
+    };
+}
 } // namespace
 
 ViewsLayer::ViewsLayer(
@@ -70,12 +81,7 @@ ViewsLayer::ViewsLayer(
           .importCommands = packageParts.packageImportCommands,
           .customIcons = core.tracking.appIcons().customIcons(),
           .presetImages = packageParts.presetImages,
-          .embeddedPreviewImage = [&presets = packageParts.embeddedPresets](const QString& name) -> std::optional<QImage> {
-              const auto image = presets.embeddedPresetBackgroundImage(name);
-              if (!image || image->isNull())
-                  return std::nullopt;
-              return image;
-          } }),
+          .embeddedPreviewImage = embeddedPreviewImages(packageParts.embeddedPresets) }),
       presetQuickPick({ packageParts.presetPackages, packageParts.packageImportCommands, presetPackageOperations,
           applicationPresets, presetsChooser }),
       launchPrompts(in.alerts, packageParts.fileDialogs, in.platform.clock, in.platform.paths),

@@ -252,9 +252,9 @@ void DezePackageDocument::setCustomImageFile(const QString& location)
         return;
     }
     const auto image = loadImageFile(location);
-    if (!image || !services_.cropImage)
+    if (!image || !services_.peers)
         return;
-    const auto cropped = services_.cropImage(*image);
+    const auto cropped = services_.peers->cropImage(*image);
     if (!cropped)
         return;
     const auto png = pngData(*cropped);
@@ -294,10 +294,10 @@ void DezePackageDocument::setThemeImageFile(const QString& location, const QStri
     }
     std::optional<QImage> image;
     if (slot == u"taskbarBackgroundImage"_s || slot == u"startMenuBackgroundImage"_s) {
-        if (services_.chooseBackgroundImage)
-            image = services_.chooseBackgroundImage(location, slot == u"startMenuBackgroundImage"_s);
-    } else if (const auto loaded = loadImageFile(location); loaded && services_.cropImage) {
-        image = services_.cropImage(*loaded);
+        if (services_.peers)
+            image = services_.peers->chooseBackgroundImage(location, slot == u"startMenuBackgroundImage"_s);
+    } else if (const auto loaded = loadImageFile(location); loaded && services_.peers) {
+        image = services_.peers->cropImage(*loaded);
     }
     if (!image)
         return;

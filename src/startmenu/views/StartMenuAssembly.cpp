@@ -148,14 +148,8 @@ public:
     void fillLists(StartMenuListColumn& lists, StartMenuView& owner) override
     {
         Inputs& in = assembly_.in_;
-        auto running = [&in] { return &in.running; };
-        StartMenuRunningPanel::install(in.model, owner, lists,
-            { .actions = running,
-                .fillBulkCloseMenu = in.fillBulkCloseMenu,
-                .openActivityMonitor = [&places = assembly_.places_] {
-                    places.openApplication(PlacesActions::activityMonitorIdentifier);
-                } });
-        StartMenuRecentRows::install(in.model, owner, lists.recentRows(), running);
+        StartMenuRunningPanel::install(in.model, owner, lists, { .running = &in.running, .host = &assembly_ });
+        StartMenuRecentRows::install(in.model, owner, lists.recentRows(), &in.running);
     }
 
 private:
@@ -189,16 +183,31 @@ QWidget* StartMenuAssembly::build(std::function<void()> dismiss, QWidget* parent
         .requests = in_.requests,
         .versionText = in_.versionText,
         .compositing = in_.platform.panelWindows.compositingAvailable(),
-        .themeImage = [this](const QString& key) -> std::optional<QImage> {
-            return in_.tracking.appIcons().customIcons().themeIconImage(key);
-        },
         .startButtonFaces = in_.startButtonFaces,
-        .fillListColumn = [this](StartMenuView& menu, QWidget& column) { fillListColumn(menu, column); },
         .search = &search_,
-        .placesColumn = [this](StartMenuView& menu, QWidget* column) -> QWidget* {
-            return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);
-        } };
+        .content = this };
     return new StartMenuView(in_.model, std::move(view), { .dismiss = std::move(dismiss) }, parent);
+}
+
+std::optional<QImage> StartMenuAssembly::themeImage(const QString& key) const
+{
+    return in_.tracking.appIcons().customIcons().themeIconImage(key);
+}
+
+void StartMenuAssembly::fillBulkCloseMenu(QMenu& menu, const PidSet& processes)
+{
+    if (in_.fillBulkCloseMenu)
+        in_.fillBulkCloseMenu(menu, processes);
+}
+
+void StartMenuAssembly::openActivityMonitor()
+{
+    places_.openApplication(PlacesActions::activityMonitorIdentifier);
+}
+
+QWidget* StartMenuAssembly::placesColumn(StartMenuView& menu, QWidget* column)
+{
+    return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);
 }
 
 void StartMenuAssembly::fillListColumn(StartMenuView& menu, QWidget& column)

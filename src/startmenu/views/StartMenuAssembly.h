@@ -6,6 +6,8 @@
 #include "startmenu/PlacesActions.h"
 #include "startmenu/commands/CustomCommands.h"
 #include "startmenu/views/StartMenuApplicationButtons.h"
+#include "startmenu/views/StartMenuRunningPanel.h"
+#include "startmenu/views/StartMenuView.h"
 
 #include <QString>
 
@@ -50,7 +52,9 @@ class FavoritesTreeHost;
 // the list column with its favorites, running applications, recent rows and Find Anything, and
 // the places column. Owns what the columns act through, which outlives every menu it builds.
 // Main thread only.
-class StartMenuAssembly final : private StartMenuApplicationsHost {
+class StartMenuAssembly final : private StartMenuApplicationsHost,
+                                private StartMenuViewContent,
+                                private StartMenuRunningPanelHost {
 public:
     struct Inputs {
         AppModel& model;
@@ -88,7 +92,11 @@ public:
     CustomCommands& commands() { return in_.commands; }
 
 private:
-    void fillListColumn(StartMenuView& menu, QWidget& column);
+    std::optional<QImage> themeImage(const QString& key) const override;
+    void fillListColumn(StartMenuView& menu, QWidget& column) override;
+    QWidget* placesColumn(StartMenuView& menu, QWidget* column) override;
+    void fillBulkCloseMenu(QMenu& menu, const PidSet& processes) override;
+    void openActivityMonitor() override;
     void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
     class Favorites;
     class ListColumn;

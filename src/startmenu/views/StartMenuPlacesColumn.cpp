@@ -237,30 +237,28 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
         closeCustomPopup();
         return;
     }
-    CustomCommands* commands = commands_;
-    platform::Scheduler& scheduler = view_.scheduler();
-    StartMenuCustomCommandsPopup::Actions popupActions {
-        .run =
-            [this, commands, &scheduler](const StartMenuSavedCommand& command) {
-                closeCustomPopup();
-                // After the click is handled, as a click on the menu would be.
-                scheduler.post([commands, command] { commands->runner().runStartMenuSavedCommand(command); });
-            },
-        .manage =
-            [this, commands, &scheduler] {
-                closeCustomPopup();
-                scheduler.post([commands] { commands->reports().showCustomCommandsTab(); });
-            },
-        .openHomebrew =
-            [this, commands, &scheduler] {
-                closeCustomPopup();
-                scheduler.post([commands] { commands->reports().openHomebrewTab(); });
-            },
-        .close = [this] { closeCustomPopup(); },
-    };
-    customPopup_ = new StartMenuCustomCommandsPopup(
-        model_, model_.defaultsDomain(), list, std::move(popupActions), window());
+    customPopup_ = new StartMenuCustomCommandsPopup(model_, model_.defaultsDomain(), list, this, window());
     customPopup_->showBeside(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+}
+
+void StartMenuPlacesColumn::runCommand(const StartMenuSavedCommand& command)
+{
+    closeCustomPopup();
+    // After the click is handled, as a click on the menu would be.
+    view_.scheduler().post(
+        [commands = commands_, command] { commands->runner().runStartMenuSavedCommand(command); });
+}
+
+void StartMenuPlacesColumn::manageCommands()
+{
+    closeCustomPopup();
+    view_.scheduler().post([commands = commands_] { commands->reports().showCustomCommandsTab(); });
+}
+
+void StartMenuPlacesColumn::openHomebrew()
+{
+    closeCustomPopup();
+    view_.scheduler().post([commands = commands_] { commands->reports().openHomebrewTab(); });
 }
 
 StartMenuRowButton* StartMenuPlacesColumn::addRow(

@@ -137,9 +137,26 @@ void NewWindows::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
             workspace = w;
             break;
         }
-    // The key goes to the chosen task's application once its workspace had time to come up.
-    const double delay = workspace ? model_.workspaceChildAutoRefreshDelayMS() / 1000.0 + 0.6
-                                   : (isCurrentWorkspaceNonDesktop(model_) ? 0.55 : 0.2);
+    double delay = 0.2;
+    if (workspace) {
+        if (services.openWorkspace)
+            services.openWorkspace(*workspace);
+        delay = model_.workspaceChildAutoRefreshDelayMS() / 1000.0 + 0.6;
+    } else {
+        const bool nonDesktop = services.isCurrentWorkspaceNonDesktop
+            ? services.isCurrentWorkspaceNonDesktop()
+            : isCurrentWorkspaceNonDesktop(model_);
+        delay = nonDesktop ? 0.55 : 0.2;
+        if (services.activateWorkspaceApplicationItem) {
+            std::weak_ptr<bool> alive = alive_;
+            services.activateWorkspaceApplicationItem(*chosen, [this, alive, item = *chosen] {
+                if (alive.lock() && services.activateTask)
+                    services.activateTask(item, false);
+            });
+        } else if (services.activateTask) {
+            services.activateTask(*chosen, false);
+        }
+    }
     const qint32 target = chosen->processIdentifier != 0 ? chosen->processIdentifier : pid;
     if (target == 0)
         return;

@@ -32,6 +32,12 @@ public:
     // What this needs of the other areas; a step whose service is missing is skipped.
     struct Services {
         LauncherServices* launchers = nullptr;
+        std::function<void(const ManagedWorkspaceTask&)> openWorkspace;
+        // Brings a task forward; the deferred activation runs when the task's Space is reached.
+        std::function<void(const RunningAppItem&, std::function<void()> deferredActivation)>
+            activateWorkspaceApplicationItem;
+        std::function<void(const RunningAppItem&, bool minimizeIfActive)> activateTask;
+        std::function<bool()> isCurrentWorkspaceNonDesktop;
     };
 
     NewWindows(AppModel& model, platform::Platform& platform, ScriptActions& scripts);
@@ -62,6 +68,7 @@ private:
     platform::Platform& platform_;
     ScriptActions& scripts_;
     DeferredCalls later_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace deze::tracking

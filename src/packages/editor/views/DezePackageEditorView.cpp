@@ -229,12 +229,7 @@ QWidget* DezePackageEditorView::buildMainRow()
     auto* sidebar = new EditorSidebar({ .state = state_,
         .document = doc,
         .alerts = services_.alerts,
-        .openApplicationChooser =
-            [this](bool systemOnly) {
-                openApplicationChooser(state_, services_.paths, services_.workspace, systemOnly);
-            },
-        .openStoreSearch = [this] { openStoreSearchForAdding(state_); },
-        .syncPreviewColor = [this] { syncPreviewColor(); } });
+        .actions = *this });
     sidebar->setObjectName(u"editorSidebar"_s);
     shell::notePaintsOf(*sidebar->addMenuButton(), lcPackages(), u"editorAddMenu"_s);
     auto* sidebarScroll = verticalScroll(sidebar, sidebarWidth, row);
@@ -251,9 +246,7 @@ QWidget* DezePackageEditorView::buildMainRow()
     list_ = new AppsIconsList({ .state = state_,
         .document = doc,
         .scheduler = services_.scheduler,
-        .slotImage =
-            [this](const QString& title) { return themeSlotListImage(title, *document_, services_.themeImages); },
-        .filteredNames = [this] { return filteredApplicationNames(state_, *document_); } });
+        .actions = *this });
     QWidget* listColumn = padded(list_, 18, apps);
     listColumn->setMinimumWidth(listMinimumWidth);
     appsRow->addWidget(listColumn, 1);
@@ -267,9 +260,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .document = doc,
         .colorPicker = services_.colorPicker,
         .imageOptions = imageOptions,
-        .searchStore = [this] { searchStoreForSelectedEntry(state_, *document_); },
-        .searchWebsite = [this] { openWebsiteSearchSheet(state_); },
-        .syncPreviewColor = [this] { syncPreviewColor(); } });
+        .actions = *this });
     shell::notePaintsOf(*details->aliasesField(), lcPackages(), u"editorAliasesField"_s);
     auto* detailsScroll = verticalScroll(details, detailsWidth, apps);
     detailsScroll->setObjectName(u"editorDetailsScroll"_s);
@@ -281,6 +272,36 @@ QWidget* DezePackageEditorView::buildMainRow()
     tabs_->setCurrentIndex(state_.tab() == 1 ? 1 : 0);
     layout->addWidget(tabs_, 1);
     return row;
+}
+
+void DezePackageEditorView::openApplicationChooser(bool systemOnly)
+{
+    packages::openApplicationChooser(state_, services_.paths, services_.workspace, systemOnly);
+}
+
+void DezePackageEditorView::openStoreSearch()
+{
+    openStoreSearchForAdding(state_);
+}
+
+void DezePackageEditorView::searchStore()
+{
+    searchStoreForSelectedEntry(state_, *document_);
+}
+
+void DezePackageEditorView::searchWebsite()
+{
+    openWebsiteSearchSheet(state_);
+}
+
+std::optional<QImage> DezePackageEditorView::themeSlotImage(const QString& title)
+{
+    return themeSlotListImage(title, *document_, services_.themeImages);
+}
+
+QStringList DezePackageEditorView::filteredNames()
+{
+    return filteredApplicationNames(state_, *document_);
 }
 
 QWidget* DezePackageEditorView::buildStatusBar()

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/StartButtonItem.h"
 
 #include "taskbar/taskrow/views/StartButton.h"
+#include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 namespace deze::taskbar {
