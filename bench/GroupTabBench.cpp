@@ -143,7 +143,8 @@ void OpenFiftyWindowList(benchmark::State& state)
         {
             if (!list)
                 list = std::make_unique<GroupWindowListPopup>(
-                    GroupWindowListPopup::Services { bar.model, bar.actions, bar.sim.platform() }, b, &bar.window);
+                    GroupWindowListPopup::Services { bar.model, bar.actions, bar.sim.platform() }, b,
+                    &bar.window);
             list->present();
             painted = list->popover()->grab().toImage();
         }

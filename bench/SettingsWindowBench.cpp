@@ -87,7 +87,9 @@ void SettingsTabEveryCardOpen(benchmark::State& state)
     Program program;
     program.composition.showSettingsTab(shell::LaunchListTab::settings);
     program.paintSettingsWindow();
-    auto* tab = program.composition.parts()->settingsWindow.settingsPanel.panel()->findChild<settings::SettingsTabView*>();
+    auto* tab = program.composition.parts()
+                    ->settingsWindow.settingsPanel.panel()
+                    ->findChild<settings::SettingsTabView*>();
     if (!tab) {
         state.SkipWithError("no Settings tab");
         return;

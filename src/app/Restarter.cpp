@@ -25,8 +25,7 @@ QString message(RestartError error)
     return {};
 }
 
-Restarter::Restarter(platform::Platform& platform, Program& program)
-    : platform_(platform), program_(program)
+Restarter::Restarter(platform::Platform& platform, Program& program) : platform_(platform), program_(program)
 { }
 
 platform::DefaultsDomain& Restarter::domain()

@@ -46,7 +46,8 @@ std::optional<QString> RunningInstallationSystem::copiedBuild(const QString& bun
     return readBundleBuild(bundle);
 }
 
-void RunningInstallationSystem::open(const QString& bundle, const QStringList& arguments, OpenCompletion completion)
+void RunningInstallationSystem::open(
+    const QString& bundle, const QStringList& arguments, OpenCompletion completion)
 {
     qint64 pid = 0;
     const bool started = platform_.processes.startDetached(executableOfCopy(bundle), arguments, {}, &pid);

@@ -62,7 +62,8 @@ bool liesDirectlyIn(const QString& path, const Environment& environment)
 }
 
 // The installing copy still runs: the same process, of our identifier, at its bundle.
-bool installerStillRuns(const Environment& environment, System& system, qint32 pid, const QString& installerURL)
+bool installerStillRuns(
+    const Environment& environment, System& system, qint32 pid, const QString& installerURL)
 {
     const auto running = system.lookup(pid);
     return running && running->pid == pid && running->bundleID && running->bundleID == environment.bundleID

@@ -42,8 +42,8 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       methods_(std::make_unique<NewWindowMethods>(model, platform, tracking, windows, *mechanics_)),
       custom_(std::make_unique<CustomLaunchers>(
           model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
-      runner_(std::make_unique<QuicklyLaunchRunner>(
-          model, platform, tracking, windows, *items_, *folders_, *methods_, *custom_, requests, folderMenu, scripts)),
+      runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *folders_,
+          *methods_, *custom_, requests, folderMenu, scripts)),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_, requests))
 {
     iconCachesCleared_

@@ -41,7 +41,8 @@ bool isWebLocationSuffix(const QString& suffix)
 } // namespace
 
 QuicklyLaunchPaths::QuicklyLaunchPaths(AppModel& model, platform::Platform& platform,
-    tracking::Tracking& tracking, QuicklyLaunchItems& items, CustomLaunchers& custom, shell::Requests& requests)
+    tracking::Tracking& tracking, QuicklyLaunchItems& items, CustomLaunchers& custom,
+    shell::Requests& requests)
     : model_(model),
       platform_(platform),
       tracking_(tracking),

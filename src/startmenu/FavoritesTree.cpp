@@ -71,7 +71,8 @@ bool FavoritesTree::favoriteIsActive(const StartFavorite& favorite, const TaskLi
         running, [&](const RunningAppItem& t) { return t.isActive && t.appName == favorite.name; });
 }
 
-QImage FavoritesTree::favoriteIcon(const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources)
+QImage FavoritesTree::favoriteIcon(
+    const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources)
 {
     if (isFolder(favorite))
         return sources.symbol(u"folder.fill"_s);

@@ -50,7 +50,8 @@ public:
 
     // Folder symbol, the shared local icon, the Quickly Launch item's, the task's, the
     // application's, else the star.
-    static QImage favoriteIcon(const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources);
+    static QImage favoriteIcon(
+        const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources);
 
     static bool isFolder(const StartFavorite& favorite) { return favorite.kind == folderKind; }
 

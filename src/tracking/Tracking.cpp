@@ -50,23 +50,6 @@ namespace deze::tracking {
 
 namespace {
 
-NotificationBadges::Sources badgeSources(Tracking& tracking)
-{
-    NotificationBadges::Sources sources;
-    sources.metadata = [&tracking](const platform::RunningApplication& app) {
-        return tracking.appIcons().runningApplicationMetadata(app);
-    };
-    sources.bundleIcon
-        = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
-              return tracking.appIcons().applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
-          };
-    sources.badgedItemIcon = [&tracking](const QString&) {
-        return tracking.appIcons().systemSymbol(
-            QStringLiteral("app.badge"), tracking.appIcons().iconPixelSize());
-    };
-    return sources;
-}
-
 WorkspaceTaskItems::Icons workspaceItemIcons(Tracking& tracking)
 {
     WorkspaceTaskItems::Icons icons;
@@ -91,8 +74,14 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
       requests_(requests),
       recordIssue_(std::move(recordIssue))
 {
-    badges_ = std::make_unique<NotificationBadges>(
-        model_, platform_.dockBadges, platform_.clock, badgeSources(*this));
+    // The icons first: the badges name applications through them.
+    icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
+        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
+                                               iconReloads_->reloadApplicationIcons();
+                                               taskbarRefreshes().reapplyTaskbarState();
+                                           } });
+    badges_
+        = std::make_unique<NotificationBadges>(model_, platform_.dockBadges, platform_.clock, icons_.get());
     workspaceItems_ = std::make_unique<WorkspaceTaskItems>(
         model_, platform_.workspace, platform_.clock, *badges_, workspaceItemIcons(*this));
     groups_ = std::make_unique<TaskGroups>(model_, *workspaceItems_);
@@ -110,11 +99,6 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return alternate_->usesAlternateAXIdentifiers(bundle);
         });
     alternate_->setAccess(access_.get());
-    icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
-        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
-                                               iconReloads_->reloadApplicationIcons();
-                                               taskbarRefreshes().reapplyTaskbarState();
-                                           } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,
@@ -129,7 +113,8 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return app && !app->isTerminated;
         });
     ApplicationObserverListener& listener = *this;
-    observers_ = std::make_unique<ApplicationObservers>(model_, platform_.accessibility, windowCache_, *this, listener);
+    observers_ = std::make_unique<ApplicationObservers>(
+        model_, platform_.accessibility, windowCache_, *this, listener);
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
     scanner_->answersArrivedHandler = [this](const PidSet& answered, const PidSet& stale) {

@@ -212,7 +212,8 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_FALSE(model().settingsWindowVisible());
-    EXPECT_FALSE(parts.settingsWindow.settingsPanel.panel() && parts.settingsWindow.settingsPanel.panel()->isVisible());
+    EXPECT_FALSE(parts.settingsWindow.settingsPanel.panel()
+        && parts.settingsWindow.settingsPanel.panel()->isVisible());
 }
 
 // The Commands tab has its page: the manager of the saved commands, built anew once a flow
@@ -243,6 +244,30 @@ TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
 
     rebuilt->findChild<QPushButton*>(u"tabCloseButton"_s)->click();
     EXPECT_FALSE(model().settingsWindowVisible());
+}
+
+// Every way to a tab takes the one request: the Start Menu goes, the tab is selected, the window
+// shows; the Homebrew tab reads its tool checks again each time it is asked for.
+TEST_F(CompositionTest, ATabRequestHidesTheStartMenuSelectsTheTabAndShowsTheWindow)
+{
+    start();
+    app::CompositionParts& parts = *composition->parts();
+    const qint64 revision = parts.packages.homebrew.statusRevision();
+    parts.panels.startMenu.showStartMenu(QRect(0, 1040, 48, 40));
+    advance(2);
+    ASSERT_TRUE(parts.panels.startMenu.isVisible());
+    composition->showSettingsTab(shell::LaunchListTab::homebrew);
+    advance(2);
+    EXPECT_FALSE(parts.panels.startMenu.isVisible());
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::homebrew);
+    EXPECT_TRUE(model().settingsWindowVisible());
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 1);
+
+    composition->showSettingsTab(shell::LaunchListTab::quicklyLaunch);
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::quicklyLaunch);
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 1) << "only its own tab reads them again";
+    composition->showSettingsTab(shell::LaunchListTab::homebrew);
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 2);
 }
 
 TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)

@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
-#include "app/Restarter.h"
 #include "BuildConfig.h"
+#include "app/Restarter.h"
 #include "install/InstalledCopies.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "support/CountedRequests.h"

@@ -23,6 +23,7 @@
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
+#include "support/QuietTaskbarPeers.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QApplication>
@@ -77,7 +78,8 @@ int main(int argc, char* argv[])
         .presetSettings = presetSettings,
         .version = QStringLiteral("0.1.0") });
 
-    panels::TaskbarPanelController controller(model, platform, requests);
+    test::QuietTaskbarPeers peers;
+    panels::TaskbarPanelController controller(model, platform, requests, peers);
     controller.rebuildTaskbarPanels();
     controller.holdTaskbarOpenForInteraction();
 

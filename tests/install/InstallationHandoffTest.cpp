@@ -27,7 +27,8 @@ protected:
     }
     bool handle()
     {
-        return DezeInstallationHandoff::handleHandoff(environment.make(), environment, [this] { ++continued; });
+        return DezeInstallationHandoff::handleHandoff(
+            environment.make(), environment, [this] { ++continued; });
     }
 
     ScriptedInstallEnvironment environment;

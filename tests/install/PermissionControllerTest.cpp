@@ -279,7 +279,7 @@ TEST_F(PermissionControllerTest, CancelledResetLeavesTheStateAndTheHelper)
 TEST_F(PermissionControllerTest, TrackingsRequestsOpenOneWindowAndKeepTheReset)
 {
     deze::test::QuietRequests requests;
-    tracking::Permissions permissions(model(), platform(), requests, &controller(), {});
+    tracking::Permissions permissions(model(), platform(), alerts, requests, &controller(), {});
     model().set(state::permissionStartupReady, true);
     permissions.showPermissionSetup(false);
     permissions.showPermissionSetup(true);

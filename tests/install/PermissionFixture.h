@@ -81,14 +81,14 @@ protected:
     DezePermissionController& controller()
     {
         if (!controller_) {
-            controller_ = std::make_unique<DezePermissionController>(DezePermissionController::Services {
-                .model = model(),
-                .clock = platform().clock,
-                .scheduler = platform().scheduler,
-                .screens = platform().screens,
-                .alerts = alerts,
-                .windows = windows,
-                .system = system });
+            controller_ = std::make_unique<DezePermissionController>(
+                DezePermissionController::Services { .model = model(),
+                    .clock = platform().clock,
+                    .scheduler = platform().scheduler,
+                    .screens = platform().screens,
+                    .alerts = alerts,
+                    .windows = windows,
+                    .system = system });
             bind();
         }
         return *controller_;

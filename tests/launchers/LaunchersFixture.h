@@ -100,8 +100,8 @@ private:
             *model_, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
         workspaces_
             = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
-        launchers_ = std::make_unique<launchers::Launchers>(
-            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests, folderMenu, &localScripts);
+        launchers_ = std::make_unique<launchers::Launchers>(*model_, platform(), *tracking_,
+            workspaces_->windowOperations(), alerts, requests, folderMenu, &localScripts);
     }
 
     class SilentPresenter final : public workspaces::CloseResultsPresenter {

@@ -27,20 +27,20 @@ protected:
     DezePackageDocument::Services documentServices()
     {
         return DezePackageDocument::Services {
-                .model = model(),
-                .paths = platform().paths,
-                .workspace = platform().workspace,
-                .iconFiles = platform().iconFiles,
-                .alerts = alerts,
-                .fileDialogs = dialogs,
-                .requests = requests,
-                .customIcons = icons,
-                .presetSettings = settings,
-                .peers = std::make_shared<ScriptedPeers>(*this),
-                .ownBundleIdentifier = ownIdentifier,
-                .version = QStringLiteral("3.1"),
-                .storeSearchAddress = storeAddress,
-            };
+            .model = model(),
+            .paths = platform().paths,
+            .workspace = platform().workspace,
+            .iconFiles = platform().iconFiles,
+            .alerts = alerts,
+            .fileDialogs = dialogs,
+            .requests = requests,
+            .customIcons = icons,
+            .presetSettings = settings,
+            .peers = std::make_shared<ScriptedPeers>(*this),
+            .ownBundleIdentifier = ownIdentifier,
+            .version = QStringLiteral("3.1"),
+            .storeSearchAddress = storeAddress,
+        };
     }
 
     // The import recorded, the crop and fitting windows answering as the test set them.

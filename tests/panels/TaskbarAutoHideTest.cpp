@@ -1,6 +1,6 @@
+#include "RecordedTaskbarPeers.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "RecordedTaskbarPeers.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "platform/sim/SimEventMonitors.h"

@@ -1,9 +1,9 @@
 #include "RecordedTaskbarPeers.h"
-#include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
+#include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -12,6 +12,7 @@
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/CountedRequests.h"
+#include "support/QuietTaskbarPeers.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -533,7 +534,8 @@ TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
     const auto timersBefore = sim.clock.pendingTimers();
     auto model = std::make_unique<AppModel>(sim.platform());
     test::CountedRequests requests;
-    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform(), requests);
+    test::QuietTaskbarPeers peers; // they keep no model
+    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform(), requests, peers);
     controller->rebuildTaskbarPanels();
     controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
     ASSERT_FALSE(sim.panelWindows.marked.empty());

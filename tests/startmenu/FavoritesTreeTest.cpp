@@ -196,7 +196,10 @@ protected:
         std::optional<QImage> quicklyLaunchIcon(const QString&) override { return std::nullopt; }
         std::optional<QImage> applicationIcon(const QString&) override { return std::nullopt; }
         QImage symbol(const QString&) override { return QImage(2, 2, QImage::Format_ARGB32); }
-        startmenu::FavoritesTree::ChildIndex children() override { return childrenOf(t.model().startFavorites()); }
+        startmenu::FavoritesTree::ChildIndex children() override
+        {
+            return childrenOf(t.model().startFavorites());
+        }
         bool badged(const StartFavorite& f) override { return f.name == u"Mail"; }
         std::optional<std::pair<QString, QString>> application(const StartFavorite& f) override
         {
@@ -207,8 +210,14 @@ protected:
         {
             return std::ranges::any_of(t.model().startFavorites(), [&](const auto& f) { return f.id == id; });
         }
-        void moveBefore(const QString& d, const QString& to) override { t.calls.append(u"before "_s + d + u' ' + to); }
-        void moveInto(const QString& d, const QString& to) override { t.calls.append(u"into "_s + d + u' ' + to); }
+        void moveBefore(const QString& d, const QString& to) override
+        {
+            t.calls.append(u"before "_s + d + u' ' + to);
+        }
+        void moveInto(const QString& d, const QString& to) override
+        {
+            t.calls.append(u"into "_s + d + u' ' + to);
+        }
         void dismiss() override { t.calls.append(u"dismiss"_s); }
         launchers::LaunchListMoves* lists() override { return t.withLists ? &t.lists : nullptr; }
         bool offersEditor() const override { return t.withEditor; }

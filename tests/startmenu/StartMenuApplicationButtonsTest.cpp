@@ -35,13 +35,14 @@ protected:
     {
         view.reset();
         behaviors = std::make_unique<AppButtonBehavior>(model(), platform());
-        startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+        startmenu::StartMenuViewServices services {
+            .scheduler = platform().scheduler,
             .clock = platform().clock,
             .requests = settingsRequests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .search = nullptr,
- };
+        };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         buttons = new StartMenuApplicationButtons(model(), *view, *behaviors, host, view.get());

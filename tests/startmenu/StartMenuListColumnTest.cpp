@@ -1,5 +1,6 @@
 #include "startmenu/views/StartMenuListColumn.h"
 
+#include "ViewContent.h"
 #include "model/AppModel.h"
 #include "shell/views/ThinScrollBars.h"
 #include "startmenu/RunningApplicationTicks.h"
@@ -7,7 +8,6 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListTabButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "ViewContent.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 

@@ -46,7 +46,8 @@ protected:
             .compositing = false,
             .content = &content };
         content.list = [this](startmenu::StartMenuView& menu, QWidget& area) {
-            column = &startmenu::StartMenuListColumn::install(model(), menu, area, std::make_unique<Host>(*this));
+            column = &startmenu::StartMenuListColumn::install(
+                model(), menu, area, std::make_unique<Host>(*this));
         };
         view = std::make_unique<startmenu::StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
@@ -119,7 +120,8 @@ protected:
         {
             t.panel = &startmenu::StartMenuRunningPanel::install(
                 t.model(), owner, lists, { .running = t.actions.get(), .host = nullptr });
-            t.recents = &startmenu::StartMenuRecentRows::install(t.model(), owner, lists.recentRows(), t.actions.get());
+            t.recents = &startmenu::StartMenuRecentRows::install(
+                t.model(), owner, lists.recentRows(), t.actions.get());
         }
         StartMenuRunningPanelTest& t;
     };

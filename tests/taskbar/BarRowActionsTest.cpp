@@ -27,7 +27,7 @@ protected:
     QStringList calls;
     // The panel around the button.
     struct Owner final : TaskbarViewOwner {
-        explicit Owner(QStringList& calls) : calls(calls) { }
+        explicit Owner(QStringList& into) : calls(into) { }
         void startButtonClicked(QRect r) override { calls << u"start %1"_s.arg(r.width()); }
         void startButtonRested(QRect) override { }
         void hideTaskbar() override { calls << u"hide"_s; }

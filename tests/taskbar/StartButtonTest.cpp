@@ -1,6 +1,4 @@
 #include "taskbar/taskrow/views/StartButton.h"
-#include "taskbar/view/StartButtonHandler.h"
-#include "taskbar/view/TaskbarViewOwner.h"
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "model/AppModel.h"
@@ -12,6 +10,8 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/StartButtonRules.h"
+#include "taskbar/view/StartButtonHandler.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -72,7 +72,10 @@ protected:
         void startButtonPressed(QRect frame) override { t.clicks << frame; }
         void startButtonHovered(QRect frame) override { t.hovers << frame; }
         // Runs after the click's own steps.
-        void lockApplicationsContainer() override { t.calls << u"lock after %1 clicks"_s.arg(t.clicks.size()); }
+        void lockApplicationsContainer() override
+        {
+            t.calls << u"lock after %1 clicks"_s.arg(t.clicks.size());
+        }
         void hideTaskbarFromStartButton() override { t.calls << u"hide"_s; }
         void quitFromStartButton() override { t.calls << u"quit"_s; }
         void checkForUpdates() override { t.calls << u"updates"_s; }

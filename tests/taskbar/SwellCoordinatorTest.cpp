@@ -29,9 +29,9 @@ protected:
         coordinator = std::make_unique<TaskbarSwellCoordinator>(model(), platform(),
             TaskbarSwellCoordinator::PanelQuestions {
                 .ignoresAllInput = [this](const QWidget&) { return ignoresAllInput; },
-                .mainTaskbarCovers = [this](const QWidget& window, const QRectF& rect) {
-                    return mainTaskbarCovers && mainTaskbarCovers(window, rect);
-                } });
+                .mainTaskbarCovers
+                = [this](const QWidget& window,
+                      const QRectF& rect) { return mainTaskbarCovers && mainTaskbarCovers(window, rect); } });
         coordinator->setMagnificationEnabled(true);
         for (int i = 0; i < 3; ++i) {
             auto* item = new QWidget(&taskbar);

@@ -32,7 +32,7 @@ struct DragCase {
 
 // What a resize reported, in order.
 struct RecordedResize final : TaskResizeTarget {
-    explicit RecordedResize(QStringList& calls) : calls(calls) { }
+    explicit RecordedResize(QStringList& into) : calls(into) { }
     void beginResize() override { calls << u"begin"_s; }
     void commitWidth(double width) override { calls << u"commit %1"_s.arg(width); }
     void endResize() override { calls << u"end"_s; }

@@ -7,9 +7,9 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
-#include "taskbar/taskrow/views/WindowTaskActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "taskbar/taskrow/views/WindowTaskActions.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
@@ -320,7 +320,7 @@ TEST_F(TaskRowTest, WorkspaceMenu)
 TEST_F(TaskRowTest, ColourMenusPerVariant)
 {
     QMenu withBundle;
-    fillColorOptionsMenu(withBundle, config(task(u"x"_s)), true, colorPicker);
+    fillColorOptionsMenu(withBundle, of(config(task(u"x"_s))).colors(), true, colorPicker);
     EXPECT_EQ(titles(withBundle),
         (QStringList { u"Set Temporary Tab Color"_s, u"Set Temporary Example Color"_s,
             u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
@@ -333,11 +333,11 @@ TEST_F(TaskRowTest, ColourMenusPerVariant)
         (QStringList { u"Default (50%)"_s, u"—"_s, u"10%"_s }));
 
     QMenu notOffered;
-    fillColorOptionsMenu(notOffered, config(task(u"x"_s)), false, colorPicker);
+    fillColorOptionsMenu(notOffered, of(config(task(u"x"_s))).colors(), false, colorPicker);
     EXPECT_FALSE(sub(notOffered, u"Set Default Example Color"_s));
 
     QMenu noBundle;
-    fillColorOptionsMenu(noBundle, config(task(u"x"_s, std::nullopt)), true, colorPicker);
+    fillColorOptionsMenu(noBundle, of(config(task(u"x"_s, std::nullopt))).colors(), true, colorPicker);
     EXPECT_EQ(titles(noBundle), QStringList { u"Set Temporary Tab Color"_s });
 
     QMenu* temporary = sub(withBundle, u"Set Temporary Tab Color"_s);

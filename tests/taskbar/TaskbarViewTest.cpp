@@ -53,7 +53,10 @@ class MadeBy final : public TaskEntryWidgetFactory {
 public:
     using Make = std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)>;
     explicit MadeBy(Make make) : make_(std::move(make)) { }
-    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) override { return make_(slot, parent); }
+    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) override
+    {
+        return make_(slot, parent);
+    }
 
 private:
     Make make_;
@@ -503,11 +506,11 @@ TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnp
     };
     // The faces shown (without a meta-object of its own, a face is told apart by its type).
     const auto shown = [this] {
-        QList<CountingFace*> faces;
+        QList<CountingFace*> visible;
         for (QWidget* widget : view->findChildren<QWidget*>())
             if (auto* face = dynamic_cast<CountingFace*>(widget); face && face->isVisibleTo(view.get()))
-                faces.append(face);
-        return faces;
+                visible.append(face);
+        return visible;
     };
     QMap<QString, int> before;
     for (const CountingFace* face : shown())
@@ -522,15 +525,15 @@ TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnp
     model.set(state::runningApps, TaskList({ source.windows.last() }));
     settle();
     ASSERT_EQ(view->overflowRowViews().last()->objectName(), lastRow) << "no new row";
-    const QList<CountingFace*> faces = shown();
-    const auto found = std::find_if(faces.cbegin(), faces.cend(),
+    const QList<CountingFace*> after = shown();
+    const auto found = std::find_if(after.cbegin(), after.cend(),
         [](const CountingFace* face) { return face->objectName() == u"w41"_s; });
-    ASSERT_NE(found, faces.cend());
+    ASSERT_NE(found, after.cend());
     const CountingFace* added = *found;
     ASSERT_EQ(rowOf(added), lastRow);
     EXPECT_GT(added->paints, 0);
     int untouched = 0;
-    for (const CountingFace* face : faces) {
+    for (const CountingFace* face : after) {
         if (face == added || rowOf(face) == lastRow || rowOf(face) == stepRow)
             continue;
         ++untouched;

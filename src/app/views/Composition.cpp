@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
+#include "shell/views/ContentModals.h"
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
@@ -82,8 +83,7 @@ Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, sh
       endApplication_(
           options.endApplication ? std::move(options.endApplication) : std::function<void()>(queueQuit)),
       heavyLoad_(platform.processScheduling),
-      restarter_(std::make_unique<Restarter>(
-          platform, static_cast<Restarter::Program&>(*this))),
+      restarter_(std::make_unique<Restarter>(platform, static_cast<Restarter::Program&>(*this))),
       runtimeIssues_(std::make_unique<RuntimeIssues>(platform, alerts, *restarter_)),
       singleInstance_(std::make_unique<SingleInstance>(
           SingleInstance::Services { platform, alerts, *restarter_, *this })),
@@ -190,8 +190,8 @@ void Composition::continueStartUp()
 
     note("registerNotificationObservers");
     delegate_ = std::make_unique<AppDelegate>(*model_,
-        AppDelegate::Services {
-            platform_, alerts_, *this, *restarter_, *runtimeIssues_, [&modals = modals_] { modals.closeAll(); } });
+        AppDelegate::Services { platform_, alerts_, *this, *restarter_, *runtimeIssues_,
+            [&modals = modals_] { modals.closeAll(); } });
 
     note("build");
     build();
@@ -251,14 +251,7 @@ void Composition::finishStartUp()
         &parts.panels.packageFiles, &PackageFileImports::importPackageFiles);
     parts.panels.packageFiles.importPackageFiles(commandLine_.packagePaths);
     note("registerGlobalHotKeys");
-    controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(
-        *model_, platform_, alerts_, [this] { revealTaskbar(); },
-        [&switcher = parts.panels.switcher] {
-            if (!switcher.isVisible())
-                return false;
-            switcher.dismissSwitcher();
-            return true;
-        });
+    controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(*model_, platform_, alerts_, parts.panels);
     note("reportPendingRuntimeIssue");
     runtimeIssues_->reportPendingIssueAtStartup();
     // Once the program is set up: the questions that follow an installation.
@@ -390,12 +383,6 @@ void Composition::openCustomLauncherWindow()
 {
     if (parts_)
         parts_->views.customLauncherWindow.openCustomLauncherWindow();
-}
-
-void Composition::revealTaskbar()
-{
-    parts_->panels.taskbar.showTaskbarPanels();
-    parts_->panels.taskbar.holdTaskbarOpenForInteraction();
 }
 
 void Composition::quit()

@@ -103,7 +103,6 @@ private:
     void build();
     // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
     void saveStateForRestart() override;
-    void revealTaskbar();
     void stop();
 
     platform::Platform& platform_;

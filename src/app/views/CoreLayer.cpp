@@ -22,7 +22,8 @@ CoreLayer::CoreLayer(const CompositionInputs& in)
           .alerts = in.alerts,
           .windows = permissionPanels,
           .system = permissionSystem }),
-      tracking(in.model, in.platform, in.alerts, in.requests,
+      tracking(
+          in.model, in.platform, in.alerts, in.requests,
           [&issues = in.runtimeIssues](const tracking::RuntimeIssue& issue) {
               issues.recordRuntimeIssue(issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
           },

@@ -17,9 +17,9 @@ namespace deze::app {
 
 DesktopLayer::DesktopLayer(const CompositionInputs& in, CoreLayer& core)
     : status(in.model, in.platform,
-          [&model = in.model, &platform = in.platform, &alerts = in.alerts] {
-              openSystemMonitor(model, platform, alerts);
-          }),
+        [&model = in.model, &platform = in.platform, &alerts = in.alerts] {
+            openSystemMonitor(model, platform, alerts);
+        }),
       displayAwake(in.platform.displayAwake, in.platform.scheduler, in.platform.clock),
       workspaces(in.model, in.platform, core.tracking, in.alerts, core.closeResults,
           workspaces::WorkspacesOptions { .legacyPermissionReset = in.commandLine.legacyPermissionReset,

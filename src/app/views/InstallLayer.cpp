@@ -17,7 +17,8 @@
 
 namespace deze::app {
 
-InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts)
+InstallLayer::InstallLayer(
+    const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts)
     : contactLinks(in.alerts, in.platform.workspace),
       updateCheck({ .host = QUrl(install::ContactLinks::websiteAddresses().value(2)),
                       .platformMajorVersion = build::platformMajorVersion,
@@ -47,7 +48,8 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
               .choice = installerHandOver.presetPage },
           .handOver = installerHandOver,
           .findOldCopies = [&removals = removals] { return removals.findOldDezeCopies(); },
-          .checkForUpdates = [&check = updateCheck](std::function<void()> done) { check.checkForUpdates(std::move(done)); },
+          .checkForUpdates
+          = [&check = updateCheck](std::function<void()> done) { check.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
           .dockAvailable = in.platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
       installationSystem(in.platform, in.alerts, in.requests),
@@ -69,8 +71,9 @@ InstallLayer::InstallLayer(const CompositionInputs& in, CoreLayer& core, Desktop
                   return install::currentInstallationEnvironment(platform, copies, arguments);
               },
           .system = installationSystem,
-          .quitOtherRunningCopies =
-              [&instance = in.singleInstance](std::function<void()> done) { instance.quitOtherRunningCopies(std::move(done)); },
+          .quitOtherRunningCopies
+          = [&instance = in.singleInstance](
+                std::function<void()> done) { instance.quitOtherRunningCopies(std::move(done)); },
           .requests = in.requests }),
       installationDecision({ .model = in.model,
           .platform = in.platform,

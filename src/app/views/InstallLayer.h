@@ -3,8 +3,8 @@
 #include "app/views/InstallationStepsHost.h"
 #include "install/ContactLinks.h"
 #include "install/InstallToApplications.h"
-#include "install/InstallationEnvironment.h"
 #include "install/InstallationDecision.h"
+#include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerHandOver.h"
 #include "install/InstallerPrompts.h"
@@ -27,7 +27,8 @@ struct PackagesLayer;
 // installation window and what it leaves for the start-up, the install into the applications
 // folder and the decision at every start. Members are built in their order and go in reverse.
 struct InstallLayer {
-    InstallLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts);
+    InstallLayer(
+        const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts);
     InstallLayer(const InstallLayer&) = delete;
     InstallLayer& operator=(const InstallLayer&) = delete;
 

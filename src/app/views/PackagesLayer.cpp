@@ -38,12 +38,14 @@ PackagesLayer::PackagesLayer(const CompositionInputs& in, CoreLayer& core, Deskt
           .host = desktop.colorsHost,
           .clock = in.platform.clock,
           .archive = &iconPackArchive,
-          .confirmOverwrite = [&alerts = in.alerts](const QString& name) { return confirmIconPackOverwrite(alerts, name); },
+          .confirmOverwrite
+          = [&alerts = in.alerts](const QString& name) { return confirmIconPackOverwrite(alerts, name); },
           .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
           .version = QString::fromLatin1(build::version) }),
       presetSettings({ .model = in.model,
           .paths = in.platform.paths,
-          .writeFavoritesLayoutFile = [&favorites = desktop.launchers.favorites()] { (void)favorites.writeFavoritesLayoutFile(); },
+          .writeFavoritesLayoutFile
+          = [&favorites = desktop.launchers.favorites()] { (void)favorites.writeFavoritesLayoutFile(); },
           .bundleIdentifier = QString::fromLatin1(build::bundleIdentifier) }),
       presetPackages({ .model = in.model,
           .paths = in.platform.paths,
@@ -66,7 +68,8 @@ PackagesLayer::PackagesLayer(const CompositionInputs& in, CoreLayer& core, Deskt
               in.platform.paths.home(), in.platform.processes.environment().value(QStringLiteral("PATH"))) }),
       presetExport({ in.alerts, fileDialogs, presetPackages, presetSettings }),
       packageDetailsPresenter(&in.platform.panelWindows),
-      presetImages([&images = blueTaskbarImages](const QString& name) { return images.backgroundImageNamed(name); }),
+      presetImages(
+          [&images = blueTaskbarImages](const QString& name) { return images.backgroundImageNamed(name); }),
       packagePreviews(blueTaskbarImages),
       iconPackImport({ in.alerts, fileDialogs, iconPacks, presetPackages.presetsFolder() }),
       packageImport({ .alerts = in.alerts,
@@ -78,8 +81,10 @@ PackagesLayer::PackagesLayer(const CompositionInputs& in, CoreLayer& core, Deskt
           .renderPreview = &packagePreviews,
           .runningVersion = QString::fromLatin1(build::version) }),
       packageImportCommands({ in.alerts, fileDialogs, packageImport }),
-      embeddedPresets(
-          { .model = in.model, .paths = in.platform.paths, .presetSettings = presetSettings, .iconPacks = iconPacks }),
+      embeddedPresets({ .model = in.model,
+          .paths = in.platform.paths,
+          .presetSettings = presetSettings,
+          .iconPacks = iconPacks }),
       qpakRegistration(
           in.platform.fileTypes, in.platform.paths, in.alerts, QString::fromLatin1(build::bundleIdentifier)),
       restoreDefaults({ .model = in.model,

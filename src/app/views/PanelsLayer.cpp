@@ -17,17 +17,20 @@ namespace deze::app {
 PanelsLayer::PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop,
     PackagesLayer& packageParts, ViewsLayer& views, SettingsWindowLayer& settingsWindow)
     : startMenu(in.model, in.platform,
-          { // The Trash is read when the menu opens.
-              .checkTrashContents = [&periphery = core.tracking.periphery()] { periphery.scripts.checkTrashContents(); },
-              .content = [&assembly = views.startMenuContent](AppModel&, const panels::StartMenuContentActions& actions,
-                             QWidget* parent) { return assembly.build(actions.dismiss, parent); } }),
+        { // The Trash is read when the menu opens.
+            .checkTrashContents
+            = [&periphery = core.tracking.periphery()] { periphery.scripts.checkTrashContents(); },
+            .content
+            = [&assembly = views.startMenuContent](AppModel&, const panels::StartMenuContentActions& actions,
+                  QWidget* parent) { return assembly.build(actions.dismiss, parent); } }),
       folderPopupHost(in.model, desktop.launchers),
       folderPopups(folderPopupHost),
       switcher(in.model, in.platform, core.tracking, desktop.workspaces,
           switcher::PivoSwitcherPanel::factory(
               in.model, in.platform, core.tracking.appIcons(), desktop.launchers.items(), views.colorPicker)),
       switcherStop { [&controller = switcher] { controller.stopSwitcher(); } },
-      taskbarPeers(in.model, in.platform.inputEvents, startMenu, views.taskButtons, views.swell, desktop.workspaces),
+      taskbarPeers(
+          in.model, in.platform.inputEvents, startMenu, views.taskButtons, views.swell, desktop.workspaces),
       taskbar(in.model, in.platform, in.requests, taskbarPeers,
           { .commands = &views.taskCommands,
               .alerts = &in.alerts,
@@ -36,8 +39,7 @@ PanelsLayer::PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLa
               .swell = &views.swell,
               .quicklyLaunch = &desktop.launchers,
               .launchLists = &views.launchEntries,
-              .editQuicklyLaunchItemIcon
-              = [&launchList = views.launchList](const QuicklyLaunchItem& item) { launchList.editQuicklyLaunchItemIcon(item); },
+              .iconEditor = &views.launchList,
               .folderPopups = &folderPopups,
               .displayAwake = &desktop.displayAwake,
               .startButtonFaces = &core.startButtonFaces,
@@ -56,6 +58,20 @@ PanelsLayer::PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLa
             view->setDraggedTaskID(row.state().draggedTaskID);
         }
     });
+}
+
+void PanelsLayer::revealTaskbar()
+{
+    taskbar.showTaskbarPanels();
+    taskbar.holdTaskbarOpenForInteraction();
+}
+
+bool PanelsLayer::dismissVisibleSwitcher()
+{
+    if (!switcher.isVisible())
+        return false;
+    switcher.dismissSwitcher();
+    return true;
 }
 
 } // namespace deze::app

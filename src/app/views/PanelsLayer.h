@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ControlEscapeKeys.h"
 #include "app/PackageFileImports.h"
 #include "app/views/CompositionInputs.h"
 #include "app/views/FolderPopupsBridge.h"
@@ -18,12 +19,15 @@ struct ViewsLayer;
 
 // The last layer: the panels that show the views, the Start Menu's, the switcher's and the
 // taskbar's, and the package files handed to the program. Members are built in their order and go
-// in reverse.
-struct PanelsLayer {
-    PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts,
-        ViewsLayer& views, SettingsWindowLayer& settingsWindow);
+// in reverse. Control+Escape acts on its panels.
+struct PanelsLayer final : ControlEscapeKeys::Panels {
+    PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop,
+        PackagesLayer& packageParts, ViewsLayer& views, SettingsWindowLayer& settingsWindow);
     PanelsLayer(const PanelsLayer&) = delete;
     PanelsLayer& operator=(const PanelsLayer&) = delete;
+
+    void revealTaskbar() override;
+    bool dismissVisibleSwitcher() override;
 
     panels::StartMenuPanelController startMenu;
     // The popup a Quickly Launch folder of the taskbar opens as.

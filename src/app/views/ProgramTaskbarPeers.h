@@ -25,8 +25,9 @@ namespace deze::app {
 // list of the task buttons, the magnifier, and the workspaces' refresh cycle.
 class ProgramTaskbarPeers final : public panels::TaskbarPanelPeers {
 public:
-    ProgramTaskbarPeers(AppModel& model, platform::InputEvents& input, panels::StartMenuPanelController& startMenu,
-        taskbar::WindowTaskButtons& taskButtons, TaskbarSwellCoordinator& swell, workspaces::Workspaces& workspaces)
+    ProgramTaskbarPeers(AppModel& model, platform::InputEvents& input,
+        panels::StartMenuPanelController& startMenu, taskbar::WindowTaskButtons& taskButtons,
+        TaskbarSwellCoordinator& swell, workspaces::Workspaces& workspaces)
         : model_(model),
           input_(input),
           startMenu_(startMenu),

@@ -62,7 +62,8 @@ namespace deze::app {
 
 SettingsCards::SettingsCards(Services services)
     : s_(std::move(services)),
-      rowActions_(s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
+      rowActions_(
+          s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
       topMenuBar_({ .model = s_.model,
           .defaults = s_.platform.defaults,
           .system = s_.platform.systemInfo,
@@ -91,7 +92,9 @@ SettingsCards::SettingsCards(Services services)
                                   s_.platform.defaults, s_.platform.systemInfo, key, value);
                           } });
               },
-          .openSearchResult = [&requests = s_.requests](const QString& target) { requests.showSettingsTab(shell::LaunchListTab::settings, target); },
+          .openSearchResult
+          = [&requests = s_.requests](
+                const QString& target) { requests.showSettingsTab(shell::LaunchListTab::settings, target); },
           .preview =
               [images = s_.presetImages](const QStringList& changes, const QString& presetName) {
                   return settings::presetConfirmationPreview(changes, presetName, images);

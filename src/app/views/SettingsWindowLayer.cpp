@@ -52,7 +52,8 @@ SettingsWindowLayer::SettingsWindowLayer(const CompositionInputs& in, CoreLayer&
           .uninstallChecklist = install.uninstallChecklist,
           .taskCommands = views.taskCommands,
           .presetImages = packageParts.presetImages }),
-      editorThemeImages(core.tracking.appIcons().customIcons(), core.startButtonFaces, desktop.launchers.items(),
+      editorThemeImages(core.tracking.appIcons().customIcons(), core.startButtonFaces,
+          desktop.launchers.items(),
           [&button = views.customCommands.button()] { return button.customButtonIconImage(); }),
       packageEditor(packages::programPackageEditor({ .platform = in.platform,
           .alerts = in.alerts,
@@ -99,10 +100,14 @@ SettingsWindowLayer::SettingsWindowLayer(const CompositionInputs& in, CoreLayer&
           .backgroundImages = views.backgroundImages,
           .versionText = displayVersionText(),
           .applicationCard = [this](AppModel& m) { return applicationCardServices(m); },
-          .cards = [this](AppModel& m, settings::SettingsTabState& state,
-                       std::function<void()> changed) { return settingsCards.contents(m, state, std::move(changed)); },
-          .sheets = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
-          .showPresetsChooser = [&chooser = views.presetsChooser] { chooser.showApplicationPresetsChooser(true); } }),
+          .cards =
+              [this](AppModel& m, settings::SettingsTabState& state, std::function<void()> changed) {
+                  return settingsCards.contents(m, state, std::move(changed));
+              },
+          .sheets
+          = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
+          .showPresetsChooser
+          = [&chooser = views.presetsChooser] { chooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(in.model, in.platform, in.modals,
           { .content = &settingsContent, .launcherPaths = &desktop.launchers.paths() })
 { }
@@ -114,8 +119,8 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
     CoreLayer& core = below_.core;
     PackagesLayer& packageParts = below_.packageParts;
     ViewsLayer& views = below_.views;
-    const install::InstallRecord::Identity identity { platform.paths, QString::fromLatin1(build::bundleIdentifier),
-        std::nullopt, {} };
+    const install::InstallRecord::Identity identity { platform.paths,
+        QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} };
     const QString executable = platform.processes.ownExecutable();
     const QString resolved = QFileInfo(executable).canonicalFilePath();
     return { .model = windowModel,
@@ -131,7 +136,8 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
         .restoreDefaults =
             [&packageParts, &host = below_.desktop.colorsHost, &windowModel, identity] {
                 packageParts.restoreDefaults.showRestoreDefaultsDialog([&host, &windowModel, identity] {
-                    settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = host });
+                    settings::restoreInstalledTaskbarPreset(
+                        { .model = windowModel, .identity = identity, .host = host });
                 });
             },
         .startUninstall = settingsCards.uninstall(),
@@ -140,14 +146,18 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
         .presets = { .model = windowModel,
             .scheduler = platform.scheduler,
             .requests = requests,
-            .installedProfile = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
+            .installedProfile
+            = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
             .currentLookPreview =
                 [&tracking = core.tracking, &preview = views.currentLookPreview, &windowModel] {
-                    const auto background = tracking.appIcons().customIcons().themeIconImage(QStringLiteral("taskbarBackgroundImage"));
-                    return preview.preview(settings::currentSettingsSummary(windowModel), background.value_or(QImage()));
+                    const auto background = tracking.appIcons().customIcons().themeIconImage(
+                        QStringLiteral("taskbarBackgroundImage"));
+                    return preview.preview(
+                        settings::currentSettingsSummary(windowModel), background.value_or(QImage()));
                 },
             .startButtonImage = [&faces = core.startButtonFaces] { return faces.startButtonDisplayImage(); },
-            .showPresetsChooser = [&chooser = views.presetsChooser](bool flash) { chooser.showApplicationPresetsChooser(flash); },
+            .showPresetsChooser
+            = [&chooser = views.presetsChooser](bool flash) { chooser.showApplicationPresetsChooser(flash); },
             .showPresetQuickPick = [&pick = views.presetQuickPick] { pick.showPresetQuickPickMenu(); },
             .openIconsPage =
                 [&launchList = views.launchList, &requests] {
@@ -155,33 +165,39 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
                     requests.showSettingsWindow();
                 },
             .pickColor =
-                [&picker = views.colorPicker](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
+                [&picker = views.colorPicker](
+                    const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
                     picker.present(initial, std::move(apply));
                 },
-            .exportTaskbarPreset = [&presetExport = packageParts.presetExport](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
+            .exportTaskbarPreset
+            = [&presetExport = packageParts.presetExport](
+                  const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
             .attachImportButton =
                 [&imports = packageParts.packageImportCommands](QWidget& square) {
                     auto* import = new packages::DezeIconPackImportButton(imports, square);
                     import->button()->setGeometry(6, 6, 72, 72);
                 },
-            .openPackageEditor = [&requests] { requests.showSettingsTab(shell::LaunchListTab::packager); } } };
+            .openPackageEditor
+            = [&requests] { requests.showSettingsTab(shell::LaunchListTab::packager); } } };
 }
 
-settings::SettingsTabSheets SettingsWindowLayer::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
+settings::SettingsTabSheets SettingsWindowLayer::settingsTabSheets(
+    AppModel& windowModel, settings::SettingsTabState& state)
 {
-    return settingsCards.sheets(windowModel, state, { .specificApps = {},
-        .appFolderBehavior =
-            [&assembly = below_.views.startMenuContent](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new startmenu::AppButtonsBehaviorView(assembly.appButtons(), std::move(close), parent);
-        },
-        .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
-        },
-        .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new panels::ScaleFadeAnimationSettingsView(
-                windowModel, std::move(close), panels::animation::typeNames(), parent);
-        },
-        .mediaArea = {} });
+    return settingsCards.sheets(windowModel, state,
+        { .specificApps = {},
+            .appFolderBehavior = [&assembly = below_.views.startMenuContent](
+                                     std::function<void()> close, QWidget* parent) -> QWidget* {
+                return new startmenu::AppButtonsBehaviorView(assembly.appButtons(), std::move(close), parent);
+            },
+            .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+                return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
+            },
+            .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+                return new panels::ScaleFadeAnimationSettingsView(
+                    windowModel, std::move(close), panels::animation::typeNames(), parent);
+            },
+            .mediaArea = {} });
 }
 
 } // namespace deze::app

@@ -32,6 +32,18 @@ bool mainTaskbarCovers(const QWidget& window, const QRectF& rect)
     return panel && panel->mainTaskbarRegionIntersects(rect);
 }
 
+// What a preset packaged with the program changes, line by line.
+settings::PresetCatalogue::EmbeddedLines embeddedChangeLines(packages::EmbeddedPresets& presets)
+{
+    return [&presets](const QString& name) { return presets.embeddedPresetChangeLines(name, name); };
+}
+
+// The Start Menu's Running list closes the ticked processes as the bar's bulk close does.
+std::function<void(QMenu&, const PidSet&)> bulkCloseEntries(ComponentTaskCommands& commands)
+{
+    return [&commands](QMenu& menu, const PidSet& processes) { addBulkCloseMenu(menu, commands, processes, true); };
+}
+
 // A preset packaged with the program shows its background picture, when it has one, as its preview.
 std::function<std::optional<QImage>(const QString&)> embeddedPreviewImages(packages::EmbeddedPresets& presets)
 {
@@ -47,9 +59,10 @@ std::function<std::optional<QImage>(const QString&)> embeddedPreviewImages(packa
 ViewsLayer::ViewsLayer(
     const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts)
     : taskCommands(in.model, core.tracking, desktop.workspaces, desktop.workspaces.windowOperations(),
-          desktop.appColors, &in.alerts),
+        desktop.appColors, &in.alerts),
       startMenuRunning(in.model, in.platform, core.tracking, desktop.workspaces),
-      swell(in.model, in.platform, { .ignoresAllInput = panelIgnoresAllInput, .mainTaskbarCovers = mainTaskbarCovers }),
+      swell(in.model, in.platform,
+          { .ignoresAllInput = panelIgnoresAllInput, .mainTaskbarCovers = mainTaskbarCovers }),
       swellSwitch(in.model, swell),
       taskButtons(in.model, in.platform, taskCommands, in.requests, colorPicker, &in.alerts, &swell),
       workspacePopupClose { [&buttons = taskButtons] { buttons.workspacePopup().closePanel(); } },
@@ -58,8 +71,7 @@ ViewsLayer::ViewsLayer(
       customLauncherWindow({ in.model, desktop.launchers.customLaunchers(), packageParts.fileDialogs,
                                core.tracking.appIcons() },
           in.modals),
-      presetCatalogue([&presets = packageParts.embeddedPresets](
-                          const QString& name) { return presets.embeddedPresetChangeLines(name, name); }),
+      presetCatalogue(embeddedChangeLines(packageParts.embeddedPresets)),
       applicationPresets({ .model = in.model,
           .alerts = in.alerts,
           .appColors = desktop.appColors,
@@ -67,9 +79,12 @@ ViewsLayer::ViewsLayer(
           .customIcons = core.tracking.appIcons().customIcons(),
           .blueImages = packageParts.blueTaskbarImages,
           .embeddedPresets = packageParts.embeddedPresets,
-          .writeFavoritesLayoutFile = [&favorites = desktop.launchers.favorites()] { (void)favorites.writeFavoritesLayoutFile(); },
-          .installIdentity = { in.platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
-      presetPackageOperations({ in.alerts, packageParts.fileDialogs, packageParts.packageImport, in.platform.paths, in.model }),
+          .writeFavoritesLayoutFile
+          = [&favorites = desktop.launchers.favorites()] { (void)favorites.writeFavoritesLayoutFile(); },
+          .installIdentity
+          = { in.platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
+      presetPackageOperations(
+          { in.alerts, packageParts.fileDialogs, packageParts.packageImport, in.platform.paths, in.model }),
       presetsChooser({ .model = in.model,
           .dialogs = in.dialogs,
           .catalogue = presetCatalogue,
@@ -82,8 +97,8 @@ ViewsLayer::ViewsLayer(
           .customIcons = core.tracking.appIcons().customIcons(),
           .presetImages = packageParts.presetImages,
           .embeddedPreviewImage = embeddedPreviewImages(packageParts.embeddedPresets) }),
-      presetQuickPick({ packageParts.presetPackages, packageParts.packageImportCommands, presetPackageOperations,
-          applicationPresets, presetsChooser }),
+      presetQuickPick({ packageParts.presetPackages, packageParts.packageImportCommands,
+          presetPackageOperations, applicationPresets, presetsChooser }),
       launchPrompts(in.alerts, packageParts.fileDialogs, in.platform.clock, in.platform.paths),
       launchEntries(in.model, in.platform, core.tracking, desktop.launchers, launchPrompts),
       launchListActions(in.model, desktop.launchers, launchEntries, in.alerts),
@@ -131,8 +146,7 @@ ViewsLayer::ViewsLayer(
           .running = startMenuRunning,
           .versionText = displayVersionText(),
           .startButtonFaces = &core.startButtonFaces,
-          .fillBulkCloseMenu = [&commands = taskCommands](QMenu& menu,
-                                   const PidSet& processes) { addBulkCloseMenu(menu, commands, processes, true); },
+          .fillBulkCloseMenu = bulkCloseEntries(taskCommands),
           .commands = customCommands,
           .catalogue = applicationCatalogue })
 {

@@ -40,7 +40,8 @@ struct PackagesLayer;
 // presets, the Quickly Launch and favorites lists, the custom commands, the Icons & Colors page,
 // the image pickers). Members are built in their order and go in reverse.
 struct ViewsLayer {
-    ViewsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts);
+    ViewsLayer(
+        const CompositionInputs& in, CoreLayer& core, DesktopLayer& desktop, PackagesLayer& packageParts);
     ViewsLayer(const ViewsLayer&) = delete;
     ViewsLayer& operator=(const ViewsLayer&) = delete;
 

@@ -20,8 +20,7 @@ using Step = DezePermissionState::Step;
 } // namespace
 
 DezePermissionController::DezePermissionController(Services services)
-    : services_(std::move(services)),
-      environment_(services_.system.current())
+    : services_(std::move(services)), environment_(services_.system.current())
 { }
 
 DezePermissionController::~DezePermissionController() = default;

@@ -448,7 +448,8 @@ public:
     void startButtonClicked(QRect frame) override
     {
         if (TaskbarPanelController* c = controller_.data())
-            c->startButtonAnchor(panel_.data(), frame, [c](QRect anchor) { c->requests_.toggleStartMenu(anchor); });
+            c->startButtonAnchor(
+                panel_.data(), frame, [c](QRect anchor) { c->requests_.toggleStartMenu(anchor); });
     }
     void startButtonRested(QRect frame) override
     {

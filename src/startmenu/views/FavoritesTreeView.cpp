@@ -15,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
 
-FavoritesTreeView::FavoritesTreeView(AppModel& model, std::unique_ptr<FavoritesTreeHost> host, QWidget* parent)
+FavoritesTreeView::FavoritesTreeView(
+    AppModel& model, std::unique_ptr<FavoritesTreeHost> host, QWidget* parent)
     : QWidget(parent), model_(model), host_(std::move(host))
 {
     setObjectName(u"startMenuFavoritesTree"_s);
@@ -40,8 +41,7 @@ void FavoritesTreeView::rebuild()
     const auto& running = model_.runningApps();
     const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(
         favorites, [this](const StartFavorite& favorite) { return host_->badged(favorite); });
-    const auto nodes = FavoritesTree::favoritesTreeNodes(
-        host_->children(), expanded_);
+    const auto nodes = FavoritesTree::favoritesTreeNodes(host_->children(), expanded_);
     QList<FavoriteRow::Look> looks;
     looks.reserve(nodes.size());
     for (const auto& node : nodes) {

@@ -54,7 +54,10 @@ public:
         : in_(assembly.in_), editor_(assembly.editFavorites(dismiss)), dismiss_(std::move(dismiss))
     { }
 
-    FavoritesTree::ChildIndex children() override { return in_.launchers.favorites().sortedChildrenByParent(); }
+    FavoritesTree::ChildIndex children() override
+    {
+        return in_.launchers.favorites().sortedChildrenByParent();
+    }
     bool badged(const StartFavorite& favorite) override
     {
         return in_.tracking.notificationBadges().badgedNames().contains(favorite.name)
@@ -93,14 +96,15 @@ public:
         }
         if (favorite.kind != u"app" || !favorite.bundleIdentifier)
             return std::nullopt;
-        const auto role
-            = launchers::RoleApplication::resolve(in_.platform.workspace, *favorite.bundleIdentifier, favorite.name);
+        const auto role = launchers::RoleApplication::resolve(
+            in_.platform.workspace, *favorite.bundleIdentifier, favorite.name);
         return std::pair(role.name, role.unavailable);
     }
     void open(const StartFavorite& favorite) override { in_.launchers.runner().openStartFavorite(favorite); }
     bool hasFavorite(const QString& id) override
     {
-        return std::ranges::any_of(in_.model.startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
+        return std::ranges::any_of(
+            in_.model.startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
     }
     void moveBefore(const QString& dragged, const QString& before) override
     {
@@ -148,7 +152,8 @@ public:
     void fillLists(StartMenuListColumn& lists, StartMenuView& owner) override
     {
         Inputs& in = assembly_.in_;
-        StartMenuRunningPanel::install(in.model, owner, lists, { .running = &in.running, .host = &assembly_ });
+        StartMenuRunningPanel::install(
+            in.model, owner, lists, { .running = &in.running, .host = &assembly_ });
         StartMenuRecentRows::install(in.model, owner, lists.recentRows(), &in.running);
     }
 
@@ -212,8 +217,8 @@ QWidget* StartMenuAssembly::placesColumn(StartMenuView& menu, QWidget* column)
 
 void StartMenuAssembly::fillListColumn(StartMenuView& menu, QWidget& column)
 {
-    auto& listColumn
-        = StartMenuListColumn::install(in_.model, menu, column, std::make_unique<ListColumn>(*this, menu.actions().dismiss));
+    auto& listColumn = StartMenuListColumn::install(
+        in_.model, menu, column, std::make_unique<ListColumn>(*this, menu.actions().dismiss));
     hostApplicationSearch(menu, listColumn);
 }
 

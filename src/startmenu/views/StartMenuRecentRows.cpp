@@ -31,8 +31,8 @@ QImage faded(const QImage& icon, double opacity)
 
 } // namespace
 
-StartMenuRecentRows::StartMenuRecentRows(AppModel& model, StartMenuView& view,
-    StartMenuRunningApplications* running, QWidget* parent)
+StartMenuRecentRows::StartMenuRecentRows(
+    AppModel& model, StartMenuView& view, StartMenuRunningApplications* running, QWidget* parent)
     : QWidget(parent), model_(model), view_(view), running_(running)
 {
     setObjectName(u"startMenuRecents"_s);
@@ -45,8 +45,8 @@ StartMenuRecentRows::StartMenuRecentRows(AppModel& model, StartMenuView& view,
     });
 }
 
-StartMenuRecentRows& StartMenuRecentRows::install(AppModel& model, StartMenuView& view, QWidget& slot,
-    StartMenuRunningApplications* running)
+StartMenuRecentRows& StartMenuRecentRows::install(
+    AppModel& model, StartMenuView& view, QWidget& slot, StartMenuRunningApplications* running)
 {
     auto* rows = new StartMenuRecentRows(model, view, running, &slot);
     slot.layout()->addWidget(rows);

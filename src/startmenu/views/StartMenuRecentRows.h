@@ -16,12 +16,12 @@ class StartMenuView;
 class StartMenuRecentRows final : public QWidget {
     Q_OBJECT
 public:
-    StartMenuRecentRows(AppModel& model, StartMenuView& view,
-        StartMenuRunningApplications* running, QWidget* parent);
+    StartMenuRecentRows(
+        AppModel& model, StartMenuView& view, StartMenuRunningApplications* running, QWidget* parent);
 
     // Made inside the column's Recents slot.
-    static StartMenuRecentRows& install(AppModel& model, StartMenuView& view, QWidget& slot,
-        StartMenuRunningApplications* running);
+    static StartMenuRecentRows& install(
+        AppModel& model, StartMenuView& view, QWidget& slot, StartMenuRunningApplications* running);
 
     void rebuild();
 

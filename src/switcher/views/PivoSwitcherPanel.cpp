@@ -102,7 +102,8 @@ PivoSwitcherPanel::~PivoSwitcherPanel()
 }
 
 PivoSwitcherController::PanelFactory PivoSwitcherPanel::factory(AppModel& model, platform::Platform& platform,
-    tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items, appearance::TabSystemColorPicker& colorPicker)
+    tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items,
+    appearance::TabSystemColorPicker& colorPicker)
 {
     return [&model, &platform, &icons, &items, &colorPicker](
                PivoSwitcherState& state, SwitcherViewActions& actions) -> std::unique_ptr<SwitcherPanel> {
@@ -110,8 +111,8 @@ PivoSwitcherController::PanelFactory PivoSwitcherPanel::factory(AppModel& model,
         const QImage ownIcon = icons.applicationIconForURL(
             QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
         return std::make_unique<PivoSwitcherPanel>(
-            PivoSwitcherView::Inputs { model, state, colorPicker, actions, ownIcon, items.pivoSwitcherIconImage(),
-                items.showDesktopIconImage(), true, &platform.scheduler },
+            PivoSwitcherView::Inputs { model, state, colorPicker, actions, ownIcon,
+                items.pivoSwitcherIconImage(), items.showDesktopIconImage(), true, &platform.scheduler },
             platform.panelWindows);
     };
 }

@@ -35,7 +35,8 @@ public:
     // The program's panels: its own icon, the switcher's and Show Desktop's from the Quickly
     // Launch items, the rows' drag-hover openings on the scheduler.
     static PivoSwitcherController::PanelFactory factory(AppModel& model, platform::Platform& platform,
-        tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items, appearance::TabSystemColorPicker& colorPicker);
+        tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items,
+        appearance::TabSystemColorPicker& colorPicker);
 
     bool isVisible() const override { return QWidget::isVisible(); }
     void showOnScreen(const QRectF& screenFrame) override;

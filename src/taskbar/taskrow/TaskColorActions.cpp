@@ -49,13 +49,15 @@ void TaskColorActions::setDefaultColor(const std::optional<QString>& name) const
     if (workspace_)
         commands_->setWorkspaceDefaultColor(*workspace_, name);
     else
-        commands_->setApplicationDefaultColor(*task_.bundleIdentifier, name, released_.value_or(QStringList { task_.id }));
+        commands_->setApplicationDefaultColor(
+            *task_.bundleIdentifier, name, released_.value_or(QStringList { task_.id }));
 }
 
 void TaskColorActions::setRecommendedColor() const
 {
     if (offersRecommendedColor())
-        commands_->restoreApplicationDefaultColor(*task_.bundleIdentifier, released_.value_or(QStringList { task_.id }));
+        commands_->restoreApplicationDefaultColor(
+            *task_.bundleIdentifier, released_.value_or(QStringList { task_.id }));
 }
 
 void TaskColorActions::setColorOpacity(double opacity) const

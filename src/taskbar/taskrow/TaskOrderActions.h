@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-
 namespace deze {
 
 class AppModel;

@@ -8,8 +8,8 @@
 
 namespace deze::taskbar {
 
-StartButtonActions::StartButtonActions(
-    AppModel& model, OverflowRowHover& hover, TaskCommands* commands, shell::Requests& requests, TaskbarViewOwner* owner)
+StartButtonActions::StartButtonActions(AppModel& model, OverflowRowHover& hover, TaskCommands* commands,
+    shell::Requests& requests, TaskbarViewOwner* owner)
     : model_(model), hover_(hover), commands_(commands), requests_(requests), owner_(owner)
 { }
 

@@ -4,7 +4,6 @@
 
 #include <QRect>
 
-
 namespace deze {
 class AppModel;
 }

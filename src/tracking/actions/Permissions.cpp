@@ -55,7 +55,8 @@ private:
 };
 
 Permissions::Permissions(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
-    shell::Requests& requests, PermissionController* controller, std::function<void(const QString&)> recordIssue)
+    shell::Requests& requests, PermissionController* controller,
+    std::function<void(const QString&)> recordIssue)
     : model_(model),
       platform_(platform),
       alerts_(alerts),

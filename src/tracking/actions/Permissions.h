@@ -30,8 +30,9 @@ public:
     // `requests` closes Settings before a reset's window shows and quits after the confirmed
     // reset; `controller` is the permission window, none while it is not built; `recordIssue`
     // keeps a failed reset for the runtime issues.
-    Permissions(AppModel& model, platform::Platform& platform, shell::Alerts& alerts, shell::Requests& requests,
-        PermissionController* controller, std::function<void(const QString&)> recordIssue);
+    Permissions(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+        shell::Requests& requests, PermissionController* controller,
+        std::function<void(const QString&)> recordIssue);
     ~Permissions();
 
     PermissionController* controller() const { return controller_; }

@@ -26,7 +26,7 @@ StartMenuSavedCommand entry(const QString& name, std::optional<SavedCommandList>
         .children = std::move(children) };
 }
 
-class CustomCommandsPopupTest : public SimModelFixture, private StartMenuCustomCommandsPopup::Owner {
+class CustomCommandsPopupTest : public SimModelFixture, public StartMenuCustomCommandsPopup::Owner {
 protected:
     QList<QString> ran;
     int managed = 0;

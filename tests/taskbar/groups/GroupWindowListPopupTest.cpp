@@ -68,8 +68,7 @@ protected:
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntries = buttons.get();
-        view = std::make_unique<taskbar::TaskbarView>(
-            model, platform(), requests, taskbar::nullptr, services);
+        view = std::make_unique<taskbar::TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -91,7 +91,10 @@ protected:
     struct RecordedRow final : RunningAppGroupButton::Row {
         explicit RecordedRow(GroupButton& test) : t(test) { }
         void setOverflowPopupHold(bool held) override { t.holds.append(held); }
-        void presentWindowList(RunningAppGroupButton& button) override { t.presented.append(button.group().id); }
+        void presentWindowList(RunningAppGroupButton& button) override
+        {
+            t.presented.append(button.group().id);
+        }
         std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
         GroupButton& t;
     };

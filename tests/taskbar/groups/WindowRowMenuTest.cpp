@@ -1,9 +1,9 @@
 #include "taskbar/groups/views/WindowRowMenu.h"
 
 #include "../RecordingTaskCommands.h"
-#include "ScriptedTabRowActions.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "ScriptedTabRowActions.h"
 
 #include <QMenu>
 

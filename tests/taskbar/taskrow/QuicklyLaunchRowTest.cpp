@@ -1,8 +1,9 @@
 #include "launchers/QuicklyLaunchRow.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
-#include "support/RecordingLaunchLists.h"
+#include "launchers/QuicklyLaunchIconEditor.h"
 #include "support/CountedRequests.h"
+#include "support/RecordingLaunchLists.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
@@ -721,8 +722,12 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
 TEST_F(QuicklyLaunchRow, ChangeIconOpensTheIconSettingsAtTheItem)
 {
     auto row = makeRow();
-    QStringList edited;
-    row->editIcon = [&edited](const QuicklyLaunchItem& item) { edited.append(item.id); };
+    struct Editor final : launchers::QuicklyLaunchIconEditor {
+        void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item) override { edited.append(item.id); }
+        QStringList edited;
+    } editor;
+    QStringList& edited = editor.edited;
+    row->iconEditor = &editor;
     QMenu menu;
     row->itemButtons().front()->fillMenu(menu);
     QAction* change = test::shownAction(menu, u"Change Icon…"_s);

@@ -122,8 +122,12 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     columnLayout_->setContentsMargins(0, 0, 6, 0);
     columnLayout_->setSpacing(8);
     // The sliders and the note stay while the rows below are made again.
-    transparency_ = new TransparencyRows(s_.model, *page_,
-        [requests = &s_.requests] { requests->showSettingsTab(shell::LaunchListTab::settings, u"search.appearanceTransparency"_s); }, column_);
+    transparency_ = new TransparencyRows(
+        s_.model, *page_,
+        [requests = &s_.requests] {
+            requests->showSettingsTab(shell::LaunchListTab::settings, u"search.appearanceTransparency"_s);
+        },
+        column_);
     columnLayout_->addWidget(transparency_);
     columnLayout_->addStretch(1);
     scroll_->setWidget(column_);
@@ -559,8 +563,8 @@ void ApplicationWindowColorsView::rebuildRows()
         appRow(r, false);
     for (const WindowRow& w : savedWindows)
         row({}, [w, &actions, actionsFor](QWidget* parent) {
-            return new WindowColorRow(
-                WindowColorRow::Kind::saved, w, std::nullopt, actions.untintedGlass(), actionsFor(w.id), parent);
+            return new WindowColorRow(WindowColorRow::Kind::saved, w, std::nullopt, actions.untintedGlass(),
+                actionsFor(w.id), parent);
         });
     divider();
     heading(u"WORKSPACES"_s);
@@ -611,9 +615,8 @@ void ApplicationWindowColorsView::rebuildRows()
     if (entries.isEmpty())
         empty(u"No Quickly Launch or Favorites items."_s);
     for (const LaunchEntryRow& e : entries)
-        row(u"ql-local:"_s + e.id, [e, page, &actions](QWidget* parent) {
-            return makeLaunchEntryRow(e, *page, actions, parent);
-        });
+        row(u"ql-local:"_s + e.id,
+            [e, page, &actions](QWidget* parent) { return makeLaunchEntryRow(e, *page, actions, parent); });
     buildMoreRows(keep);
     if (highlighted_)
         setHighlighted(highlighted_, false);

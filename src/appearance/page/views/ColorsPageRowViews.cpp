@@ -305,7 +305,8 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
         QObject::connect(change, &QPushButton::clicked, box, [p, a = &actions, row, background, box] {
             QTimer::singleShot(0, box, [p, a, row, background] {
                 if (background) {
-                    if (const auto picked = a->pickBackgroundImage(row.themeKey == u"startMenuBackgroundImage"_s))
+                    if (const auto picked
+                        = a->pickBackgroundImage(row.themeKey == u"startMenuBackgroundImage"_s))
                         p->setBackgroundThemeImage(*row.themeKey, *picked);
                 } else {
                     a->pickIcon(true, [p, row](const QImage& chosen, const std::optional<QString>&) {
@@ -366,7 +367,8 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
     if (!key) {
         QToolButton* color = swatchButton(row.colorName, !row.colorName, actions.untintedGlass(), box);
         QObject::connect(color, &QToolButton::clicked, box, [p, a = &actions, row] {
-            a->pickColor(row.colorName, [p, row](const QString& name) { p->pickApplicationColor(row, name); });
+            a->pickColor(
+                row.colorName, [p, row](const QString& name) { p->pickApplicationColor(row, name); });
         });
         layout->addWidget(color);
         if (row.colorName) {

@@ -78,10 +78,12 @@ public:
     virtual ~ColorsPageRowActions() = default;
 
     // Opens the shared colour panel from `current`; each colour picked arrives in `apply`.
-    virtual void pickColor(const std::optional<QString>& current, std::function<void(const QString&)> apply) = 0;
+    virtual void pickColor(const std::optional<QString>& current, std::function<void(const QString&)> apply)
+        = 0;
     // The icon picker's menu (glyph colour: the system grey, or none for the badge); the
     // image arrives in `picked` with the picker's emoji.
-    virtual void pickIcon(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)
+    virtual void pickIcon(
+        bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)
         = 0;
     // The background image chooser for a slot; none when cancelled or refused.
     virtual std::optional<QImage> pickBackgroundImage(bool startMenu) = 0;

@@ -161,12 +161,10 @@ ApplicationDetailsPane::ApplicationDetailsPane(Inputs inputs, QWidget* parent)
         searchMenu_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         searchMenu_->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(searchMenu_);
-        menu->addAction(editorparts::symbolIcon(u"bag", *this), u"Mac App Store\u2026"_s, this, [this] {
-            inputs_.actions.searchStore();
-        });
-        menu->addAction(editorparts::symbolIcon(u"globe", *this), u"Search Website\u2026"_s, this, [this] {
-            inputs_.actions.searchWebsite();
-        });
+        menu->addAction(editorparts::symbolIcon(u"bag", *this), u"Mac App Store\u2026"_s, this,
+            [this] { inputs_.actions.searchStore(); });
+        menu->addAction(editorparts::symbolIcon(u"globe", *this), u"Search Website\u2026"_s, this,
+            [this] { inputs_.actions.searchWebsite(); });
         searchMenu_->setMenu(menu);
         nameRow->addWidget(nameField_, 1);
         nameRow->addWidget(searchMenu_);

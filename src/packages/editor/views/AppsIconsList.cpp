@@ -292,8 +292,8 @@ void AppsIconsList::rebuild()
     }
 
     addHeader(u"Applications"_s);
-    const QStringList keys = applicationRowKeys(document.ownApplicationKeys(),
-        inputs_.actions.filteredNames());
+    const QStringList keys
+        = applicationRowKeys(document.ownApplicationKeys(), inputs_.actions.filteredNames());
     for (const QString& key : keys) {
         const QJsonObject entry = document.applications().value(key);
         const QJsonValue identifier = entry.value(u"bundleIdentifier"_s);

@@ -32,7 +32,8 @@ public:
         // A new document (its initial values) on the model.
         virtual std::unique_ptr<DezePackageDocument> makeDocument(AppModel& model) = 0;
         // The editor view over the model and the document; the document outlives the view.
-        virtual QWidget* makeView(AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent)
+        virtual QWidget* makeView(
+            AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent)
             = 0;
     };
     struct Services {

@@ -226,10 +226,8 @@ QWidget* DezePackageEditorView::buildMainRow()
     layout->setSpacing(0);
     DezePackageDocument& doc = *document_;
 
-    auto* sidebar = new EditorSidebar({ .state = state_,
-        .document = doc,
-        .alerts = services_.alerts,
-        .actions = *this });
+    auto* sidebar = new EditorSidebar(
+        { .state = state_, .document = doc, .alerts = services_.alerts, .actions = *this });
     sidebar->setObjectName(u"editorSidebar"_s);
     shell::notePaintsOf(*sidebar->addMenuButton(), lcPackages(), u"editorAddMenu"_s);
     auto* sidebarScroll = verticalScroll(sidebar, sidebarWidth, row);
@@ -243,10 +241,8 @@ QWidget* DezePackageEditorView::buildMainRow()
     auto* appsRow = new QHBoxLayout(apps);
     appsRow->setContentsMargins(0, 0, 0, 0);
     appsRow->setSpacing(0);
-    list_ = new AppsIconsList({ .state = state_,
-        .document = doc,
-        .scheduler = services_.scheduler,
-        .actions = *this });
+    list_ = new AppsIconsList(
+        { .state = state_, .document = doc, .scheduler = services_.scheduler, .actions = *this });
     QWidget* listColumn = padded(list_, 18, apps);
     listColumn->setMinimumWidth(listMinimumWidth);
     appsRow->addWidget(listColumn, 1);

@@ -194,17 +194,14 @@ EditorSidebar::EditorSidebar(Inputs inputs, QWidget* parent) : QWidget(parent), 
         [this] { inputs_.document.addManualEntry(); });
     add->addAction(symbolIcon(u"square.stack.3d.up", *this), u"\u279C Running Apps"_s, this,
         [this] { inputs_.document.addRunningApplicationIdentities(); });
-    add->addAction(symbolIcon(u"folder", *this), u"\u279C Applications Folders"_s, this, [this] {
-        inputs_.actions.openApplicationChooser(false);
-    });
-    add->addAction(symbolIcon(u"desktopcomputer", *this), u"\u279C Base macOS"_s, this, [this] {
-        inputs_.actions.openApplicationChooser(true);
-    });
+    add->addAction(symbolIcon(u"folder", *this), u"\u279C Applications Folders"_s, this,
+        [this] { inputs_.actions.openApplicationChooser(false); });
+    add->addAction(symbolIcon(u"desktopcomputer", *this), u"\u279C Base macOS"_s, this,
+        [this] { inputs_.actions.openApplicationChooser(true); });
     add->addAction(symbolIcon(u"plus.app", *this), u"\u279C Add Single App"_s, this,
         [this] { QTimer::singleShot(0, this, [this] { inputs_.document.addSingleApplication(); }); });
-    add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this, [this] {
-        inputs_.actions.openStoreSearch();
-    });
+    add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this,
+        [this] { inputs_.actions.openStoreSearch(); });
     layout->addWidget(addMenu_);
 
     layout->addWidget(shell::sunkenLine(this));

@@ -60,7 +60,8 @@ public:
             .version = in_.version,
             .storeSearchAddress = in_.storeSearchAddress });
     }
-    QWidget* makeView(AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent) override
+    QWidget* makeView(
+        AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent) override
     {
         return new DezePackageEditorView({ .alerts = in_.alerts,
                                              .requests = in_.requests,
@@ -83,7 +84,8 @@ private:
 
 DezePackageEditorController::Services programPackageEditor(const ProgramPackageEditorInputs& inputs)
 {
-    return { .factory = std::make_unique<ProgramEditorFactory>(inputs), .scheduler = inputs.platform.scheduler };
+    return { .factory = std::make_unique<ProgramEditorFactory>(inputs),
+        .scheduler = inputs.platform.scheduler };
 }
 
 } // namespace deze::packages

@@ -82,7 +82,8 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     setMaximumWidth(440);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (config_.selectiveCloseVisible) {
-        checkbox_ = new shell::GroupPopupCheckbox(u"Close "_s + config_.item.name,
+        checkbox_ = new shell::GroupPopupCheckbox(
+            u"Close "_s + config_.item.name,
             [&list = services_.list, id = config_.item.id](bool on) { list.setRowSelected(id, on); }, this);
         checkbox_->setFixedSize(20, 24);
         checkbox_->setBound(config_.selected);

@@ -455,8 +455,8 @@ void GroupWindowListPopup::rowDragEnded()
 
 void GroupWindowListPopup::fillRowMenu(QMenu& menu, const RunningAppItem& window)
 {
-    WindowRowMenuContext context { services_.model, services_.commands, group_, window, [this] { closeList(); },
-        services_.host ? services_.host->rowActions(group_, window) : nullptr };
+    WindowRowMenuContext context { services_.model, services_.commands, group_, window,
+        [this] { closeList(); }, services_.host ? services_.host->rowActions(group_, window) : nullptr };
     fillWindowRowMenu(menu, context);
 }
 

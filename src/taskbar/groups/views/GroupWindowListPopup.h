@@ -40,7 +40,9 @@ public:
     // The taskbar's own look, behind a list without glass.
     virtual void paintTaskbarLook(QPainter& painter, const QRectF& rect) = 0;
     // The task row's part of a row's menu.
-    virtual std::shared_ptr<TabRowActions> rowActions(const RunningAppGroup& group, const RunningAppItem& window) = 0;
+    virtual std::shared_ptr<TabRowActions> rowActions(
+        const RunningAppGroup& group, const RunningAppItem& window)
+        = 0;
     // A row's drag begins (the window's bare id) and ends.
     virtual void rowDragStarted(const QString& windowID) = 0;
     virtual void rowDragEnded() = 0;

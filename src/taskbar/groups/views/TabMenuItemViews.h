@@ -58,7 +58,8 @@ void fillOfferedGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& offered,
 
 // "Arrange Tabs": the settings entries ("Deze WS Options" only with `workspaceOptions`), the
 // switcher priority, then the moves. None: every entry disabled.
-QMenu* addArrangeTabsMenu(QMenu& parent, const std::shared_ptr<TabRowActions>& actions, bool workspaceOptions);
+QMenu* addArrangeTabsMenu(
+    QMenu& parent, const std::shared_ptr<TabRowActions>& actions, bool workspaceOptions);
 // "Color Options", filled by the row; disabled when the row gives no colours.
 QMenu* addColorOptionsSubmenu(QMenu& parent, const std::shared_ptr<TabRowActions>& actions);
 

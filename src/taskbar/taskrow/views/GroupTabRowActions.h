@@ -11,7 +11,8 @@ namespace deze {
 // priority, its colours, the settings entries and its resize handle.
 class GroupTabRowActions final : public TabRowActions {
 public:
-    GroupTabRowActions(WindowTaskRowContext row, RunningAppGroup group, TaskOrderActions order, TaskColorActions colors)
+    GroupTabRowActions(
+        WindowTaskRowContext row, RunningAppGroup group, TaskOrderActions order, TaskColorActions colors)
         : row_(std::move(row)), group_(std::move(group)), order_(std::move(order)), colors_(std::move(colors))
     { }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/views/TaskButtonActions.h"
 
 #include <QAbstractButton>

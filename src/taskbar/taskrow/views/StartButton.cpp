@@ -7,10 +7,10 @@
 #include "shell/views/BarMenu.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SymbolColumnMenuStyle.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
-#include "taskbar/TaskbarLog.h"
 #include "taskbar/view/StartButtonHandler.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -303,8 +303,8 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, sh
     look.textItemOpacity = model.textItemOpacity();
     look.highlightsEnabled = highlightsEnabled;
 
-    auto* button = new StartButton(scheduler, requests, std::move(look), &handler,
-        model.hoverOpensApplicationContainer(), 1.2, parent);
+    auto* button = new StartButton(
+        scheduler, requests, std::move(look), &handler, model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
     return button;

@@ -53,8 +53,9 @@ public:
     // `requests` opens Settings at the start icon's setting (the menu's "Deze Settings");
     // `handler` answers the clicks, the hover and the other entries (none: nothing happens, and the
     // update check's entry is shown disabled).
-    StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look, StartButtonHandler* handler,
-        bool hoverEnabled, double hoverDelaySeconds = 1.2, QWidget* parent = nullptr);
+    StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look,
+        StartButtonHandler* handler, bool hoverEnabled, double hoverDelaySeconds = 1.2,
+        QWidget* parent = nullptr);
     ~StartButton() override;
 
     const Look& look() const { return look_; }

@@ -104,8 +104,10 @@ void addNewGroupEntries(QMenu& menu, const Task& task)
 void addParentGroupEntries(QMenu& menu, const Task& task)
 {
     if (!task->isOwnWindow()) {
-        addTabMenuItem(menu, TabMenuItem::moveToParentGroup, step(task, &WindowTaskActions::moveToParentGroup));
-        addTabMenuItem(menu, TabMenuItem::restoreParentGroup, step(task, &WindowTaskActions::restoreParentGroup));
+        addTabMenuItem(
+            menu, TabMenuItem::moveToParentGroup, step(task, &WindowTaskActions::moveToParentGroup));
+        addTabMenuItem(
+            menu, TabMenuItem::restoreParentGroup, step(task, &WindowTaskActions::restoreParentGroup));
     }
     addTabMenuItem(menu, TabMenuItem::addApplicationToFavorites, step(task, &WindowTaskActions::addFavorite));
 }
@@ -123,7 +125,8 @@ void fillWorkspaceMenu(QMenu& menu, const Task& task, TabSystemColorPicker& pick
     addParentGroupEntries(menu, task);
     menu.addSeparator();
     addColorOptionsMenu(menu, task->colors(), false, picker);
-    addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
+    addTabMenuItem(
+        menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
     menu.addSeparator();
     addTabMenuItem(menu, TabMenuItem::open, step(task, &WindowTaskActions::click));
     addTabMenuItem(menu, TabMenuItem::unfullscreen, step(task, &WindowTaskActions::toggleFullScreen));
@@ -140,7 +143,8 @@ void fillWindowMenu(QMenu& menu, const Task& task, TabSystemColorPicker& picker)
         addTabMenuItem(menu, TabMenuItem::maximizeWindow, step(task, &WindowTaskActions::maximize));
         addTabMenuItem(menu, TabMenuItem::unmaximizeWindow, step(task, &WindowTaskActions::unMaximize));
         if (item.bundleIdentifier.value_or(QString()) != u"com.apple.systempreferences"_s)
-            addTabMenuItem(menu, TabMenuItem::fullscreenToggle, step(task, &WindowTaskActions::toggleFullScreen));
+            addTabMenuItem(
+                menu, TabMenuItem::fullscreenToggle, step(task, &WindowTaskActions::toggleFullScreen));
         menu.addSeparator();
     }
     addTabMenuItem(menu, TabMenuItem::resizeTab, resizeStep(task));
@@ -156,7 +160,8 @@ void fillWindowMenu(QMenu& menu, const Task& task, TabSystemColorPicker& picker)
     }
     addColorOptionsMenu(menu, task->colors(), true, picker);
     if (task->colors().offersDefaultColor())
-        addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
+        addTabMenuItem(
+            menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
     menu.addSeparator();
     addTabMenuItem(menu, TabMenuItem::minimizeWindow, step(task, &WindowTaskActions::minimizeWindow));
     addTabMenuItem(menu, quitApplicationMenuLabel(item), step(task, &WindowTaskActions::quit));
@@ -178,8 +183,8 @@ void fillColorOptionsMenu(
         return [colors, what](const std::optional<QString>& name) { (colors.*what)(name); };
     };
     if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
-        fillTemporaryColorMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)), picker,
-            colors.current(), set(&TaskColorActions::setCustomColor));
+        fillTemporaryColorMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)),
+            picker, colors.current(), set(&TaskColorActions::setCustomColor));
         if (colors.offersDefaultColor()) {
             const auto application = item.bundleIdentifier ? std::optional(item.appName) : std::nullopt;
             fillDefaultColorMenu(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), picker,
@@ -194,8 +199,9 @@ void fillColorOptionsMenu(
         if (colors.offersDefaultColor() && offerAppDefault)
             fillDefaultColorMenu(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), picker,
                 colors.current(), set(&TaskColorActions::setDefaultColor),
-                colors.offersRecommendedColor() ? std::function<void()>([colors] { colors.setRecommendedColor(); })
-                                                : std::function<void()>());
+                colors.offersRecommendedColor()
+                    ? std::function<void()>([colors] { colors.setRecommendedColor(); })
+                    : std::function<void()>());
     }
     if (colors.offersDefaultColor())
         fillTabTransparencyMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)),

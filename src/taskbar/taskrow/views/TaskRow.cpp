@@ -354,7 +354,10 @@ public:
         row_.state_.overflowPopupHold = held;
         emit row_.stateChanged();
     }
-    void presentWindowList(RunningAppGroupButton& button) override { row_.presentWindowList(button, inputs_); }
+    void presentWindowList(RunningAppGroupButton& button) override
+    {
+        row_.presentWindowList(button, inputs_);
+    }
     std::shared_ptr<TabRowActions> menuActions() override { return row_.groupMenuActions(group_, inputs_); }
 
 private:
@@ -399,12 +402,13 @@ QWidget* TaskRow::groupEntryView(
 
 WindowTaskRowContext TaskRow::windowTaskRow()
 {
-    return { services_.model, services_.platform, services_.commands, services_.colorPicker, services_.requests,
-        services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
+    return { services_.model, services_.platform, services_.commands, services_.colorPicker,
+        services_.requests, services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
         [this](const PidSet& processes) { rescanStale(processes); } };
 }
 
-std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs)
+std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
+    const RunningAppGroup& group, const TaskSlotInputs& inputs)
 {
     AppModel& model = services_.model;
     // The lone window's colours, else the group's, falling back to its first window's application.
@@ -446,7 +450,8 @@ public:
             appearance::TaskbarBackground::of(
                 m, 1.0, m.interfaceBaseColorMode(), m.interfaceBaseColor(), false, m.useTaskbarGradient()));
     }
-    std::shared_ptr<TabRowActions> rowActions(const RunningAppGroup& group, const RunningAppItem& task) override
+    std::shared_ptr<TabRowActions> rowActions(
+        const RunningAppGroup& group, const RunningAppItem& task) override
     {
         auto actions = std::make_shared<WindowTaskActions>(row_.windowTaskRow(),
             WindowTaskSlotInputs { task, inputs_.width, inputs_.blueStripAtTop, inputs_.setLastUnlocks,
@@ -552,8 +557,7 @@ void TaskRow::makeArmedHandles()
         auto* tab = const_cast<QWidget*>(it.key());
         const QString id = it->id;
         auto* handle = new TaskResizeHandle(services_.platform, tab,
-            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width,
-            resizeTarget(id));
+            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width, resizeTarget(id));
         it->handle = handle;
         const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
         connect(this, &TaskRow::stateChanged, handle, armed);
@@ -566,10 +570,14 @@ class TaskRow::ResizeTarget final : public TaskResizeTarget {
 public:
     ResizeTarget(TaskRow& row, QString id) : row_(row), id_(std::move(id)) { }
 
-    void beginResize() override { row_.services_.commands.run(taskbar::RefreshCommand::SuspendForTaskResize); }
+    void beginResize() override
+    {
+        row_.services_.commands.run(taskbar::RefreshCommand::SuspendForTaskResize);
+    }
     void commitWidth(double width) override
     {
-        row_.services_.model.modify(state::taskWidthOverrides, [&](DoubleMap& widths) { widths.insert(id_, width); });
+        row_.services_.model.modify(
+            state::taskWidthOverrides, [&](DoubleMap& widths) { widths.insert(id_, width); });
     }
     void endResize() override { row_.endResize(); }
     void disarm() override

@@ -171,7 +171,8 @@ private:
     // What a window task's actions reach of the row.
     WindowTaskRowContext windowTaskRow();
     // The row's part of a group tab's menus: the tab's moves, priority, colours and resize.
-    std::shared_ptr<TabRowActions> groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs);
+    std::shared_ptr<TabRowActions> groupMenuActions(
+        const RunningAppGroup& group, const TaskSlotInputs& inputs);
     // Hidden lists go, unless a drag from one of their rows still runs.
     void dropHiddenLists();
     // The drop's cue is taken and both ids go before the model changes; then the drag finishes.

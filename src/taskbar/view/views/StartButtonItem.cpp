@@ -14,7 +14,8 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
     QWidget* button = nullptr;
     if (rows.startButtonActions)
         button = makeStartButton(rows.model, rows.scheduler, rows.requests, *rows.startButtonActions,
-            rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell, rows.startButtonFaces);
+            rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell,
+            rows.startButtonFaces);
     slot->setFixedSize(button ? button->width() : 0, int(bar.height));
     return slot;
 }

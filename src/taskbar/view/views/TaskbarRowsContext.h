@@ -25,6 +25,7 @@ class TaskbarSwellCoordinator;
 } // namespace deze
 namespace deze::launchers {
 class LaunchListMoves;
+class QuicklyLaunchIconEditor;
 class QuicklyLaunchRow;
 }
 namespace deze::appearance {
@@ -149,7 +150,7 @@ struct TaskbarRowsContext {
     // The row's removals, copies and favorite drops; none: shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
-    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon;
+    launchers::QuicklyLaunchIconEditor* iconEditor = nullptr;
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;

@@ -74,11 +74,12 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
     context_->launchLists = services_.launchLists;
-    context_->editQuicklyLaunchItemIcon = services_.editQuicklyLaunchItemIcon;
+    context_->iconEditor = services_.iconEditor;
     context_->folderPopups = services_.folderPopups;
     context_->displayAwake = services_.displayAwake;
     context_->startButtonFaces = services_.startButtonFaces;
-    startButtonActions_ = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests, owner_);
+    startButtonActions_
+        = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests, owner_);
     context_->startButtonActions = startButtonActions_.get();
     arrowHover_.onChange = [this] { scheduleReplan(); };
     readSettings();

@@ -37,6 +37,7 @@ class Requests;
 } // namespace deze::shell
 namespace deze::launchers {
 class LaunchListMoves;
+class QuicklyLaunchIconEditor;
 class QuicklyLaunchRow;
 }
 namespace deze::appearance {
@@ -76,7 +77,7 @@ struct TaskbarRowServices {
     // those entries are shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
-    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon = {};
+    launchers::QuicklyLaunchIconEditor* iconEditor = nullptr;
     // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
@@ -98,8 +99,8 @@ public:
     using RowServices = TaskbarRowServices;
 
     // `owner`: the panel that shows the view; none: the start button opens nothing, nothing hides.
-    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests, TaskbarViewOwner* owner,
-        RowServices services = {}, QWidget* parent = nullptr);
+    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+        TaskbarViewOwner* owner, RowServices services = {}, QWidget* parent = nullptr);
     ~TaskbarView() override;
 
     // 0 for a horizontal panel; +90 or -90 in a side host.
