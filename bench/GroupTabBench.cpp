@@ -135,8 +135,8 @@ void OpenFiftyWindowList(benchmark::State& state)
     QImage painted;
     // The row's part: the list, made once and drawn at each opening.
     struct ListRow final : RunningAppGroupButton::Row {
-        ListRow(Bar& bar, std::unique_ptr<GroupWindowListPopup>& list, QImage& painted)
-            : bar(bar), list(list), painted(painted)
+        ListRow(Bar& on, std::unique_ptr<GroupWindowListPopup>& made, QImage& into)
+            : bar(on), list(made), painted(into)
         { }
         void setOverflowPopupHold(bool) override { }
         void presentWindowList(RunningAppGroupButton& b) override

@@ -226,11 +226,7 @@ void Workspaces::updateWorkspaceTitleResolveTimer()
 }
 void Workspaces::setTaskbarHidden(bool hidden)
 {
-    // Before the model's observers run (and after they stop) only the model's flag changes.
-    if (started_)
-        timers_->setTaskbarHidden(hidden);
-    else
-        model_.set(state::taskbarIsHidden, hidden);
+    timers_->setTaskbarHidden(hidden);
 }
 platform::TimerHandle Workspaces::startDelayedActionRefresh()
 {

@@ -84,8 +84,6 @@ public:
     void restartRefreshTimer(std::optional<double> firstFireDelay = std::nullopt);
     void restartBackgroundTaskbarRefreshTimer();
     void updateWorkspaceTitleResolveTimer();
-    // The taskbar's panels hid or showed it: the timers follow once the model's observers run;
-    // before, only the model's flag changes.
     void setTaskbarHidden(bool hidden);
     // The delayed action refresh: waits `actionRefreshDelayMS`, then runs what `actionRefreshMode`
     // says. Cancelling the handle before it runs drops it.

@@ -253,8 +253,7 @@ TEST_F(CompositionTest, ATabRequestHidesTheStartMenuSelectsTheTabAndShowsTheWind
     start();
     app::CompositionParts& parts = *composition->parts();
     const qint64 revision = parts.packages.homebrew.statusRevision();
-    parts.panels.startMenu.showStartMenu(QRect(0, 1040, 48, 40));
-    advance(2);
+    parts.panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     ASSERT_TRUE(parts.panels.startMenu.isVisible());
     composition->showSettingsTab(shell::LaunchListTab::homebrew);
     advance(2);

@@ -44,12 +44,12 @@ protected:
 TEST_F(EditorChooserTest, OpensOnTheScanWithEveryCandidateTickedAndAddsTheTickedOnesInListOrder)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, true);
+    packages::openApplicationChooser(state, platform().paths, platform().workspace, true);
     EXPECT_TRUE(state.showingAppChooser());
     EXPECT_EQ(chooser.candidateRows()->count(), 2);
     EXPECT_EQ(chooser.countLabel()->text(), u"2 of 2 selected"_s);
 
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    packages::openApplicationChooser(state, platform().paths, platform().workspace, false);
     ASSERT_EQ(state.candidateList().size(), 3);
     EXPECT_EQ(state.selectedCandidatePaths(), (QSet<QString> { editorSystem, editorUser, files }));
     EXPECT_EQ(chooser.countLabel()->text(), u"3 of 3 selected"_s);
@@ -85,7 +85,7 @@ TEST_F(EditorChooserTest, NothingTickedOrNothingFoundAddsNothingAndReportsZero)
         document().startBlankPackage();
         const auto before = document().applications();
         AddApplicationsChooser chooser(state, document());
-        openApplicationChooser(state, platform().paths, platform().workspace, false);
+        packages::openApplicationChooser(state, platform().paths, platform().workspace, false);
         chooser.selectNoneButton()->click();
         const QString total = c.emptyFolders ? u"0"_s : u"3"_s;
         EXPECT_EQ(chooser.countLabel()->text(), u"0 of "_s + total + u" selected"_s);
@@ -99,7 +99,7 @@ TEST_F(EditorChooserTest, NothingTickedOrNothingFoundAddsNothingAndReportsZero)
 TEST_F(EditorChooserTest, SelectAllTicksEveryoneAgainAndCancelOnlyCloses)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    packages::openApplicationChooser(state, platform().paths, platform().workspace, false);
     ASSERT_EQ(chooser.candidateRows()->count(), 3);
     chooser.selectNoneButton()->click();
     chooser.selectAllButton()->click();
@@ -118,7 +118,7 @@ TEST_F(EditorChooserTest, SelectAllTicksEveryoneAgainAndCancelOnlyCloses)
 TEST_F(EditorChooserTest, Render)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    packages::openApplicationChooser(state, platform().paths, platform().workspace, false);
     ASSERT_EQ(chooser.candidateRows()->count(), 3);
     tick(chooser, 2)->click();
     render(chooser, QSize(650, 560), u"editor-add-applications-chooser.png"_s);

@@ -66,7 +66,7 @@ TEST_F(PresetSettingsTest, ABatteryColourOnlyTheProgramKnowsComesWithItsValue)
 
 TEST_F(PresetSettingsTest, NothingIsCollectedOrAppliedWithoutADomainOfOurOwn)
 {
-    PresetSettings none({ model(), platform().paths, requests, {}, std::nullopt });
+    PresetSettings none({ model(), platform().paths, {}, std::nullopt });
     EXPECT_FALSE(none.currentPresetPreferences());
     model().set(setting::barOpacity, 0.42);
     EXPECT_FALSE(none.applyPresetSettings({ { u"barOpacity"_s, 0.9 } }, u"P"_s));

@@ -515,12 +515,15 @@ TEST_F(PanelController, HidingAndShowingReachTheRefreshCycleOrTheModel)
     noBuffer();
     build();
     controller->hideTaskbarPanels();
-    EXPECT_TRUE(model.taskbarIsHidden()) << "with no refresh cycle, only the model hears it";
+    EXPECT_TRUE(model.taskbarIsHidden()) << "the peers tell the model";
     const auto frame = controller->showTaskbarPanels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->height(), 34);
     EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_EQ(peers.heardHidden, (QList<bool> { true, false }));
 
+    // A rebuilt bar reports each change once more.
+    peers.heardHidden.clear();
     build();
     controller->hideTaskbarPanels();
     controller->showTaskbarPanels();

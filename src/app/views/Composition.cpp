@@ -234,6 +234,7 @@ void Composition::finishStartUp()
     parts.panels.taskbar.rebuildTaskbarPanels();
     note("startModelObservers");
     parts.desktop.workspaces.startModelObservers();
+    parts.panels.taskbarPeers.modelObserversStarted();
     note("startSwitcher");
     parts.panels.switcher.startSwitcher();
     // From here the permission window may open; a request that came earlier (the model start's

@@ -59,7 +59,10 @@ void ProgramTaskbarPeers::cancelMagnifiedRocks()
 
 void ProgramTaskbarPeers::setTaskbarHidden(bool hidden)
 {
-    workspaces_.setTaskbarHidden(hidden);
+    if (observing_)
+        workspaces_.setTaskbarHidden(hidden);
+    else
+        model_.set(state::taskbarIsHidden, hidden);
 }
 
 } // namespace deze::app

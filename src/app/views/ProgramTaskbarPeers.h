@@ -44,6 +44,9 @@ public:
     bool workspacePopupHoldsPointer() const override;
     void cancelMagnifiedRocks() override;
     void setTaskbarHidden(bool hidden) override;
+    // From here a hidden or shown taskbar reaches the workspaces' refresh cycle; before, only
+    // the model's flag changes.
+    void modelObserversStarted() { observing_ = true; }
 
 private:
     AppModel& model_;
@@ -52,6 +55,7 @@ private:
     taskbar::WindowTaskButtons& taskButtons_;
     TaskbarSwellCoordinator& swell_;
     workspaces::Workspaces& workspaces_;
+    bool observing_ = false;
 };
 
 } // namespace deze::app
