@@ -73,6 +73,10 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
         ::close(fd);
         return std::unexpected(PackError::ArchiveFailed);
     }
+    if (const auto declared = declaredZipEntries(fd); declared && *declared > limits::members) {
+        ::close(fd);
+        return std::unexpected(PackError::EntryCount);
+    }
     std::unique_ptr<zip_t, ZipCloser> archive(zipCalls().zip_fdopen(fd, ZIP_CHECKCONS, &error));
     if (!archive) {
         ::close(fd);

@@ -108,6 +108,10 @@ std::expected<ZipArchive, PackageFailure> openArchive(int packageFd, int flags)
     Descriptor fd(::fcntl(packageFd, F_DUPFD_CLOEXEC, 0));
     if (fd.get() < 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
         return std::unexpected(PackError::ArchiveFailed);
+    if (const auto declared = declaredZipEntries(fd.get()); declared && *declared > limits::members)
+        return std::unexpected(PackError::EntryCount);
+    if (::lseek(fd.get(), 0, SEEK_SET) != 0)
+        return std::unexpected(PackError::ArchiveFailed);
     int error = 0;
     zip_t* archive = zipCalls().zip_fdopen(fd.get(), flags, &error);
     if (!archive)

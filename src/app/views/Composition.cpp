@@ -37,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 namespace deze::app {
 
@@ -108,6 +109,11 @@ void Composition::note(const char* step)
 
 void Composition::start()
 {
+    // However the start-up ends, the event loop that may follow is the program's own.
+    struct Started {
+        bool& started;
+        ~Started() { started = true; }
+    } started { started_ };
     // Before launch finishes. The toolkit's tool-tip delay stays as it is: no other delay is
     // asked for.
     note("setAccessibilityMessagingTimeout");
@@ -251,6 +257,10 @@ void Composition::finishStartUp()
     QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived,
         &parts.panels.packageFiles, &PackageFileImports::importPackageFiles);
     parts.panels.packageFiles.importPackageFiles(commandLine_.packagePaths);
+    // An import waits for its questions and its work while the event loop turns: a quit heard
+    // meanwhile has taken everything down, and the start-up goes no further.
+    if (terminating_)
+        return;
     note("registerGlobalHotKeys");
     controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(*model_, platform_, alerts_, parts.panels);
     note("reportPendingRuntimeIssue");
@@ -391,6 +401,16 @@ void Composition::quit()
     if (terminating_)
         return;
     terminating_ = true;
+    // Heard inside a loop of its own (a question, the wait for an import's work), a part of the
+    // program is still on the stack below: the parts go once every loop has ended (finish), not
+    // from under it. Before start() returns, any loop that runs is such a one.
+    const int ownLoops = started_ ? 1 : 0;
+    if (QThread::currentThread()->loopLevel() > ownLoops) {
+        if (parts_)
+            parts_->panels.packageFiles.stop();
+        endApplication_();
+        return;
+    }
     stop();
     endApplication_();
 }

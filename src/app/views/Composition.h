@@ -111,6 +111,7 @@ private:
     shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;
+    bool started_ = false; // start() has returned
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
