@@ -108,8 +108,7 @@ SettingsWindowLayer::SettingsWindowLayer(const CompositionInputs& in, CoreLayer&
           = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser
           = [&chooser = views.presetsChooser] { chooser.showApplicationPresetsChooser(true); } }),
-      settingsPanel(in.model, in.platform, in.modals,
-          { .content = &settingsContent, .launcherPaths = &desktop.launchers.paths() })
+      settingsPanel(in.model, in.platform, in.modals, { .content = &settingsContent })
 { }
 
 settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(AppModel& windowModel)

@@ -16,8 +16,6 @@ struct SettingsContentActions {
     std::function<void()> done;
     // The page's developer options were expanded (true) or collapsed.
     std::function<void(bool expanded)> resizeForDeveloperOptions;
-    // Opens the custom launcher editor.
-    std::function<void()> showCustomLauncher;
 };
 
 // The one door to the settings window's content: the tab frame with its Settings page, and the

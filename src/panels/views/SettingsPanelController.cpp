@@ -1,7 +1,6 @@
 #include "panels/views/SettingsPanelController.h"
 
 #include "launchers/CustomLaunchers.h"
-#include "launchers/QuicklyLaunchPaths.h"
 #include "model/AppModel.h"
 #include "panels/SettingsWindowGeometry.h"
 #include "panels/views/SettingsContent.h"
@@ -111,8 +110,6 @@ void SettingsPanelController::installSettingsContent()
         if (SettingsPanelController* c = self.data())
             c->setDeveloperOptionsExpanded(expanded);
     };
-    if (launchers::QuicklyLaunchPaths* paths = services_.launcherPaths)
-        actions.showCustomLauncher = [paths] { paths->showCustomLauncherWindow(std::nullopt); };
     QWidget* content = services_.content ? services_.content->build(model_, actions, &panel) : nullptr;
     if (!content) {
         content = new QWidget(&panel);

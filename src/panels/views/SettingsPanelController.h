@@ -15,9 +15,6 @@ class QWindow;
 namespace deze {
 class AppModel;
 }
-namespace deze::launchers {
-class QuicklyLaunchPaths;
-}
 namespace deze::platform {
 struct Platform;
 }
@@ -39,8 +36,6 @@ public:
     struct Services {
         // The window's content; none, and the window holds an empty content area.
         SettingsContent* content = nullptr;
-        // What the content's "Custom Launcher" opens through; none: it opens nothing.
-        launchers::QuicklyLaunchPaths* launcherPaths = nullptr;
         // Hands free memory back to the system; runs off the main thread. Unset, the C
         // allocator's trim.
         std::function<void()> releaseMemory;
