@@ -18,6 +18,7 @@
 #include "platform/Processes.h"
 #include "settings/SettingsTabActions.h"
 #include "settings/presets/SettingsLines.h"
+#include "settings/presets/views/DezeSettingsAppearanceControls.h"
 #include "settings/views/TabChrome.h"
 #include "shell/Requests.h"
 #include "startmenu/views/AppButtonsBehaviorView.h"
@@ -158,11 +159,9 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
             .showPresetsChooser
             = [&chooser = views.presetsChooser](bool flash) { chooser.showApplicationPresetsChooser(flash); },
             .showPresetQuickPick = [&pick = views.presetQuickPick] { pick.showPresetQuickPickMenu(); },
-            .openIconsPage =
-                [&launchList = views.launchList, &requests] {
-                    launchList.state().showAppIcons();
-                    requests.showSettingsWindow();
-                },
+            .openIconsPage
+            = [&launchList = views.launchList,
+                  &requests] { settings::openApplicationIconsWindowColors(launchList, requests); },
             .pickColor =
                 [&picker = views.colorPicker](
                     const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
