@@ -6,6 +6,7 @@
 #include "packages/PresetSettings.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "platform/sim/SimPlatform.h"
+#include "startmenu/ApplicationCatalogue.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +26,8 @@ struct PackageEditorDesk {
         .paths = sim.platform().paths,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") } };
+    // The program's one catalogue of installed applications, over the simulated ones.
+    startmenu::ApplicationCatalogue applications { sim.platform().installedApplications };
 
     packages::DezePackageDocument::Services documentServices()
     {
@@ -37,6 +40,7 @@ struct PackageEditorDesk {
             .requests = requests,
             .customIcons = icons,
             .presetSettings = settings,
+            .applications = applications,
             .version = QStringLiteral("3.1") };
     }
 };

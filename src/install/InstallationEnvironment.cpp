@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
+#include "platform/SystemInfo.h"
 #include "shell/Requests.h"
 
 #include <chrono>
@@ -29,6 +30,7 @@ DezeInstallationHandoff::Environment currentInstallationEnvironment(
     environment.build = copies.currentBuild();
     environment.arguments = arguments;
     environment.applicationsDirectory = platform.paths.applications();
+    environment.launchServices = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices);
     return environment;
 }
 

@@ -84,14 +84,19 @@ void launchInstalledCopy(const QString& target, const Environment& environment, 
 
     // Only the first of the two outcomes acts: the platform's answer or the time-out.
     auto settled = std::make_shared<bool>(false);
-    system.schedule(launchConfirmationSeconds, [settled, &system, target] {
-        if (*settled)
-            return;
-        *settled = true;
-        system.fail(u"macOS did not confirm launching the installed copy at: "_s + target);
-        system.quit();
-    });
-    const QStringList arguments { handoffFlag, QString::number(environment.currentPID), environment.currentURL };
+    system.schedule(
+        launchConfirmationSeconds, [settled, &system, target, launchServices = environment.launchServices] {
+            if (*settled)
+                return;
+            *settled = true;
+            system.fail((launchServices ? u"macOS did not confirm launching the installed copy at: "_s
+                                        : u"The installed copy did not start within %1 seconds: "_s.arg(
+                                            launchConfirmationSeconds))
+                + target);
+            system.quit();
+        });
+    const QStringList arguments { handoffFlag, QString::number(environment.currentPID),
+        environment.currentURL };
     system.open(resolved, arguments,
         [settled, environment, &system, target, resolved](
             std::optional<Application> started, std::optional<QString> error) {
@@ -108,7 +113,10 @@ void launchInstalledCopy(const QString& target, const Environment& environment, 
                 system.quit();
                 return;
             }
-            system.fail(u"macOS did not launch the expected Applications copy at: "_s + target);
+            system.fail((environment.launchServices
+                                     ? u"macOS did not launch the expected Applications copy at: "_s
+                                     : u"Another program started in place of the installed copy at: "_s)
+                + target);
             system.quit();
         });
 }

@@ -23,6 +23,9 @@ struct Environment {
     QString build;
     QStringList arguments; // the executable first
     QString applicationsDirectory;
+    // macOS's Launch Services start the copy (its failures are named after macOS); elsewhere the
+    // program starts it itself.
+    bool launchServices = true;
 };
 
 // What the hand-over asks of the system, so the logic can be driven by a script. It outlives the

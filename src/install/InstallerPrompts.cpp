@@ -34,6 +34,7 @@ bool InstallerPrompts::confirmQuitInstaller()
     alert.showsApplicationIcon = false;
     alert.messageText = u"Quit Deze?"_s;
     alert.buttons = { u"Cancel"_s, u"Quit & Wipe Data"_s, u"Just Quit & Close"_s };
+    alert.destructiveButton = 2;
     alert.placedAsModalWindow = true;
     const int response = alerts_.presentTaskbarAlert(alert, 0.5).response;
     if (response == shell::alertThirdButton) {

@@ -22,8 +22,9 @@ public:
 
     // The Settings window on `tab`; the Start Menu goes away first. With `key` (a search key such
     // as "search.autoHide") the Settings tab opens with that setting highlighted: an open window
-    // closes first and opens again on the next turn, so the highlight starts anew. The Homebrew
-    // tab reads its checks again.
+    // closes first and opens again on the next turn, so the highlight starts anew. On the Icons &
+    // Colors tab the key is a row id (such as "theme:customButtonIcon") brought forward. The
+    // Homebrew tab reads its checks again.
     virtual void showSettingsTab(LaunchListTab tab, const std::optional<QString>& key = std::nullopt) = 0;
     virtual void closeSettings() = 0;
     // The Settings window at whatever tab its tab state has selected.

@@ -62,7 +62,8 @@ protected:
         {
             return { .applicationURL = u"/home/user/Applications/Deze.app"_s,
                 .applicationIcon = QIcon(u":/deze/deze.svg"_s).pixmap(128).toImage(),
-                .bundleID = u"com.dezesoftware.deze"_s };
+                .bundleID = u"com.dezesoftware.deze"_s,
+                .grantsExist = f.grantsExist };
         }
         bool accessibilityStatus() override { return f.accessibility; }
         bool screenStatus() override { return f.screen; }
@@ -126,6 +127,7 @@ protected:
     std::unique_ptr<DezePermissionController> controller_;
     bool accessibility = false;
     bool screen = false;
+    bool grantsExist = true;
     bool mayChange = true;
     int restarts = 0;
     int directMethods = 0;

@@ -7,24 +7,28 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "panels/AnimationStyles.h"
+#include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/SettingsTabRequests.h"
 #include "settings/views/SettingsCard.h"
-#include "model/NotificationCenter.h"
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
 #include "tracking/actions/Permissions.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +131,7 @@ protected:
             .requests = requests,
             .state = *state,
             .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .application = { .model = model(),
                 .requests = requests,
                 .alerts = alerts,
@@ -412,6 +417,35 @@ TEST_F(SettingsTabViewTest, TheResetTakesTheGuidedRoadUnlessTheLegacyFlagOrTheSe
     EXPECT_TRUE(row.resetButton()->isEnabled());
 }
 
+// A desktop without privacy grants (X11's): both stand granted whatever the flags say, the note says
+// none is needed, and the buttons that would open or reset them stay, off, with the reason.
+TEST_F(SettingsTabViewTest, WithoutGrantsBothStandGrantedAndTheResetIsOffWithItsReason)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::PrivacyGrants);
+    model().set(setting::dezeUseNewPermissionOnboarding, false);
+    CountedPermissionWindow window;
+    const auto permissions = makePermissions(&window);
+    EXPECT_FALSE(permissions->permissionResetAvailable());
+    PermissionsRow row(model(), *permissions, requests);
+    for (const bool flags : { false, true }) {
+        SCOPED_TRACE(flags);
+        model().set(state::accessibilityTrusted, flags);
+        model().set(state::screenCaptureTrusted, flags);
+        EXPECT_EQ(row.findChild<QLabel*>(u"permissions.accessibilityMark"_s)->text(), u"✅"_s);
+        EXPECT_EQ(row.screenCaptureButton()->text(), u"✅ Screen Capture"_s);
+        auto* note = row.findChild<QLabel*>(u"permissions.note"_s);
+        EXPECT_EQ(note->text(), PermissionsRow::noGrantsNote().text);
+        for (QPushButton* off : { row.resetButton(), row.accessibilityButton(), row.screenCaptureButton() }) {
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+            EXPECT_EQ(off->toolTip(), shell::unavailable::privacyGrants);
+        }
+    }
+    // Nothing reaches a reset, the confirmed one included.
+    permissions->confirmPermissionReset();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(sim.processes.requests().empty()) << "tccutil never runs";
+}
+
 TEST_F(SettingsTabViewTest, TheHeaderAndPermissionRowsRenderInBothGrantStates)
 {
     const auto permissions = makePermissions(nullptr);
@@ -532,6 +566,13 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     render(view, u"settings-tab-lit-row"_s, QSize(1080, 760));
     advance(2.0);
     EXPECT_FALSE(media->isHighlighted());
+    // The highlight fades out over 0.25 s, easing out: more than half gone half-way.
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 1.0);
+    advance(0.125);
+    EXPECT_GT(media->highlightPresence(), 0.0);
+    EXPECT_LT(media->highlightPresence(), 0.5);
+    advance(0.13);
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 0.0);
 
     // A target no row carries: nothing scrolls and nothing lights.
     const auto before = view.scrollDestination();
@@ -570,6 +611,37 @@ TEST_F(SettingsTabViewTest, TheAppButtonsNotificationOpensItsSheetOnceAndClosing
     state->showingMediaAreaSettings = true;
     view.refresh();
     EXPECT_FALSE(state->showingMediaAreaSettings);
+}
+
+// The Configure Animation sheet is as high as the rows of the chosen type: a type with fewer
+// rows leaves no empty band.
+TEST_F(SettingsTabViewTest, ASheetFollowsTheHeightOfItsContent)
+{
+    const auto permissions = makePermissions(nullptr);
+    panels::ScaleFadeAnimationSettingsView* content = nullptr;
+    SettingsTabSheets sheets;
+    sheets.animation = [&](std::function<void()> close, QWidget* parent) -> QWidget* {
+        content = new panels::ScaleFadeAnimationSettingsView(
+            model(), std::move(close), panels::animation::typeNames(), parent);
+        return content;
+    };
+    model().set(setting::animationStyle, QString(panels::animation::scaleFade));
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), {}, sheets));
+    view.show();
+    state->showingAnimationConfiguration = true;
+    view.refresh();
+    QWidget* sheet = view.openSheet(state->showingAnimationConfiguration);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(content, nullptr);
+    QApplication::processEvents();
+    const int tall = sheet->height();
+
+    content->setSelectedType(QString(panels::animation::instantHide));
+    QApplication::processEvents();
+    QApplication::processEvents(); // the old rows go on the next turn
+    EXPECT_LT(sheet->height(), tall);
+    EXPECT_EQ(sheet->height(), content->sizeHint().height());
+    sheet->close();
 }
 
 TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOwnersSay)

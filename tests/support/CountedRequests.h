@@ -14,7 +14,9 @@ public:
     void showSettingsTab(shell::LaunchListTab tab, const std::optional<QString>& key) override
     {
         settingsTabs.append(tab);
-        if (key)
+        if (key && tab == shell::LaunchListTab::appIcons)
+            iconRows.append(*key);
+        else if (key)
             settingsKeys.append(*key);
         else if (tab == shell::LaunchListTab::settings)
             ++settingsShown;
@@ -57,6 +59,7 @@ public:
     int settingsWindowShown = 0;
     int settingsToggles = 0;
     int commandsTabShown = 0;
+    QStringList iconRows;
     int homebrewTabShown = 0;
     int packageEditorOpened = 0;
     // What the Settings window's toggle answers.

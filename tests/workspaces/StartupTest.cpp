@@ -44,6 +44,20 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
     EXPECT_FALSE(model().accessibilityGrantRestartRequested());
 }
 
+// The Settings row and the permission window read the same answer from the start: the screen-capture
+// check that never prompts, before any switcher was shown.
+TEST_F(Startup, TheScreenCaptureGrantIsReadWithoutAPromptAtTheStart)
+{
+    for (const bool granted : { true, false }) {
+        SCOPED_TRACE(granted);
+        desktop().screenCaptureGranted = granted;
+        model().set(state::screenCaptureTrusted, !granted);
+        ws().startModelObservers();
+        EXPECT_EQ(model().screenCaptureTrusted(), granted);
+        EXPECT_EQ(desktop().screenCaptureRequests, 0) << "no prompt";
+    }
+}
+
 TEST_F(Startup, OlderFlowPostsOneRestartRequestAndLeavesTheListNotReady)
 {
     options.legacyPermissionReset = true;

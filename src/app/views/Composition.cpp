@@ -331,6 +331,10 @@ void Composition::showSettingsTab(shell::LaunchListTab tab, const std::optional<
 {
     CompositionParts& parts = *parts_;
     parts.panels.startMenu.hideStartMenu();
+    if (tab == shell::LaunchListTab::appIcons && key) {
+        parts.views.launchList.requestAppIconsFocus(*key);
+        return;
+    }
     // The tool checks are read again whenever the tab is asked for.
     if (tab == shell::LaunchListTab::homebrew)
         parts.packages.homebrew.raiseStatusRevision();

@@ -10,6 +10,7 @@
 #include "install/InstallationEnvironment.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
+#include "platform/Paths.h"
 #include "platform/Processes.h"
 #include "platform/SystemInfo.h"
 #include "shell/Requests.h"
@@ -51,7 +52,10 @@ InstallLayer::InstallLayer(
           .checkForUpdates
           = [&check = updateCheck](std::function<void()> done) { check.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
-          .dockAvailable = in.platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+          .dockAvailable = in.platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart),
+          .applicationsFolder = in.platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices)
+              ? QString()
+              : platform::homeAbbreviated(in.platform.paths.applications(), in.platform.paths.home()) }),
       installationSystem(in.platform, in.alerts, in.requests),
       installationSteps({ .model = in.model,
           .platform = in.platform,

@@ -8,6 +8,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
+#include "platform/SystemInfo.h"
 #include "tools/console/DezeCommandConsole.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconPackQuestions.h"
@@ -65,7 +66,8 @@ PackagesLayer::PackagesLayer(const CompositionInputs& in, CoreLayer& core, Deskt
           .paths = in.platform.paths,
           .shell = tools::DezeCommandConsole::defaultShell(),
           .brewCandidates = tools::BrewCatalogue::standardCandidates(
-              in.platform.paths.home(), in.platform.processes.environment().value(QStringLiteral("PATH"))) }),
+              in.platform.paths.home(), in.platform.processes.environment().value(QStringLiteral("PATH"))),
+          .macCommandLineTools = in.platform.systemInfo.hasFeature(platform::DesktopFeature::MacCommands) }),
       presetExport({ in.alerts, fileDialogs, presetPackages, presetSettings }),
       packageDetailsPresenter(&in.platform.panelWindows),
       presetImages(

@@ -48,6 +48,7 @@ PanelsLayer::PanelsLayer(const CompositionInputs& in, CoreLayer& core, DesktopLa
                                    const QUrl& file) { imports.importDezePackageOrPreset(file); },
           .afterImports = [&panel = settingsWindow.settingsPanel] { panel.reopenSettingsPanel(); } })
 {
+    settingsWindow.taskbar = &taskbar;
     // The armed resize handle reaches every bar, whose row then stops stretching its tabs; so
     // does a drag of a tab, for the rows' ends, edges, reveal area and blank buffer.
     TaskRow& row = views.taskButtons.row();

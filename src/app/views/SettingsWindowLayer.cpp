@@ -14,6 +14,7 @@
 #include "packages/views/DezeIconPackDropButton.h"
 #include "panels/AnimationStyles.h"
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
+#include "panels/views/TaskbarPanelController.h"
 #include "platform/LoginItems.h"
 #include "platform/Processes.h"
 #include "settings/SettingsTabActions.h"
@@ -68,6 +69,7 @@ SettingsWindowLayer::SettingsWindowLayer(const CompositionInputs& in, CoreLayer&
           .colorPicker = views.colorPicker,
           .iconPicker = views.iconPicker,
           .themeImages = editorThemeImages,
+          .applications = views.applicationCatalogue,
           .header = [](QWidget* title, QWidget* band,
                         QWidget* within) { return new settings::TabHeader(title, band, within); },
           .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
@@ -109,7 +111,10 @@ SettingsWindowLayer::SettingsWindowLayer(const CompositionInputs& in, CoreLayer&
           = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser
           = [&chooser = views.presetsChooser] { chooser.showApplicationPresetsChooser(true); } }),
-      settingsPanel(in.model, in.platform, in.modals, { .content = &settingsContent })
+      settingsPanel(in.model, in.platform, in.modals,
+          { .content = &settingsContent, .releaseMemory = {}, .taskbarFrames = [&bar = taskbar] {
+               return bar ? bar->barFrames() : QList<QRect>();
+           } })
 { }
 
 settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(AppModel& windowModel)
@@ -130,7 +135,7 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
         .qpak = &packageParts.qpakRegistration,
         .setOpenAtLogin =
             [&platform, &defaults = below_.in.ownDefaults(), executable](bool enabled) {
-                return install::InstalledCopies(platform, defaults, executable).setOpenAtLogin(enabled);
+                return install::InstalledCopies(platform, defaults, executable).changeOpenAtLogin(enabled);
             },
         .applicationPath = resolved.isEmpty() ? executable : resolved,
         .restoreDefaults =

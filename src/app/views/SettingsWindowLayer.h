@@ -6,6 +6,10 @@
 #include "packages/editor/views/DezePackageEditorController.h"
 #include "panels/views/SettingsPanelController.h"
 
+namespace deze::panels {
+class TaskbarPanelController;
+}
+
 namespace deze::app {
 
 struct CompositionInputs;
@@ -43,6 +47,9 @@ public:
     packages::ProgramThemeImages editorThemeImages;
     packages::DezePackageEditorController packageEditor;
     SettingsWindowContent settingsContent;
+    // The taskbar, which the window keeps clear of; it stands in the layer above, which sets it
+    // once the bar is made.
+    const panels::TaskbarPanelController* taskbar = nullptr;
     panels::SettingsPanelController settingsPanel;
 
 private:

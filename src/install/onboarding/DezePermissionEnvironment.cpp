@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Screens.h"
+#include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 
@@ -96,6 +97,7 @@ DezePermissionEnvironment RunningCopyPermissionSystem::current()
     const QString id = QString::fromLatin1(build::bundleIdentifier);
     if (!id.isEmpty())
         environment.bundleID = id;
+    environment.grantsExist = platform_.systemInfo.hasFeature(platform::DesktopFeature::PrivacyGrants);
     return environment;
 }
 

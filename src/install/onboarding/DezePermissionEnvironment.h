@@ -22,6 +22,8 @@ struct DezePermissionEnvironment {
     QString applicationURL; // the running copy, links resolved
     QImage applicationIcon;
     std::optional<QString> bundleID;
+    // The desktop has such grants at all; without them both stand granted and nothing resets.
+    bool grantsExist = true;
 };
 
 // What the permission window needs of the system, so that its controller's decisions can run

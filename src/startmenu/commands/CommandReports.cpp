@@ -26,4 +26,9 @@ void CommandReports::openHomebrewTab()
     requests_.showSettingsTab(shell::LaunchListTab::homebrew);
 }
 
+void CommandReports::focusCustomButtonIconSlot()
+{
+    requests_.showSettingsTab(shell::LaunchListTab::appIcons, customButtonIconRow);
+}
+
 } // namespace deze::startmenu

@@ -61,6 +61,9 @@ void ModelStartup::startModelObservers()
 
     const bool trusted = platform_.accessibility.isProcessTrusted();
     model_.set(state::accessibilityTrusted, trusted);
+    // The screen-capture grant as the permission window reads it (the check never prompts), so
+    // that the Settings row tells the same from the start, not only after the switcher's first show.
+    model_.set(state::screenCaptureTrusted, platform_.accessibility.screenCapturePreflight());
     accessibilityWasMissing_ = !trusted;
     const bool setupPending = permissionSetup_ && permissionSetup_->isPermissionSetupPending()
         && permissionSetup_->shouldPresentPermissionSetup(model_.accessibilityTrusted());

@@ -272,7 +272,7 @@ QWidget* DezePackageEditorView::buildMainRow()
 
 void DezePackageEditorView::openApplicationChooser(bool systemOnly)
 {
-    packages::openApplicationChooser(state_, services_.paths, services_.workspace, systemOnly);
+    packages::openApplicationChooser(state_, services_.applications, services_.paths, systemOnly);
 }
 
 void DezePackageEditorView::openStoreSearch()

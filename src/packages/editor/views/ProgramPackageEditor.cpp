@@ -55,6 +55,7 @@ public:
             .requests = in_.requests,
             .customIcons = in_.customIcons,
             .presetSettings = in_.presetSettings,
+            .applications = in_.applications,
             .peers = peers_,
             .ownBundleIdentifier = in_.ownBundleIdentifier,
             .version = in_.version,
@@ -72,6 +73,7 @@ public:
                                              .colorPicker = in_.colorPicker,
                                              .iconPicker = in_.iconPicker,
                                              .themeImages = in_.themeImages,
+                                             .applications = in_.applications,
                                              .header = in_.header },
             model, std::move(document), parent);
     }

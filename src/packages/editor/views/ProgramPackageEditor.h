@@ -26,6 +26,7 @@ class Requests;
 namespace deze::packages {
 
 class CurrentThemeImages;
+class InstalledApplicationIndex;
 class PackageImportCommands;
 class PresetSettings;
 
@@ -44,6 +45,8 @@ struct ProgramPackageEditorInputs {
     appearance::TabSystemColorPicker& colorPicker;
     appearance::DezeNotificationBadgeIconPicker& iconPicker;
     CurrentThemeImages& themeImages;
+    // The installed applications the chooser and the starter template add.
+    InstalledApplicationIndex& applications;
     // The Settings window's tab header over a title row and a band row.
     std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
     QString ownBundleIdentifier;

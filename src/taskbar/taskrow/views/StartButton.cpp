@@ -307,6 +307,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, sh
         scheduler, requests, std::move(look), &handler, model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
+    button->setToolTip(QStringLiteral("Start Menu"));
     return button;
 }
 
