@@ -250,7 +250,7 @@ TEST_F(SettingsPanel, TheWindowKeepsClearOfTheBarAndFollowsTheWorkArea)
     SettingsPanelController::Services services;
     services.content = &content;
     services.taskbarFrames = [&bars] { return bars; };
-    settings = std::make_unique<SettingsPanelController>(model, platform(), std::move(services));
+    settings = std::make_unique<SettingsPanelController>(model, platform(), modals, std::move(services));
     auto& screens = static_cast<sim::SimScreens&>(sim.desktop.screens());
     const auto screenWith = [](QRectF workArea) {
         return platform::ScreenInfo { .identifier = u"main"_s,
