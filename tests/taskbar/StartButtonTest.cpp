@@ -340,12 +340,10 @@ TEST_F(StartButtonInBarFixture, ThePacksStartImageShowsOnceTheIconsChange)
     appearance::OwnApplicationIcon own(memory, files);
     appearance::StartButtonFaces faces({ model, icons, memory, files, startMenuImage, own, sim.iconFiles });
     test::RecordingTaskCommands rowActions;
-    TaskbarView::Actions actions;
-    actions.onStart = [](QRect) {};
     TaskbarView::RowServices services;
     services.commands = &rowActions;
     services.startButtonFaces = &faces;
-    TaskbarView view(model, platform(), requests, std::move(actions), services);
+    TaskbarView view(model, platform(), requests, nullptr, services);
     view.resize(1440, 39);
     view.show();
     advance(0.5);
