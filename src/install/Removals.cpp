@@ -1,8 +1,8 @@
 #include "install/Removals.h"
 
+#include "install/DezePermissionReset.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
-#include "install/onboarding/DezePermissionReset.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
