@@ -176,8 +176,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       status(model, platform, [this, &platform, &alerts] { openSystemMonitor(model, platform, alerts); }),
       displayAwake(platform.displayAwake, platform.scheduler, platform.clock),
       workspaces(model, platform, tracking, alerts, closeResults,
-          workspaces::WorkspacesOptions {
-              .legacyPermissionReset = commandLine.legacyPermissionReset,
+          workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine.legacyPermissionReset,
               .taskbarHooks = &status.cpu(),
               .permissionSetup = &permissionOnboarding }),
       folderMenu([&platform] { return platform.inputEvents.pointerPosition().toPoint(); }),
@@ -272,8 +271,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .iconPackImport = iconPackImport,
           .detailsPresenter = packageDetailsPresenter,
           .random = *QRandomGenerator::global(),
-          .renderPreview =
-              [this](const QStringList& lines, const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
+          .renderPreview = [this](const QStringList& lines,
+                               const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
               const QImage image = install::presets::renderPresetPreview(packages::renderedPreviewSize,
                   install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
                       [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }));
@@ -301,6 +300,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           = { platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
       presetPackageOperations({ alerts, fileDialogs, packageImport, platform.paths, model }),
       presetsChooser({ .model = model,
+          .scheduler = platform.scheduler,
           .dialogs = dialogs,
           .catalogue = presetCatalogue,
           .applier = applicationPresets,
@@ -310,9 +310,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .presetExport = presetExport,
           .importCommands = packageImportCommands,
           .customIcons = tracking.appIcons().customIcons(),
-          .presetImages = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
-          .embeddedPreviewImage =
-              [this](const QString& name) -> std::optional<QImage> {
+          .presetImages
+          = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
+          .embeddedPreviewImage = [this](const QString& name) -> std::optional<QImage> {
               const auto image = embeddedPresets.embeddedPresetBackgroundImage(name);
               if (!image || image->isNull())
                   return std::nullopt;
@@ -326,12 +326,12 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
       contactLinks(alerts, platform.workspace),
-      updateCheck(
-          install::updates::UpdateCheck::Config { .host = QUrl(install::ContactLinks::websiteAddresses().value(2)),
-              .platformMajorVersion = build::platformMajorVersion,
-              .runningBuild = install::buildOfExecutable(platform.processes.ownExecutable()),
-              .versionText = displayVersionText(),
-              .transferTimeoutMs = 10000 },
+      updateCheck(install::updates::UpdateCheck::Config { .host
+                      = QUrl(install::ContactLinks::websiteAddresses().value(2)),
+                      .platformMajorVersion = build::platformMajorVersion,
+                      .runningBuild = install::buildOfExecutable(platform.processes.ownExecutable()),
+                      .versionText = displayVersionText(),
+                      .transferTimeoutMs = 10000 },
           alerts, platform.workspace, platform.clock, contactLinks),
       installedCopies(platform, ownDefaults(platform), platform.processes.ownExecutable()),
       removals(platform, ownDefaults(platform), installedCopies, alerts),
@@ -345,7 +345,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   .removeQPAKHandlerRecords();
           }),
       installerPrompts(alerts, requests, uninstallChecklist),
-      installerPresetImages([this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
+      installerPresetImages(
+          [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
       installationOptions({ .model = model,
           .copies = installedCopies,
           .onboarding = permissionOnboarding,
@@ -356,7 +357,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .choice = installerHandOver.presetPage },
           .handOver = installerHandOver,
           .findOldCopies = [this] { return removals.findOldDezeCopies(); },
-          .checkForUpdates = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
+          .checkForUpdates
+          = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
           .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
       installationSteps({ .model = model,
@@ -380,8 +382,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                           install::InstallerPrompts::showInstallFailure(alerts, requests, message);
                       });
               },
-          .quitOtherRunningCopies =
-              [&singleInstance](std::function<void()> done) { singleInstance.quitOtherRunningCopies(std::move(done)); },
+          .quitOtherRunningCopies
+          = [&singleInstance](
+                std::function<void()> done) { singleInstance.quitOtherRunningCopies(std::move(done)); },
           .terminate = [&requests] { requests.quit(); } }),
       installationDecision({ .model = model,
           .platform = platform,
@@ -398,17 +401,19 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .steps = installationSteps,
           .handOver = installerHandOver,
           .terminate = [&requests] { requests.quit(); } }),
-      customCommands({ .model = model,
-          .platform = platform,
-          .alerts = alerts,
-          .requests = requests,
-          .fileDialogs = fileDialogs,
-          .tracking = tracking,
-          .windows = workspaces.windowOperations(),
-          .reportIssue =
-              [&runtimeIssues](const QString& message) {
-                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
-              } }),
+      customCommands(
+          { .model = model,
+              .platform = platform,
+              .alerts = alerts,
+              .requests = requests,
+              .fileDialogs = fileDialogs,
+              .tracking = tracking,
+              .windows = workspaces.windowOperations(),
+              .reportIssue =
+                  [&runtimeIssues](const QString& message) {
+                      runtimeIssues.recordRuntimeIssue(
+                          QStringLiteral("Custom Commands"), message, false, true);
+                  } }),
       applicationCatalogue(platform.installedApplications),
       iconPackExportSheet({ alerts, fileDialogs, presetPackages, presetSettings }),
       colorsPageHost({ .model = model,
@@ -429,7 +434,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .workspace = platform.workspace,
           .host = colorsPageHost }),
-      qpakRegistration(platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier)),
+      qpakRegistration(
+          platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier)),
       restoreDefaults({ .model = model,
           .paths = platform.paths,
           .alerts = alerts,
@@ -494,9 +500,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .version = QString::fromLatin1(build::version),
                                       .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
                           },
-          .makeView =
-              [this, &platform, &alerts, &requests](
-                  AppModel& m, std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
+          .makeView
+          = [this, &platform, &alerts, &requests](AppModel& m,
+                std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
               return new packages::DezePackageEditorView(
                   { .alerts = alerts,
                       .requests = requests,
@@ -539,11 +545,15 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .iconPicker = iconPicker,
           .backgroundImages = backgroundImages,
           .versionText = displayVersionText(),
-          .applicationCard = [this, &platform, &alerts, &requests](
-                                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards = [this](AppModel& m, settings::SettingsTabState& state,
-                       std::function<void()> changed) { return settingsCards.contents(m, state, std::move(changed)); },
-          .sheets = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
+          .applicationCard
+          = [this, &platform, &alerts, &requests](
+                AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
+          .cards =
+              [this](AppModel& m, settings::SettingsTabState& state, std::function<void()> changed) {
+                  return settingsCards.contents(m, state, std::move(changed));
+              },
+          .sheets
+          = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
