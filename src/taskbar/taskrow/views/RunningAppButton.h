@@ -1,11 +1,11 @@
 #pragma once
 
-#include "taskbar/taskrow/TaskbarOriginalIcon.h"
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -131,7 +131,7 @@ private:
     Services services_;
     Config config_;
     RunningAppButtonRules rules_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     bool hovered_ = false;
     bool covered_ = false;
     QRect paintedAt_;
