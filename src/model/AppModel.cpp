@@ -54,11 +54,19 @@ void AppModel::recordIssue(const QString& message)
 
 void AppModel::announceChange()
 {
+    turnChanges_.addUnnamed();
+    scheduleChanged();
+}
+
+void AppModel::scheduleChanged()
+{
     if (pendingChanged_.isActive())
         return;
     pendingChanged_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
         pendingChanged_ = {};
-        emit changed();
+        // What the listeners change meanwhile is the next turn's.
+        const ModelChanges changes = std::exchange(turnChanges_, {});
+        emit changed(changes);
     });
 }
 
@@ -86,7 +94,8 @@ void AppModel::stateWasSet(StateId id, bool published)
     if (!published)
         return;
     emit stateChanged(id);
-    announceChange();
+    turnChanges_.add(id);
+    scheduleChanged();
 }
 
 void AppModel::settingWasSet(SettingId id)
@@ -124,7 +133,8 @@ void AppModel::settingWasSet(SettingId id)
         break;
     }
     emit settingChanged(id);
-    announceChange();
+    turnChanges_.add(id);
+    scheduleChanged();
 }
 
 void AppModel::writeKey(SettingId id)
@@ -139,6 +149,18 @@ void AppModel::writeKey(SettingId id)
 void AppModel::persist(SettingId id)
 {
     writeKey(id);
+    scheduleSync();
+}
+
+bool AppModel::hasStoredValue(SettingId id) const
+{
+    return domain_.contains(QString(settingInfo(id).key));
+}
+
+void AppModel::removeStoredValue(SettingId id)
+{
+    keptStored_.erase(id);
+    domain_.remove(QString(settingInfo(id).key));
     scheduleSync();
 }
 

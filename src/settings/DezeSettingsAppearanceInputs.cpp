@@ -10,6 +10,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
+ModelReads DezeSettingsAppearanceInputs::reads()
+{
+    return { setting::activeWindowStripColor, setting::appContainerNoImage, setting::blueStripsEnabled,
+        setting::boldTaskbarText, setting::edgeColor, setting::edgeColorMode, setting::glassEffectEnabled,
+        setting::glassEffectStyle, setting::glassGroupPopups, setting::interfaceBaseColor,
+        setting::interfaceBaseColorMode, setting::lastWindowStripColor, setting::lightModeTextColor,
+        setting::lockApplicationsContainerToTaskbar, setting::noOverflowSeparatorLine,
+        setting::simulateNoBatteryInformation, setting::stripVisualEffects, setting::taskbarLocation,
+        setting::useDarkIcons, setting::useLightColorMode, setting::useTaskbarGradient,
+        state::settingsImageHoldOpen };
+}
+
 DezeSettingsAppearanceInputs DezeSettingsAppearanceInputs::current(
     const AppModel& model, const SettingsTabState& tab, appearance::CustomIcons& customIcons)
 {

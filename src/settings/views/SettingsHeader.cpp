@@ -127,7 +127,7 @@ SettingsHeader::SettingsHeader(Inputs inputs, QWidget* parent) : QWidget(parent)
     row->addWidget(save_);
 
     refreshFace();
-    connect(&inputs_.model, &AppModel::changed, this, &SettingsHeader::refreshFace);
+    inputs_.model.onChanges(appearance::StartButtonFaces::reads(), this, [this] { refreshFace(); });
 }
 
 void SettingsHeader::refreshFace()

@@ -130,7 +130,7 @@ StartMenuListColumn::StartMenuListColumn(
     });
     connect(&state_, &StartMenuState::runningApplicationsRefreshRequested, this,
         [this] { restartRunningApplicationsRefresh({}); });
-    connect(&model_, &AppModel::changed, this, [this] {
+    model_.onChanges({ setting::taskbarLocation, setting::startMenuRightPaneVisible }, this, [this] {
         const StartMenuLocation location { model_.taskbarLocation() };
         if (location.startAtRightSide() != startAtRightSide_)
             rebuildTabRow();

@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuView.h"
 
 #include "appearance/StartButtonFaces.h"
+#include "appearance/TaskbarBackground.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -45,7 +46,7 @@ StartMenuView::StartMenuView(
         layout->addWidget(services_.placesColumn(*this, placesColumn_));
     }
 
-    connect(&model_, &AppModel::changed, this, &StartMenuView::modelChanged);
+    model_.onChanges(lookReads(), this, [this] { modelChanged(); });
     connect(&state_, &StartMenuState::changed, this, qOverload<>(&QWidget::update));
     NotificationCenter& center = model_.notificationCenter();
     center.observe(notification::hideTaskbarPopupsRequested, this, [this] { state_.hideTaskbarPopups(); });
@@ -74,6 +75,15 @@ std::optional<StartMenuZoom> StartMenuView::zoomFor(const QWidget* widget)
 QSize StartMenuView::sizeHint() const
 {
     return look_.frame.size.toSize();
+}
+
+ModelReads StartMenuView::lookReads()
+{
+    return appearance::TaskbarBackground::reads()
+        | ModelReads { setting::taskbarLocation, setting::interfaceBaseColorMode, setting::interfaceBaseColor,
+              setting::startMenuSwapLayers, setting::useTaskbarImageOnStartMenu, setting::menuOpacity,
+              setting::menuGlassEffectStrength, setting::menuGlassTintStrength, setting::dockGlassSurfaces,
+              setting::glassEffectStyle };
 }
 
 StartMenuLook StartMenuView::readLook()

@@ -144,10 +144,17 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
         refreshPicker();
         scheduleRebuild();
     });
-    connect(&s_.model, &AppModel::changed, this, [this] {
-        refreshGlass();
-        scheduleRebuild();
-    });
+    // What the rows show beyond the page's lists (which the page announces itself).
+    s_.model.onChanges(
+        { setting::applicationColorsUseGlass, setting::applicationColorsGlassTinted,
+            setting::inactiveHighlightColor, setting::activeHighlightColor,
+            setting::useTaskbarImageOnStartMenu, setting::swapHighlightAndAppColorLayers,
+            setting::startMenuSwapLayers, setting::startImageGrayscale, setting::taskbarLocation,
+            setting::quicklyLaunchLocalIcons, setting::workspaceDefaultColors, state::runningApps },
+        this, [this] {
+            refreshGlass();
+            scheduleRebuild();
+        });
     refreshPicker();
     refreshGlass();
     rebuildRows();
@@ -444,6 +451,7 @@ void ApplicationWindowColorsView::pickIcon(
 
 void ApplicationWindowColorsView::rebuildRows()
 {
+    const readcheck::ContextScope checked(this);
     QStringList shown = columnSignature();
     if (shown == shownRows_)
         return;

@@ -42,7 +42,7 @@ QuicklyLaunchFolderPopup::QuicklyLaunchFolderPopup(
     setObjectName(u"quicklyLaunchFolderPopup"_s);
     setWindowTitle(u"Quickly Launch Folder"_s);
     rebuild();
-    connect(&model, &AppModel::changed, this, [this] { rebuild(); });
+    model.onChanges(launchers::QuicklyLaunchItems::reads(), this, [this] { rebuild(); });
 }
 
 int QuicklyLaunchFolderPopup::listHeight() const

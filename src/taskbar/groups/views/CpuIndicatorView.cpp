@@ -1,9 +1,9 @@
 #include "taskbar/groups/views/CpuIndicatorView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/status/CpuMeter.h"
 
@@ -44,7 +44,11 @@ CpuIndicatorView::CpuIndicatorView(AppModel& model, taskbar::CpuMeter& meter, pl
     setObjectName(u"cpu"_s);
     setFixedSize(int(cpuIndicatorBarWidth + spacing + labelWidth + trailingPadding), controlHeight);
     connect(&meter_, &taskbar::CpuMeter::percentChanged, this, &CpuIndicatorView::readingChanged);
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    // The animation switch lives in the user defaults only, and is announced without an id.
+    model_.onChanges(
+        { setting::expertSmoothCPU, setting::batteryHighColor, setting::batteryMidColor,
+            setting::batteryLowColor, setting::batteryHighThreshold, setting::batteryMidThreshold },
+        this, [this] { update(); });
 }
 
 bool CpuIndicatorView::stepped() const
@@ -94,7 +98,7 @@ void CpuIndicatorView::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const QRectF bar = barRect();
     const double radius = cpuIndicatorBarWidth / 2;
     QColor track = ink;

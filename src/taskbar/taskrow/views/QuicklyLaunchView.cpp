@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
+#include "launchers/QuicklyLaunchItems.h"
 #include "taskbar/taskrow/QuicklyLaunchFolderPopups.h"
 
 #include "appearance/CustomIcons.h"
@@ -21,6 +22,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QContextMenuEvent>
@@ -458,8 +460,17 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
     showDesktopVisible_ = model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden();
     model_.onChange(state::taskbarIsHidden, this, [this] { showDesktopVisibilityChanged(); });
     model_.onChange(setting::quicklyLaunchDesktop, this, [this] { showDesktopVisibilityChanged(); });
-    // The items come from the launchers' kept list: only a change of it rebuilds the buttons.
-    connect(&model_, &AppModel::changed, this, [this] { rebuild(); });
+    // The items come from the launchers' kept list: only a change of it rebuilds the buttons; a
+    // setting they draw with repaints them.
+    model_.onChanges(launchers::QuicklyLaunchItems::reads() | taskbar::taskbarMagnificationReads()
+            | ModelReads { setting::taskbarLocation, setting::taskbarMagnificationOptions,
+                setting::iconElementOpacity, setting::showStacksGlyphWithoutLabels,
+                setting::allWindowsGlyphChosen, setting::allWindowsGlyph, setting::notificationBadgeStyle,
+                setting::notificationBadgeImageOpacity, setting::notificationBadgeColor,
+                setting::topBufferShadowEnabled, setting::topBufferShadowOpacity,
+                setting::topBufferShadowBlur, setting::topBufferShadowHeight, setting::freePresetGroupOverlay,
+                state::runningApps },
+        this, [this] { rebuild(); });
     rebuild();
 }
 
