@@ -88,7 +88,8 @@ ModelReads QuicklyLaunchItems::reads()
         setting::quicklyLaunchIconSize, setting::customQuicklyLaunchPaths,
         setting::customQuicklyLaunchIconPaths, setting::customWebLaunchers, setting::customNewWindowLaunchers,
         setting::quicklyLaunchOrder, setting::quicklyLaunchHiddenIDs, setting::quicklyLaunchFolders,
-        setting::quicklyLaunchLocalIcons };
+        setting::quicklyLaunchLocalIcons, setting::iconQuality, setting::maximumCachedAppIcons,
+        setting::useDarkIcons, state::machineSpeedRevision };
 }
 
 QuicklyLaunchItems::QuicklyLaunchItems(

@@ -195,7 +195,7 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     refresh();
     model_.onChanges(appearance::PanelAppearance::reads()
             | ModelReads { setting::taskbarLocation, setting::iconElementOpacity, setting::textItemOpacity,
-                state::accessibilityTrusted },
+                state::accessibilityTrusted, state::trashHasContents },
         this, [this] {
             arrange();
             refresh();

@@ -83,7 +83,17 @@ ModelReads StartMenuView::lookReads()
         | ModelReads { setting::taskbarLocation, setting::interfaceBaseColorMode, setting::interfaceBaseColor,
               setting::startMenuSwapLayers, setting::useTaskbarImageOnStartMenu, setting::menuOpacity,
               setting::menuGlassEffectStrength, setting::menuGlassTintStrength, setting::dockGlassSurfaces,
-              setting::glassEffectStyle };
+              setting::glassEffectStyle,
+              // The rows read their zoom, tilt and highlight as they paint.
+              setting::dezeHoverHighlights, setting::taskbarMagnificationMode,
+              setting::taskbarMagnificationOptions, setting::tiltIconsEnabled, setting::zoomStartMenuItems,
+              setting::zoomTaskbarTexts, setting::iconElementOpacity, setting::appContainerImageUp,
+              setting::appContainerImageDown, setting::appContainerImageLeft, setting::appContainerImageRight,
+              setting::appContainerImageSize, setting::appContainerNoImage, setting::customStartIcon,
+              setting::startIconChoice, setting::menuImageTransparency, setting::topBufferShadowEnabled,
+              setting::topBufferShadowOpacity, setting::topBufferShadowBlur, setting::topBufferShadowHeight,
+              state::taskbarIsHidden, setting::startImageGrayscale, setting::maximumCachedAppIcons,
+              setting::iconQuality, setting::useDarkIcons, state::machineSpeedRevision };
 }
 
 StartMenuLook StartMenuView::readLook()

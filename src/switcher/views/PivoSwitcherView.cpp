@@ -275,7 +275,7 @@ ModelReads PivoSwitcherView::contentReads()
         setting::blueStripsEnabled, setting::activeWindowStripColor, setting::lastWindowStripColor,
         setting::notificationBadgeStyle, setting::notificationBadgeColor,
         setting::notificationBadgeImageOpacity, setting::dragHoverActivationSeconds,
-        state::machineSpeedRevision };
+        state::machineSpeedRevision, state::screenCaptureTrusted, state::activeBlueStripWindowID };
 }
 
 QWidget* PivoSwitcherView::element(const QString& id) const

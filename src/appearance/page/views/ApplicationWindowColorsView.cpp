@@ -146,11 +146,13 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     });
     // What the rows show beyond the page's lists (which the page announces itself).
     s_.model.onChanges(
-        { setting::applicationColorsUseGlass, setting::applicationColorsGlassTinted,
+        ModelReads { setting::applicationColorsUseGlass, setting::applicationColorsGlassTinted,
             setting::inactiveHighlightColor, setting::activeHighlightColor,
             setting::useTaskbarImageOnStartMenu, setting::swapHighlightAndAppColorLayers,
             setting::startMenuSwapLayers, setting::startImageGrayscale, setting::taskbarLocation,
-            setting::quicklyLaunchLocalIcons, setting::workspaceDefaultColors, state::runningApps },
+            setting::quicklyLaunchLocalIcons, setting::workspaceDefaultColors, state::runningApps,
+            setting::activeHighlightOpacity, setting::inactiveHighlightOpacity, setting::defaultAppColors,
+            setting::startIconChoice, state::managedWorkspaceTasks },
         this, [this] {
             refreshGlass();
             scheduleRebuild();

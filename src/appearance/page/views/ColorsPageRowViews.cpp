@@ -651,10 +651,10 @@ TransparencyRows::TransparencyRows(
     layout->addWidget(note);
 
     // The image rows follow the custom icons, which are announced without an id.
-    model.onChanges(
-        { setting::glassEffectEnabled, setting::tabColorOpacity, setting::taskbarImageTransparency,
-            setting::menuImageTransparency, setting::glassEffectStrength, setting::barOpacity,
-            setting::menuGlassEffectStrength, setting::menuOpacity, setting::useTaskbarImageOnStartMenu },
+    model.onChanges(ModelReads { setting::glassEffectEnabled, setting::tabColorOpacity,
+                        setting::taskbarImageTransparency, setting::menuImageTransparency,
+                        setting::glassEffectStrength, setting::barOpacity, setting::menuGlassEffectStrength,
+                        setting::menuOpacity, setting::useTaskbarImageOnStartMenu, setting::taskbarLocation },
         this, [this] { refresh(); });
     refresh();
 }

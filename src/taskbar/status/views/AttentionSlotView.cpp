@@ -29,7 +29,8 @@ AttentionSlotView::AttentionSlotView(
     slotRect_ = topTaskbar ? lower : upper;
     rebuild();
     context.model.onChanges(
-        { state::attentionApps, state::runningApps, setting::showAttentionApps, setting::attentionListMode },
+        { state::attentionApps, state::runningApps, setting::showAttentionApps, setting::attentionListMode,
+            setting::attentionIndicatorApps, state::machineSpeedRevision },
         this, [this] {
             if (tracking::visibleAttentionApps(context_.model).isEmpty() == holdsControl_)
                 rebuild();

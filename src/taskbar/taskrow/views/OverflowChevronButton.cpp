@@ -91,8 +91,9 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
                 1.0 });
     };
     follow();
-    context.model.onChanges(
-        taskbarMagnificationReads() | appearance::PanelAppearance::reads(), chevron, follow);
+    context.model.onChanges(taskbarMagnificationReads() | appearance::PanelAppearance::reads()
+            | ModelReads { setting::autoHideOverflow, state::taskRowsExpanded },
+        chevron, follow);
     QObject::connect(&context.hover, &OverflowRowHover::stateChanged, chevron, follow);
     QObject::connect(chevron, &QAbstractButton::clicked, chevron,
         [&context] { OverflowChevron::toggle(context.model, context.hover); });

@@ -469,7 +469,10 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
                 setting::notificationBadgeImageOpacity, setting::notificationBadgeColor,
                 setting::topBufferShadowEnabled, setting::topBufferShadowOpacity,
                 setting::topBufferShadowBlur, setting::topBufferShadowHeight, setting::freePresetGroupOverlay,
-                state::runningApps },
+                setting::iconQuality, setting::maximumCachedAppIcons, setting::tiltIconsEnabled,
+                state::runningApps, setting::tiltIconsDegrees, setting::tiltIconsDirection,
+                setting::tiltIconsQuicklyLaunch, setting::attentionIndicatorApps,
+                setting::showAttentionApps },
         this, [this] { rebuild(); });
     rebuild();
 }

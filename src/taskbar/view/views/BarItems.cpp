@@ -1,5 +1,6 @@
 #include "taskbar/view/views/BarItems.h"
 
+#include "appearance/TaskbarBackground.h"
 #include "model/AppModel.h"
 #include "taskbar/TaskbarReads.h"
 #include "taskbar/status/views/AttentionSlotItem.h"
@@ -56,12 +57,28 @@ ModelReads planReads()
         setting::taskbarMagnificationMode, setting::zudizovDovrinMode };
 }
 
+// What the task commands read as they list the entries and their icons and colours.
+ModelReads entryReads()
+{
+    return { setting::taskOrder, setting::specificGroupingApps, setting::specificGroupingPolicy,
+        setting::showAttentionApps, setting::attentionIndicatorApps, setting::defaultAppColors,
+        setting::appContainerIconSize, setting::lockApplicationsContainerToTaskbar,
+        setting::hoverOpensApplicationContainer, setting::iconQuality, setting::maximumCachedAppIcons,
+        setting::expertOptimizeHeavyLoads, setting::expertHeavyLoadMethodTwo,
+        setting::simulateNoBatteryInformation, setting::tiltIconsEnabled,
+        setting::showTabCreationTimeInGroups, setting::applicationColorsUseGlass,
+        setting::applicationColorsGlassTinted, setting::groupGlassEffectStrength,
+        setting::glassEffectStrength, setting::glassEffectStyle, setting::dockGlassSurfaces,
+        setting::taskGlassTintStrength };
+}
+
 } // namespace
 
 const ModelReads& taskbarReads()
 {
     static const ModelReads reads = [] {
-        ModelReads all = RowViewSettings::reads() | TaskRow::reads() | rowsReads() | planReads();
+        ModelReads all = RowViewSettings::reads() | TaskRow::reads() | rowsReads() | planReads()
+            | entryReads() | appearance::TaskbarBackground::reads();
         for (const auto& item : barItems())
             all.add(item->reads());
         // The tabs and their plan follow the published state throughout.
