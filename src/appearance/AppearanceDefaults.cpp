@@ -40,9 +40,8 @@ void removeSettings(AppModel& model, std::span<const SettingId> ids)
     // stored domain holds none of them.
     for (SettingId id : ids)
         model.resetSetting(id);
-    auto& domain = model.defaultsDomain();
     for (SettingId id : ids)
-        domain.remove(QString(settingInfo(id).key));
+        model.removeStoredValue(id);
 }
 
 } // namespace
