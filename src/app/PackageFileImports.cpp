@@ -6,8 +6,16 @@
 
 namespace deze::app {
 
+void PackageFileImports::stop()
+{
+    stopped_ = true;
+    pending_.clear();
+}
+
 void PackageFileImports::importPackageFiles(const QStringList& paths)
 {
+    if (stopped_)
+        return;
     pending_.append(paths);
     // An import asked for from inside a running one (its dialogs run the event loop) only queues.
     if (running_)
@@ -25,7 +33,7 @@ void PackageFileImports::importPackageFiles(const QStringList& paths)
             actions_.import(QUrl::fromLocalFile(file.absoluteFilePath()));
     }
     running_ = false;
-    if (imported && actions_.afterImports)
+    if (imported && !stopped_ && actions_.afterImports)
         actions_.afterImports();
 }
 

@@ -27,11 +27,14 @@ public:
     { }
 
     void importPackageFiles(const QStringList& paths);
+    // The program quits: what waits is dropped, and a run under way ends after its file.
+    void stop();
 
 private:
     Actions actions_;
     QStringList pending_;
     bool running_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace deze::app

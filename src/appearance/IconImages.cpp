@@ -83,6 +83,51 @@ std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes,
     return image;
 }
 
+std::expected<void, ImageDecodeError> checkIconImage(const QByteArray& bytes)
+{
+    if (looksLikeSvg(bytes)) {
+        if (bytes.size() > platform::mostOutsideFileBytes(platform::OutsideFileKind::vectorImage))
+            return std::unexpected(ImageDecodeError::tooLarge);
+        if (auto rewritten = selfContainedSvg(bytes); !rewritten)
+            return std::unexpected(rewritten.error());
+        return {};
+    }
+    // HEIF's own reader checks its sizes before it decodes.
+    if (looksLikeHeif(bytes))
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::unexpected(ImageDecodeError::notAnImage);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format.isEmpty())
+        return std::unexpected(ImageDecodeError::notAnImage);
+    if (format.startsWith("svg")) {
+        if (auto rewritten = selfContainedSvg(bytes); !rewritten)
+            return std::unexpected(rewritten.error());
+        return {};
+    }
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::unexpected(ImageDecodeError::notAnImage);
+    if (size.width() > largestIconImageSide || size.height() > largestIconImageSide
+        || qint64(size.width()) * size.height() > mostIconImagePixels)
+        return std::unexpected(ImageDecodeError::tooManyPixels);
+    return {};
+}
+
+std::expected<void, IconImageError> checkIconImageFile(const QString& path, platform::FileLinks links)
+{
+    const auto contents = platform::readOutsideFile(path, platform::OutsideFileKind::rasterImage, links);
+    if (!contents)
+        return std::unexpected(contents.error());
+    if (auto checked = checkIconImage(contents->bytes); !checked)
+        return std::unexpected(checked.error());
+    return {};
+}
+
 std::expected<QImage, IconImageError> readIconImageFile(
     const QString& path, int largestSide, platform::FileLinks links)
 {

@@ -39,6 +39,14 @@ std::expected<QImage, IconImageError> decodeIconFile(const QByteArray& bytes, in
 std::expected<QImage, IconImageError> readIconImageFile(
     const QString& path, int largestSide, platform::FileLinks links = platform::FileLinks::follow);
 
+// Whether the bytes hold an image the decoders above would read, told from its header alone: a
+// format and a size within the caps (no pixel is decoded), or an SVG document under the limit of
+// its kind that stays whole once rewritten to name nothing outside itself.
+std::expected<void, ImageDecodeError> checkIconImage(const QByteArray& bytes);
+// The same for a file, read through the outside-file door.
+std::expected<void, IconImageError> checkIconImageFile(
+    const QString& path, platform::FileLinks links = platform::FileLinks::follow);
+
 // A pack's theme icon redrawn so that its visible part (alpha above 127) spans 61 of 64 points
 // along its longer side, centred; the image itself where nothing is visible or a step fails.
 QImage normalizedPackIconImage(const QImage& image);

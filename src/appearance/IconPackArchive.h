@@ -23,10 +23,18 @@ public:
     virtual ~IconPackArchive() = default;
 
     // Checks the package (sizes, counts, names, and the program version when asked) and unpacks it
-    // into the empty folder `destination`, writing nothing outside it.
+    // into the empty folder `destination`, writing nothing outside it. Without the version
+    // question it touches nothing but the files and may run on any thread.
     virtual std::expected<Contents, QString> extractPackage(
         const QString& package, const QString& destination, bool checkVersion)
         = 0;
+    // The program-version question of a package unpacked into `folder` without it; the refusal's
+    // message when the user does not go on.
+    virtual std::expected<void, QString> confirmVersion(const QString& folder)
+    {
+        (void)folder;
+        return {};
+    }
     // Packs the named files of `folder` (1 to 512 bare names), screened on the way, into a package
     // at `destination`, replacing a file there only once the new one is whole.
     virtual std::expected<void, QString> writePortablePackage(

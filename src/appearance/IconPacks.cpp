@@ -16,12 +16,16 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSaveFile>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -100,9 +104,84 @@ std::optional<CustomAppIconManifest> readManifestFile(const QString& path, QStri
     return decodeCustomAppIconManifest(contents->bytes);
 }
 
-bool loadsAsImage(const QString& path)
+// A pack's image as the header tells it: no pixel is decoded until the pack is used.
+bool looksUsable(const QString& path)
 {
-    return readIconImageFile(path, largestThemeIconSide, platform::FileLinks::refuse).has_value();
+    return checkIconImageFile(path, platform::FileLinks::refuse).has_value();
+}
+
+// The work of the thread pool, waited for while the event loop turns, so the program stays
+// responsive and hears a quit. A quit cancels the work (it stops at its next step) and ends the
+// wait with nothing.
+template<typename Result, typename Work>
+std::optional<Result> waitTurning(Work work, std::atomic<bool>& cancelled)
+{
+    QFuture<Result> future = QtConcurrent::run(std::move(work));
+    QFutureWatcher<Result> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+    if (!future.isFinished()) {
+        cancelled.store(true);
+        future.waitForFinished();
+        return std::nullopt;
+    }
+    return future.result();
+}
+
+struct UnpackedPack {
+    QString manifestName;
+    CustomAppIconManifest manifest;
+};
+
+// Unpacks and checks a pack in `staging`, off the main thread: every image it names is looked at
+// by its header only. `checked` counts the images for the progress.
+std::expected<UnpackedPack, IconPackError> unpackPack(IconPackArchive& archive, const QString& package,
+    const QString& staging, const std::atomic<bool>& cancelled, std::atomic<int>& checked)
+{
+    const auto contents = archive.extractPackage(package, staging, false);
+    if (!contents)
+        return fail(contents.error());
+    if (!contents->iconManifest)
+        return fail(u"This package contains a preset only. Use Import Preset to import it."_s);
+    const QString manifestName = *contents->iconManifest;
+    const auto bytes
+        = platform::readOutsideFile(staging + u'/' + manifestName, platform::OutsideFileKind::iconManifest);
+    if (!bytes)
+        return fail(platform::message(bytes.error()));
+    const auto decoded = decodeCustomAppIconManifest(bytes->bytes);
+    const bool empty = decoded && decoded->applications.isEmpty()
+        && decoded->themeIcons.value_or(QMap<QString, QString>()).isEmpty() && !decoded->applicationColors;
+    if (!decoded || empty)
+        return fail(u"The icon-pack JSON is invalid or empty."_s);
+    const QStringList listed
+        = QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QHash<QString, bool> looked;
+    const auto usable = [&](const QString& file) {
+        if (!isPortableIconFileName(file) || !listed.contains(file))
+            return false;
+        auto it = looked.constFind(file);
+        if (it == looked.cend()) {
+            it = looked.insert(file, looksUsable(staging + u'/' + file));
+            ++checked;
+        }
+        return *it;
+    };
+    for (auto it = decoded->applications.cbegin(); it != decoded->applications.cend(); ++it) {
+        if (cancelled.load())
+            return std::unexpected(IconPackError { {}, true });
+        if (it.key() != it->appName || !usable(it->iconName))
+            return fail(u"Missing or invalid icon for "_s + it.key() + u'.');
+    }
+    for (const QString& file : decoded->themeIcons.value_or(QMap<QString, QString>())) {
+        if (cancelled.load())
+            return std::unexpected(IconPackError { {}, true });
+        if (!usable(file))
+            return fail(u"Missing or invalid theme icon: "_s + file + u'.');
+    }
+    return UnpackedPack { manifestName, *decoded };
 }
 
 } // namespace
@@ -266,35 +345,29 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
     if (!QDir().mkpath(staging))
         return fail(u"The folder %1 could not be created."_s.arg(staging));
 
+    bool interrupted = false;
     const auto installed = [&]() -> std::expected<QString, IconPackError> {
-        const auto contents = services_.archive->extractPackage(package, staging, checkVersion);
-        if (!contents)
-            return fail(contents.error());
-        if (!contents->iconManifest)
-            return fail(u"This package contains a preset only. Use Import Preset to import it."_s);
-        const QString manifestName = *contents->iconManifest;
-        const auto bytes = platform::readOutsideFile(
-            staging + u'/' + manifestName, platform::OutsideFileKind::iconManifest);
-        if (!bytes)
-            return fail(platform::message(bytes.error()));
-        const auto decoded = decodeCustomAppIconManifest(bytes->bytes);
-        const bool empty = decoded && decoded->applications.isEmpty()
-            && decoded->themeIcons.value_or(QMap<QString, QString>()).isEmpty()
-            && !decoded->applicationColors;
-        if (!decoded || empty)
-            return fail(u"The icon-pack JSON is invalid or empty."_s);
-        const QStringList listed
-            = QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        const auto usable = [&](const QString& file) {
-            return isPortableIconFileName(file) && listed.contains(file)
-                && loadsAsImage(staging + u'/' + file);
-        };
-        for (auto it = decoded->applications.cbegin(); it != decoded->applications.cend(); ++it)
-            if (it.key() != it->appName || !usable(it->iconName))
-                return fail(u"Missing or invalid icon for "_s + it.key() + u'.');
-        for (const QString& file : decoded->themeIcons.value_or(QMap<QString, QString>()))
-            if (!usable(file))
-                return fail(u"Missing or invalid theme icon: "_s + file + u'.');
+        // Unpacked and checked on the pool: a pack of hundreds of large images holds nothing up.
+        IconPackArchive& archive = *services_.archive;
+        std::atomic<bool> cancelled = false;
+        std::atomic<int> checked = 0;
+        qCInfo(lcAppearance).noquote() << "icon pack" << name << "installing";
+        const auto unpacked = waitTurning<std::expected<UnpackedPack, IconPackError>>(
+            [&] { return unpackPack(archive, package, staging, cancelled, checked); }, cancelled);
+        if (!unpacked) {
+            qCInfo(lcAppearance).noquote() << "icon pack" << name << "not installed: the program quits";
+            interrupted = true;
+            return std::unexpected(IconPackError { {}, true });
+        }
+        if (!*unpacked)
+            return std::unexpected(unpacked->error());
+        qCInfo(lcAppearance).noquote()
+            << "icon pack" << name << "unpacked," << checked.load() << "images checked";
+        if (checkVersion)
+            if (auto confirmed = archive.confirmVersion(staging); !confirmed)
+                return fail(confirmed.error());
+        const QString manifestName = (*unpacked)->manifestName;
+        const CustomAppIconManifest* decoded = &(*unpacked)->manifest;
 
         const QString destination = iconCacheFolder() + u'/' + name;
         const bool replacing = exists(destination);
@@ -334,7 +407,8 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
             qCWarning(lcAppearance).noquote() << "the replaced icon pack" << aside << "was not removed";
         return name;
     }();
-    if (!installed)
+    // A quit does not wait for hundreds of files to go: the next start clears the work folder.
+    if (!installed && !interrupted)
         removeFolder(staging);
     return installed;
 }
@@ -419,9 +493,20 @@ std::expected<void, IconPackError> IconPacks::applyIconPack(const QString& reque
     working.folder = name;
     working.sourcePack.reset();
     working = resolveOwnBundleIconEntries(std::move(working), services_.ownBundleIdentifier);
-    const CustomIcons& icons = services_.customIcons;
-    if (!icons.loadIconPackImages(working, true) || !icons.loadThemeIconImages(working, true))
-        return fail(u"The icon pack has missing or unreadable image files."_s);
+    // Looked at by their headers: the images are decoded once, at the size drawn, when the pack is
+    // made the active one.
+    const QString packFolder = iconCacheFolder() + u'/' + name;
+    QStringList files;
+    for (auto it = working.applications.cbegin(); it != working.applications.cend(); ++it) {
+        if (it.key().isEmpty() || it.key() != it->appName)
+            return fail(u"The icon pack has missing or unreadable image files."_s);
+        files.append(it->iconName);
+    }
+    files += working.themeIcons.value_or(QMap<QString, QString>()).values();
+    files.removeDuplicates();
+    for (const QString& file : files)
+        if (!isPortableIconFileName(file) || !looksUsable(packFolder + u'/' + file))
+            return fail(u"The icon pack has missing or unreadable image files."_s);
     if (auto activated = activateIconPack(working, name); !activated)
         return activated;
 

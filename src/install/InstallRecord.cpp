@@ -173,8 +173,8 @@ QString resolved(const QString& path)
     return QDir::cleanPath(canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical);
 }
 
-// A bundle: "<Name>.app/Contents/Info.plist" naming an identifier of the program's family and an
-// executable in "Contents/MacOS" that may be run.
+} // namespace
+
 bool isProgramBundle(const QString& path)
 {
     if (QFileInfo(path).suffix().toLower() != u"app"_s || !QFileInfo(path).isDir())
@@ -195,8 +195,6 @@ bool isProgramBundle(const QString& path)
     const QFileInfo program(path + u"/Contents/MacOS/"_s + executable);
     return program.isFile() && program.isExecutable();
 }
-
-} // namespace
 
 bool installedCopyExists(const QStringList& folders, const QStringList& recordedPaths,
     const QString& runningBundle, bool runningCopyCounts)

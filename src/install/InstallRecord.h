@@ -74,6 +74,10 @@ void recordInstalledTaskbarProfile(const QString& fallback, const Identity& iden
 
 } // namespace InstallRecord
 
+// A bundle of the program's family: "<Name>.app/Contents/Info.plist" naming an identifier that
+// begins with the program's and an executable in "Contents/MacOS" that may be run.
+bool isProgramBundle(const QString& path);
+
 // Whether an installed copy of the program is present: a recorded bundle path first, then the
 // entries of the folders, each a "<Name>.app" bundle whose identifier begins with the
 // program's and whose executable is an executable file. The running copy counts only when it

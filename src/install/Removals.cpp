@@ -1,6 +1,7 @@
 #include "install/Removals.h"
 
 #include "install/DezePermissionReset.h"
+#include "install/InstallLog.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
 #include "platform/Defaults.h"
@@ -89,10 +90,15 @@ QStringList Removals::findOldDezeCopies() const
     const QString running = copies_.runningCopyPath().value_or(QString());
     QStringList names;
     // Hidden entries stay out, as the system's listing leaves them out.
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry :
+        folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         const QString name = entry.fileName();
         const QString lower = name.toLower();
         if (!lower.startsWith(u"deze"_s) || !lower.endsWith(u".app"_s))
+            continue;
+        // Only a bundle of the program's family is a copy: a folder of the user's own under such a
+        // name would go with everything in it. A link is never followed, nor listed.
+        if (entry.isSymLink() || !isProgramBundle(entry.filePath()))
             continue;
         // Resolved only to know the running copy; the entry itself is what is listed.
         if (!running.isEmpty() && resolved(entry.filePath()) == running)
@@ -103,6 +109,7 @@ QStringList Removals::findOldDezeCopies() const
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::ranges::stable_sort(
         names, [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    qCDebug(lcInstall).noquote() << "previous copies:" << (names.isEmpty() ? u"none"_s : names.join(u", "_s));
     QStringList copies;
     for (const QString& name : names)
         copies.append(folder.path() + u'/' + name);
@@ -125,6 +132,12 @@ void Removals::removeOldDezeCopies(const QStringList& copies)
         }
         if (!running.isEmpty() && resolved(copy) == running) {
             failures.append(name + u": The running copy is not removed."_s);
+            continue;
+        }
+        // Looked at again: what is not a copy (a link, a folder of the user's own) never goes.
+        const QFileInfo item(copy);
+        if (item.isSymLink() || (item.exists() && !isProgramBundle(copy))) {
+            failures.append(name + u": The item is not a copy of Deze."_s);
             continue;
         }
         copies_.runLSRegister(copy, unregisterOption);
@@ -177,7 +190,8 @@ void Removals::resetAutomationGrants()
         const QDir listed(folder);
         if (!listed.exists())
             continue;
-        for (QString name : listed.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        for (QString name :
+            listed.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             if (name.endsWith(u".plist"_s))
                 name.chop(6);
             if (isOwnIdentity(name))

@@ -102,7 +102,7 @@ template<SettingId I> void AppModel::resetSetting()
 const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
 {
     static const std::array<SettingOps, settingCount> ops { {
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+#define DEZE_SETTING(type, name, key, def, normaliser, writer, presetRule, presetLabel)                      \
     { &AppModel::loadSetting<SettingId::name>, &AppModel::storedFormOf<SettingId::name>,                     \
         &AppModel::applyStoredFormOf<SettingId::name>, &AppModel::resetSetting<SettingId::name>,             \
         &defaultFormOf<SettingId::name>, &storedFormInDomain<SettingId::name> },
@@ -293,7 +293,7 @@ void AppModel::migrateOlderSettings()
 }
 
 // The setter of every setting, for the callers outside the model.
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+#define DEZE_SETTING(type, name, key, def, normaliser, writer, presetRule, presetLabel)                      \
     template bool AppModel::set<SettingId::name>(SettingKey<SettingId::name>, type);
 #include "model/SettingsAll.inc"
 #undef DEZE_SETTING

@@ -14,7 +14,7 @@ namespace deze {
 
 template<SettingId> struct SettingDefinition;
 
-#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind)                                       \
+#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind, presetRule, presetLabel)              \
     template<> struct SettingDefinition<SettingId::name> {                                                   \
         using Type = type;                                                                                   \
         static constexpr QLatin1StringView key { keyText };                                                  \

@@ -1,4 +1,5 @@
 #include "model/SettingDefinitions.h"
+#include "model/SettingTravel.h"
 
 #include <QHash>
 
@@ -8,7 +9,7 @@ namespace {
 
 // The table and the names list must list the same settings in the same order.
 constexpr SettingId tableOrder[] = {
-#define DEZE_SETTING(type, name, key, def, normaliser, writer) SettingId::name,
+#define DEZE_SETTING(type, name, key, def, normaliser, writer, presetRule, presetLabel) SettingId::name,
 #include "model/SettingsAll.inc"
 #undef DEZE_SETTING
 };
@@ -27,12 +28,55 @@ static_assert(tableFollowsNames(), "the table lists its settings in another orde
 } // namespace
 
 constinit const std::array<SettingInfo, settingCount> settingTable { {
-#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind)                                       \
+#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind, presetRule, presetLabel)              \
     { SettingId::name, QLatin1StringView(#name), QLatin1StringView(keyText), SettingCodec<type>::kind,       \
         SettingWriter::writerKind },
 #include "model/SettingsAll.inc"
 #undef DEZE_SETTING
 } };
+
+namespace {
+
+constinit const std::array<SettingPresetInfo, settingCount> presetTable { {
+#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind, presetRule, presetLabel)              \
+    { SettingTravel::presetRule, QLatin1StringView(presetLabel) },
+#include "model/SettingsAll.inc"
+#undef DEZE_SETTING
+} };
+
+} // namespace
+
+// Read as the setting reads its stored value and held to its bounds and normaliser.
+template<SettingId I> QVariant boundedFormOf(const QVariant& given)
+{
+    using Definition = SettingDefinition<I>;
+    ReadNotes notes;
+    auto value = readSetting<typename Definition::Type>(given, notes, QString(Definition::key));
+    if (!value || notes.keepStored)
+        return {};
+    if constexpr (Definition::hasAllowedSet) {
+        if (Definition::normalise(*value) != *value)
+            return {};
+    }
+    return SettingCodec<typename Definition::Type>::write(Definition::normalise(std::move(*value)));
+}
+
+const SettingPresetInfo& settingPresetInfo(SettingId id)
+{
+    return presetTable[static_cast<std::size_t>(id)];
+}
+
+QVariant boundedStoredForm(SettingId id, const QVariant& value)
+{
+    using Reader = QVariant (*)(const QVariant&);
+    static constexpr Reader readers[] = {
+#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind, presetRule, presetLabel)              \
+    &boundedFormOf<SettingId::name>,
+#include "model/SettingsAll.inc"
+#undef DEZE_SETTING
+    };
+    return readers[static_cast<std::size_t>(id)](value);
+}
 
 const SettingInfo& settingInfo(SettingId id)
 {

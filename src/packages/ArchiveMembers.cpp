@@ -63,6 +63,10 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
         return std::unexpected(PackError::NotAPackage);
     if (!zipLibrary())
         return std::unexpected(PackError::ArchiveFailed);
+    // A copy of its own for the look at the end record: the one libzip takes starts again at 0.
+    if (const auto declared = declaredZipEntries(file->duplicateDescriptor().get());
+        declared && *declared > limits::members)
+        return std::unexpected(PackError::EntryCount);
     platform::HandedDescriptor fd = file->duplicateDescriptor();
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(

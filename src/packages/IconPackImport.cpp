@@ -17,7 +17,8 @@ bool IconPackImport::isIconPackFile(const QUrl& file)
     return file.isLocalFile() && QFileInfo(file.toLocalFile()).suffix().toLower() == u"qpak"_s;
 }
 
-void IconPackImport::importIconPackFile(const std::optional<QUrl>& given, bool alreadyConfirmed)
+bool IconPackImport::importIconPackFile(
+    const std::optional<QUrl>& given, bool alreadyConfirmed, bool versionConfirmed)
 {
     QUrl file = given.value_or(QUrl());
     if (!given) {
@@ -26,37 +27,38 @@ void IconPackImport::importIconPackFile(const std::optional<QUrl>& given, bool a
         panel.nameFilters = { u"Deze packages (*.qpak)"_s };
         const auto chosen = services_.fileDialogs.chooseFileToOpen(panel);
         if (!chosen || chosen->isEmpty())
-            return;
+            return false;
         file = QUrl::fromLocalFile(*chosen);
     }
     if (!isIconPackFile(file))
-        return;
+        return false;
     const QString package = file.toLocalFile();
     if (!alreadyConfirmed && !confirmApplyVisualPackage(package, services_.presetsFolder, services_.alerts))
-        return;
+        return false;
 
     bool alreadyInstalled = false;
-    const auto installed = services_.iconPacks.installIconPack(package, true, [&](const QString& name) {
-        alreadyInstalled = true;
-        switch (tracking::confirmIconPackOverwrite(services_.alerts, name)) {
-        case tracking::IconPackOverwriteAnswer::useInstalled:
-            return appearance::IconPackConflictChoice::useInstalled;
-        case tracking::IconPackOverwriteAnswer::overwrite:
-            return appearance::IconPackConflictChoice::overwrite;
-        case tracking::IconPackOverwriteAnswer::cancel:
-            break;
-        }
-        return appearance::IconPackConflictChoice::cancel;
-    });
+    const auto installed
+        = services_.iconPacks.installIconPack(package, !versionConfirmed, [&](const QString& name) {
+              alreadyInstalled = true;
+              switch (tracking::confirmIconPackOverwrite(services_.alerts, name)) {
+              case tracking::IconPackOverwriteAnswer::useInstalled:
+                  return appearance::IconPackConflictChoice::useInstalled;
+              case tracking::IconPackOverwriteAnswer::overwrite:
+                  return appearance::IconPackConflictChoice::overwrite;
+              case tracking::IconPackOverwriteAnswer::cancel:
+                  break;
+              }
+              return appearance::IconPackConflictChoice::cancel;
+          });
     if (!installed) {
         if (!installed.error().cancelled)
             reportFailure(installed.error().message);
-        return;
+        return false;
     }
     const QString name = *installed;
     if (alreadyInstalled) {
         confirmApplyPackageColors(name);
-        return;
+        return true;
     }
     shell::Alert alert;
     alert.messageText = u"Import Success. Apply the icons now?"_s;
@@ -65,6 +67,7 @@ void IconPackImport::importIconPackFile(const std::optional<QUrl>& given, bool a
     alert.buttons = { u"Yes"_s, u"No"_s };
     if (services_.alerts.confirm(alert))
         confirmApplyPackageColors(name);
+    return true;
 }
 
 bool IconPackImport::confirmApplyPackageColors(const QString& packName)

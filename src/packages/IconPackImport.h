@@ -31,8 +31,10 @@ public:
     explicit IconPackImport(Services services) : services_(std::move(services)) { }
 
     // Reports its own failures ("Icon Pack"); a cancel anywhere ends it without a word. No file:
-    // the open panel.
-    void importIconPackFile(const std::optional<QUrl>& file, bool alreadyConfirmed);
+    // the open panel. True when the pack is installed (or the installed one of its name kept).
+    // `versionConfirmed`: the package's version question was put already (a combined import).
+    bool importIconPackFile(
+        const std::optional<QUrl>& file, bool alreadyConfirmed, bool versionConfirmed = false);
     // Applies the installed pack, asking whether its colours become the default ones; true when
     // it was applied.
     bool confirmApplyPackageColors(const QString& packName);

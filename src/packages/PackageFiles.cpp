@@ -17,10 +17,15 @@ std::expected<QByteArray, PackageFailure> readPackageFile(const QString& path)
     return file.readAll();
 }
 
-std::expected<void, PackageFailure> writePackageFile(const QString& path, const QByteArray& bytes)
+std::expected<void, PackageFailure> writePackageFile(
+    const QString& path, const QByteArray& bytes, PackageAccess access)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // The file that replaces the old one is narrowed before it takes its place.
+    if (written && access == PackageAccess::ownerOnly)
+        written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!written || !file.commit())
         return std::unexpected(PackageFailure::system(u"The file %1 could not be written."_s.arg(path)));
     return {};
 }

@@ -25,6 +25,13 @@ std::expected<appearance::IconPackArchive::Contents, QString> PackageIconPackArc
         .previewFile = unpacked->previewFile };
 }
 
+std::expected<void, QString> PackageIconPackArchive::confirmVersion(const QString& folder)
+{
+    if (!confirmPackageVersion(folder, VersionQuestion { alerts_, runningVersion_ }))
+        return std::unexpected(PackageFailure(PackError::Cancelled).message());
+    return {};
+}
+
 std::expected<void, QString> PackageIconPackArchive::writePortablePackage(
     const QStringList& members, const QString& folder, const QString& destination)
 {

@@ -19,6 +19,7 @@ public:
 
     std::expected<Contents, QString> extractPackage(
         const QString& package, const QString& destination, bool checkVersion) override;
+    std::expected<void, QString> confirmVersion(const QString& folder) override;
     std::expected<void, QString> writePortablePackage(
         const QStringList& members, const QString& folder, const QString& destination) override;
 

@@ -134,8 +134,8 @@ PackageImportResult PackageImport::importCombinedPackage(
         return std::unexpected(contents.error());
     const bool hasPreset = contents->presetFile.has_value();
     const bool hasIcons = contents->iconManifest.has_value();
-    const bool inLibrary
-        = resolvedFolderPath(QFileInfo(package).absolutePath()) == resolvedFolderPath(packages.presetsFolder());
+    const bool inLibrary = resolvedFolderPath(QFileInfo(package).absolutePath())
+        == resolvedFolderPath(packages.presetsFolder());
     const QString packageName = QFileInfo(package).completeBaseName();
 
     DezeDevControlsCheckbox devControls(DezeDevControlsCheckbox::importTitle, true, hasPreset, alerts);
@@ -210,8 +210,9 @@ PackageImportResult PackageImport::importCombinedPackage(
             return std::nullopt;
     }
 
-    if (iconsOn)
-        services_.iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true);
+    // Only what was accepted is kept: a refused icon pack keeps its package out of the library.
+    if (iconsOn && !services_.iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true, true))
+        return std::nullopt;
 
     const auto stored = packages.storePresetPackage(working, packageName);
     if (!stored)

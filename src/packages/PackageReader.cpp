@@ -83,6 +83,10 @@ std::expected<ZipArchive, PackageFailure> openArchive(const platform::OpenOutsid
 {
     if (!zipLibrary())
         return std::unexpected(PackError::ArchiveFailed);
+    // A copy of its own for the look at the end record: the one libzip takes starts again at 0.
+    if (const auto declared = declaredZipEntries(package.duplicateDescriptor().get());
+        declared && *declared > limits::members)
+        return std::unexpected(PackError::EntryCount);
     platform::HandedDescriptor fd = package.duplicateDescriptor();
     if (fd.get() < 0)
         return std::unexpected(PackError::ArchiveFailed);

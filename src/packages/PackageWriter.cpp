@@ -133,6 +133,14 @@ std::expected<void, PackageFailure> writePortablePackage(const QStringList& name
     if (names.isEmpty() || names.size() > limits::members || !std::ranges::all_of(names, isBareFileName))
         return std::unexpected(PackError::InvalidContents);
 
+    // Said of the place itself, not as a failed archive operation.
+    const QFileInfo folder(QFileInfo(destination).absolutePath());
+    if (!folder.isDir())
+        return std::unexpected(PackageFailure::system(
+            u"The folder “"_s + folder.filePath() + u"” for the package does not exist."_s));
+    if (!folder.isWritable())
+        return std::unexpected(PackageFailure::system(
+            u"The folder “"_s + folder.filePath() + u"” for the package may not be written."_s));
     if (!zipLibrary())
         return std::unexpected(PackError::ArchiveFailed);
     TemporaryArchive temporary(destination);

@@ -42,12 +42,13 @@ QString withoutQpakExtensions(QString name)
 
 } // namespace
 
-std::expected<void, PackageFailure> copyPackageFile(const QString& package, const QString& destination)
+std::expected<void, PackageFailure> copyPackageFile(
+    const QString& package, const QString& destination, PackageAccess access)
 {
     auto bytes = readPackageFile(package);
     if (!bytes)
         return std::unexpected(bytes.error());
-    return writePackageFile(destination, *bytes);
+    return writePackageFile(destination, *bytes, access);
 }
 
 QString qpakFileName(const QString& name)
@@ -198,7 +199,7 @@ std::expected<QString, PackageFailure> PresetPackages::storePresetPackage(
     if (!QDir().mkpath(folder))
         return std::unexpected(PackageFailure::system(u"The folder %1 could not be created."_s.arg(folder)));
     const QString destination = uniqueSavedPresetURL(name);
-    if (auto ok = copyPackageFile(package, destination); !ok)
+    if (auto ok = copyPackageFile(package, destination, PackageAccess::ownerOnly); !ok)
         return std::unexpected(ok.error());
     return QFileInfo(destination).completeBaseName();
 }

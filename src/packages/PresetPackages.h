@@ -7,6 +7,7 @@
 // Every call works in working folders of its own, removed however it ends. Main thread only.
 
 #include "packages/PackageArchive.h"
+#include "packages/PackageFiles.h"
 #include "packages/SealPassphrase.h"
 
 #include <QByteArray>
@@ -43,7 +44,8 @@ QString qpakFileName(const QString& name);
 std::optional<QString> correctedQPAKSaveURL(const QString& chosen, shell::Alerts& alerts);
 
 // Reads the package whole and writes its bytes to `destination` in one step.
-std::expected<void, PackageFailure> copyPackageFile(const QString& package, const QString& destination);
+std::expected<void, PackageFailure> copyPackageFile(
+    const QString& package, const QString& destination, PackageAccess access = PackageAccess::usual);
 
 // The preset package's text.
 QByteArray presetPackText(const QString& name, const QString& version, const QDateTime& exported);

@@ -1,12 +1,13 @@
 #include "packages/PresetSettingLines.h"
 
+#include "model/SettingTravel.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <array>
 #include <utility>
 
 namespace deze::packages {
@@ -14,39 +15,6 @@ namespace deze::packages {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr std::array<std::pair<QStringView, QStringView>, 30> presetSettingLabels { {
-    { u"taskbarLocation", u"Taskbar Location" },
-    { u"glassEffectEnabled", u"Glass Effect" },
-    { u"glassEffectStyle", u"Glass Style" },
-    { u"groupingMode", u"Grouping Mode" },
-    { u"groupStackSorting", u"Group Stack Sorting" },
-    { u"useLightColorMode", u"Use Light Color Mode" },
-    { u"lightModeTextColor", u"Light Mode Text Color" },
-    { u"boldTaskbarText", u"Bold Text" },
-    { u"showTimeAndDate", u"Show Time and Date" },
-    { u"mediaSliderDisplay", u"Media Slider" },
-    { u"notificationBadgeStyle", u"Notification Badge Style" },
-    { u"notificationBadgeImageOpacity", u"Notification Badge Image Opacity" },
-    { u"notificationBadgeFull", u"Full Notification Badge" },
-    { u"interfaceBaseColorMode", u"Interface Base Mode" },
-    { u"interfaceBaseColor", u"Interface Base Color" },
-    { u"edgeColorMode", u"Edge Mode" },
-    { u"edgeColor", u"Edge Color" },
-    { u"animationDurationMS", u"Animation Duration" },
-    { u"animationStyle", u"Animation Style" },
-    { u"appContainerFadeInMS", u"Application Container Fade In" },
-    { u"menuGlassEffectStrength", u"Start Menu Glass Strength" },
-    { u"menuGlassTintStrength", u"Start Menu Glass Tint" },
-    { u"glassEffectStrength", u"Taskbar Glass Strength" },
-    { u"taskGlassTintStrength", u"Taskbar Glass Tint" },
-    { u"quickLaunchIconSize", u"Quickly Launch Icon Size" },
-    { u"workspaceIconSize", u"Workspace Icon Size" },
-    { u"blueStripsEnabled", u"Blue Window Strips" },
-    { u"autoHideDelayMS", u"Auto-hide Delay" },
-    { u"startMenuRightPaneVisible", u"Start Menu Right Pane" },
-    { u"taskbarMagnificationMode", u"Taskbar Magnification" },
-} };
 
 bool isNumber(const QVariant& value)
 {
@@ -114,9 +82,8 @@ QString describe(const QVariant& value)
 
 QString presetSettingLabel(const QString& key)
 {
-    for (const auto& [known, label] : presetSettingLabels)
-        if (known == key)
-            return label.toString();
+    if (const auto id = settingForKey(key); id && !settingPresetInfo(*id).label.isEmpty())
+        return QString(settingPresetInfo(*id).label);
     QString spaced;
     for (const char32_t c : key.toUcs4()) {
         if (QChar::isUpper(c) && !spaced.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "appearance/AppearanceDefaults.h"
 #include "model/AppModel.h"
+#include "model/SettingTravel.h"
 #include "packages/PackageBlacklist.h"
 #include "packages/PackageReader.h"
 #include "packages/PortableScreening.h"
@@ -35,23 +36,31 @@ constexpr BatteryColor batteryColors[] { { SettingId::batteryHighColor, "#33FF59
     { SettingId::batteryMidColor, "#FFFF00"_L1 }, { SettingId::batteryLowColor, "#FF0000"_L1 } };
 
 // Every collected preset carries these, so a preset made before one existed still sets it.
-const QList<std::pair<QString, QVariant>>& appearanceKeys()
+const QList<std::pair<SettingId, QVariant>>& appearanceSettings()
 {
-    static const QList<std::pair<QString, QVariant>> keys {
-        { u"workSchedulingPriority"_s, u"UI"_s },
-        { u"useTaskbarImageOnStartMenu"_s, false },
-        { u"menuImageTransparency"_s, 0.5 },
-        { u"startMenuSwapLayers"_s, false },
-        { u"activeHighlightColor"_s, u"Default"_s },
-        { u"inactiveHighlightColor"_s, u"Default"_s },
-        { u"activeHighlightOpacity"_s, 0.13 },
-        { u"swapHighlightAndAppColorLayers"_s, true },
-        { u"inactiveHighlightOpacity"_s, 0.035 },
-        { u"applicationColorsUseGlass"_s, false },
-        { u"applicationColorsGlassTinted"_s, true },
+    static const QList<std::pair<SettingId, QVariant>> settings {
+        { SettingId::workSchedulingPriority, u"UI"_s },
+        { SettingId::useTaskbarImageOnStartMenu, false },
+        { SettingId::menuImageTransparency, 0.5 },
+        { SettingId::startMenuSwapLayers, false },
+        { SettingId::activeHighlightColor, u"Default"_s },
+        { SettingId::inactiveHighlightColor, u"Default"_s },
+        { SettingId::activeHighlightOpacity, 0.13 },
+        { SettingId::swapHighlightAndAppColorLayers, true },
+        { SettingId::inactiveHighlightOpacity, 0.035 },
+        { SettingId::applicationColorsUseGlass, false },
+        { SettingId::applicationColorsGlassTinted, true },
     };
-    return keys;
+    return settings;
 }
+
+QString keyOf(SettingId id)
+{
+    return QString(settingInfo(id).key);
+}
+
+// Presets of older versions grouped tabs with this switch, before the grouping mode.
+const QString olderGroupingKey = u"groupTabsEnabled"_s;
 
 std::expected<QVariantMap, PackageFailure> openPresetSettings(
     const QString& presetFile, const SealPassphrase& passphrase)
@@ -96,9 +105,9 @@ std::optional<QByteArray> PresetSettings::currentPresetPreferences() const
         const QVariant value = model.storedForm(color.setting);
         preset.insert(key, value.typeId() == QMetaType::QString ? value : QVariant(QString(color.fallback)));
     }
-    for (const auto& [key, value] : appearanceKeys()) {
-        if (!preset.contains(key))
-            preset.insert(key, value);
+    for (const auto& [id, value] : appearanceSettings()) {
+        if (!preset.contains(keyOf(id)))
+            preset.insert(keyOf(id), value);
     }
     if (!platform::isPropertyListValue(QVariant(preset)))
         return std::nullopt;
@@ -127,27 +136,37 @@ bool PresetSettings::applyPresetSettings(const QVariantMap& given, const QString
     appearance::resetAppearanceDefaults(model);
     model.flushPendingWrites();
 
+    // Only what the table knows and lets travel is taken, each value within the setting's bounds;
+    // the rest of a preset (however much of it there is) is left out.
     QVariantMap base = domain.dictionary();
     for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
-        if (!isKeyExcludedFromPresets(it.key()))
-            base.insert(it.key(), it.value());
+        if (isKeyExcludedFromPresets(it.key()))
+            continue;
+        if (const QVariant value = boundedStoredForm(*settingForKey(it.key()), it.value()); value.isValid())
+            base.insert(it.key(), value);
     }
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         base.insert(it.key(), it.value());
-    base.insert(u"taskbarTabLocation"_s, preset.value(u"taskbarTabLocation"_s, u"Classic"_s));
-    base.insert(u"taskbarClock24Hour"_s, preset.value(u"taskbarClock24Hour"_s, false));
-    if (!preset.contains(u"groupingMode"_s)) {
-        const QVariant grouped = preset.value(u"groupTabsEnabled"_s);
+    const auto presetValue = [&](SettingId id, const QVariant& fallback) {
+        const QVariant value = base.value(keyOf(id));
+        return preset.contains(keyOf(id)) && value.isValid() ? value : fallback;
+    };
+    base.insert(
+        keyOf(SettingId::taskbarTabLocation), presetValue(SettingId::taskbarTabLocation, u"Classic"_s));
+    base.insert(keyOf(SettingId::taskbarClock24Hour), presetValue(SettingId::taskbarClock24Hour, false));
+    if (!preset.contains(keyOf(SettingId::groupingMode))) {
+        const QVariant grouped = preset.value(olderGroupingKey);
         if (grouped.typeId() == QMetaType::Bool)
-            base.insert(u"groupingMode"_s, grouped.toBool() ? u"always"_s : u"never"_s);
+            base.insert(keyOf(SettingId::groupingMode), grouped.toBool() ? u"always"_s : u"never"_s);
     }
-    const QVariant badgeStyle = preset.value(u"notificationBadgeStyle"_s);
+    const QVariant badgeStyle = preset.value(keyOf(SettingId::notificationBadgeStyle));
     if (badgeStyle.typeId() == QMetaType::QString
         && (badgeStyle.toString() == "full"_L1 || badgeStyle.toString() == "line"_L1))
-        base.insert(u"notificationBadgeFull"_s, true);
+        base.insert(keyOf(SettingId::notificationBadgeFull), true);
     // The centre arrows follow the tab location the preset leaves, unless it sets them itself.
-    if (!preset.contains(u"centerArrowAnimation"_s))
-        base.insert(u"centerArrowAnimation"_s, base.value(u"taskbarTabLocation"_s).toString() == "Center"_L1);
+    if (!preset.contains(keyOf(SettingId::centerArrowAnimation)))
+        base.insert(keyOf(SettingId::centerArrowAnimation),
+            base.value(keyOf(SettingId::taskbarTabLocation)).toString() == "Center"_L1);
 
     // Only property-list values can be stored; anything else a preset held is left out.
     base.removeIf([](const QVariantMap::iterator& it) { return !platform::isPropertyListValue(it.value()); });

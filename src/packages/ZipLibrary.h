@@ -4,6 +4,10 @@
 
 #include <zip.h>
 
+#include <QtGlobal>
+
+#include <optional>
+
 namespace deze::packages {
 
 // clang-format off
@@ -36,5 +40,10 @@ inline const ZipCalls& zipCalls()
 {
     return *zipLibrary();
 }
+
+// The number of entries the archive's end record declares (its ZIP64 form too), read before
+// libzip checks every entry of the central directory: a listing far past any limit is refused
+// without being read. None when no end record is found.
+std::optional<qint64> declaredZipEntries(int fd);
 
 } // namespace deze::packages

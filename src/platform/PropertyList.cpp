@@ -1,6 +1,7 @@
 #include "platform/PropertyList.h"
 
 #include "platform/Defaults.h"
+#include "platform/PropertyListShape.h"
 
 #include <plist/plist.h>
 
@@ -31,13 +32,25 @@ struct CharsDeleter {
 };
 using Chars = std::unique_ptr<char, CharsDeleter>;
 
-QVariant toVariant(plist_t node, int depth, QString& error)
+// What the conversion may still produce; the shape check has bounded the tree already, and this
+// holds the copy to the same bounds.
+struct Budget {
+    int depth = 0;
+    qint64 nodesLeft = ShapeLimits {}.mostNodes;
+};
+
+QVariant toVariant(plist_t node, Budget& budget, QString& error)
 {
-    if (depth > 512) {
+    if (--budget.nodesLeft < 0) {
+        error = QStringLiteral("it unfolds into too many values");
+        return {};
+    }
+    const auto type = plist_get_node_type(node);
+    if ((type == PLIST_ARRAY || type == PLIST_DICT) && budget.depth >= ShapeLimits {}.deepestNesting) {
         error = QStringLiteral("nested too deeply");
         return {};
     }
-    switch (plist_get_node_type(node)) {
+    switch (type) {
     case PLIST_BOOLEAN: {
         uint8_t b = 0;
         plist_get_bool_val(node, &b);
@@ -54,10 +67,11 @@ QVariant toVariant(plist_t node, int depth, QString& error)
         return QVariant(d);
     }
     case PLIST_STRING: {
-        char* raw = nullptr;
-        plist_get_string_val(node, &raw);
-        Chars s(raw);
-        return QVariant(QString::fromUtf8(s ? s.get() : ""));
+        // By its length: libplist's copying accessor aborts the program on a string that holds
+        // a NUL byte.
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return QVariant(text ? QString::fromUtf8(text, static_cast<qsizetype>(length)) : QString());
     }
     case PLIST_DATA: {
         char* raw = nullptr;
@@ -75,18 +89,21 @@ QVariant toVariant(plist_t node, int depth, QString& error)
         QVariantList list;
         const uint32_t n = plist_array_get_size(node);
         list.reserve(n);
+        ++budget.depth;
         for (uint32_t i = 0; i < n; ++i) {
-            auto v = toVariant(plist_array_get_item(node, i), depth + 1, error);
+            auto v = toVariant(plist_array_get_item(node, i), budget, error);
             if (!error.isEmpty())
                 return {};
             list.append(v);
         }
+        --budget.depth;
         return list;
     }
     case PLIST_DICT: {
         QVariantMap map;
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
+        ++budget.depth;
         for (;;) {
             char* rawKey = nullptr;
             plist_t value = nullptr;
@@ -94,7 +111,7 @@ QVariant toVariant(plist_t node, int depth, QString& error)
             Chars key(rawKey);
             if (!value)
                 break;
-            auto v = toVariant(value, depth + 1, error);
+            auto v = toVariant(value, budget, error);
             if (!error.isEmpty()) {
                 std::free(it);
                 return {};
@@ -102,6 +119,7 @@ QVariant toVariant(plist_t node, int depth, QString& error)
             map.insert(QString::fromUtf8(key.get()), v);
         }
         std::free(it);
+        --budget.depth;
         return map;
     }
     case PLIST_UID: {
@@ -178,6 +196,10 @@ std::expected<QVariant, QString> parse(const QByteArray& bytes)
         return std::unexpected(QStringLiteral("the file is empty"));
     if (bytes.size() > std::numeric_limits<int32_t>::max())
         return std::unexpected(QStringLiteral("the file is too large"));
+    // libplist builds, copies and frees its tree recursively: a tree it must not build is refused
+    // before it sees the bytes.
+    if (auto shape = checkShape(bytes); !shape)
+        return std::unexpected(shape.error());
     plist_t raw = nullptr;
     const auto length = static_cast<uint32_t>(bytes.size());
     if (plist_is_binary(bytes.constData(), length))
@@ -188,7 +210,8 @@ std::expected<QVariant, QString> parse(const QByteArray& bytes)
     if (!root)
         return std::unexpected(QStringLiteral("not a property list"));
     QString error;
-    QVariant value = toVariant(root.get(), 0, error);
+    Budget budget;
+    QVariant value = toVariant(root.get(), budget, error);
     if (!error.isEmpty())
         return std::unexpected(error);
     return value;

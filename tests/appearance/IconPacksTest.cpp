@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::appearance {
@@ -345,6 +347,67 @@ TEST_F(IconPackInstallTest, BadManifestsAreRefusedWithTheirMessagesAndLeaveNothi
         package(u"Colours.qpak"_s,
             { { u"C_qpak.json"_s, R"({"folder":"C","applications":{},"applicationColors":{}})" } }),
         false));
+}
+
+// A pack's images are looked at by their headers alone: 500 at the 4096 x 4096 cap install with
+// no pixel decoded; a header that claims more, or what is no image, is refused by name.
+TEST_F(IconPackInstallTest, ImagesAreCheckedByTheirHeadersWithoutBeingDecoded)
+{
+    QImage capped(4096, 4096, QImage::Format_ARGB32);
+    capped.fill(Qt::blue);
+    QByteArray cappedPng;
+    QBuffer buffer(&cappedPng);
+    buffer.open(QIODevice::WriteOnly);
+    capped.save(&buffer, "PNG");
+    // A PNG header (signature and IHDR) that claims 100000 x 100000 pixels, and nothing after it.
+    const QByteArray claimsTooMuch
+        = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
+    const auto svgNaming = [](const QString& path) -> QByteArray {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"8\" "
+               "height=\"8\"><image xlink:href=\""
+            + QFile::encodeName(path) + "\" width=\"8\" height=\"8\"/></svg>";
+    };
+    const QString pipe = home.path() + u"/pipe"_s;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QMap<QString, QByteArray> many;
+    QByteArray applications;
+    for (int i = 0; i < 500; ++i) {
+        many.insert(u"icon%1.png"_s.arg(i), cappedPng);
+        applications += (i ? "," : "")
+            + u"\"App%1\":{\"appName\":\"App%1\",\"iconName\":\"icon%1.png\"}"_s.arg(i).toUtf8();
+    }
+    many.insert(u"Many_qpak.json"_s, R"({"folder":"Many","applications":{)" + applications + "}}");
+    const auto one = [](const QString& name, const QByteArray& image) {
+        return QMap<QString, QByteArray> {
+            { name + u"_qpak.json"_s,
+                R"({"folder":"x","applications":{"App":{"appName":"App","iconName":"a.png"}}})" },
+            { u"a.png"_s, image }
+        };
+    };
+    const struct {
+        QString name;
+        QMap<QString, QByteArray> members;
+        QString message; // empty: installed
+    } cases[] = {
+        { u"Many"_s, many, {} },
+        { u"Claims"_s, one(u"Claims"_s, claimsTooMuch), u"Missing or invalid icon for App."_s },
+        { u"Pipe"_s, one(u"Pipe"_s, svgNaming(pipe)), {} },
+        { u"Text"_s, one(u"Text"_s, "just words"), u"Missing or invalid icon for App."_s },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto installed = packs->installIconPack(package(c.name + u".qpak"_s, c.members), false);
+        if (c.message.isEmpty()) {
+            ASSERT_TRUE(installed) << installed.error().message.toStdString();
+            EXPECT_EQ(*installed, c.name);
+        } else {
+            ASSERT_FALSE(installed);
+            EXPECT_EQ(installed.error().message, c.message);
+        }
+    }
+    EXPECT_EQ(QDir(cache() + u"/Many"_s).entryList({ u"*.png"_s }).size(), 500);
 }
 
 TEST_F(IconPackInstallTest, AConflictKeepsOrReplacesTheInstalledPack)

@@ -15,14 +15,8 @@ namespace {
 // The session's user defaults, with the bar kept shown and the given extra keys.
 void writeDefaults(const QByteArray& extra)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>didSeedDefaultAppColors</key><true/>)"
-        + extra + "</dict></plist>\n");
+    ASSERT_TRUE(writeSettingsEntries(
+        "<key>autoHideEnabled</key><false/><key>didSeedDefaultAppColors</key><true/>" + extra));
 }
 
 // A custom icon for xterm's desktop entry: a magenta square in the manual pack.

@@ -225,14 +225,13 @@ TEST_F(ColorsPageOnTheDesktop, AColorPickedForTheXtermWindowRowTintsItsTab)
     const int redBefore = redPixels(QImage(screenshot(u"colors-page-window-before"_s)), tab);
 
     // The tab's menu from its end: Close Tab, Quit, Minimize Window, then the settings entry.
-    const int shown = visibleWindows(deze.pid());
-    clickAt(waitForControl(deze, [](const QString& note) { return note == u"alpha"_s; }).center(), 3);
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows(deze.pid()) > shown; }, 10s)) << "no tab menu";
-    pause(300ms); // the menu takes the keyboard once it is mapped
-    pressKeys({ u"Up"_s, u"Up"_s, u"Up"_s, u"Up"_s });
-    pause(300ms);
+    const QString menu = deze::e2e::clickOpening(
+        deze.pid(), waitForControl(deze, [](const QString& note) { return note == u"alpha"_s; }).center(), 3);
+    ASSERT_FALSE(menu.isEmpty()) << "no tab menu";
+    keysToWindow(menu, { u"Up"_s, u"Up"_s, u"Up"_s, u"Up"_s });
+    pause(300ms); // only for the picture
     screenshot(u"colors-page-window-tab-menu"_s);
-    pressKeys({ u"Return"_s });
+    keysToWindow(menu, { u"Return"_s });
     ASSERT_TRUE(logged(deze, u"shows tab Icons & Colors"_s)) << log_.right(3000).toStdString();
 
     // The xterm's row under "Open Windows (Temporary)".

@@ -51,22 +51,11 @@ private:
     DezeProcess process_;
 };
 
-// The program's shown windows, menus included (they carry its pid too).
-QStringList shownWindowsOf(qint64 pid)
+// Right-clicks a button and waits for its menu to show; a loaded machine can take its time. The
+// menu's window, or nothing.
+QString openMenuAt(Deze& deze, const QString& title)
 {
-    return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
-        .split(u'\n', Qt::SkipEmptyParts);
-}
-
-// Right-clicks a button and waits for its menu to show; a loaded machine can take its time.
-bool openMenuAt(Deze& deze, const QString& title)
-{
-    const qint64 pid = deze.process().pid();
-    const qsizetype before = shownWindowsOf(pid).size();
-    clickAt(deze.buttons()[title].center(), 3);
-    const bool shown = waitUntil([&] { return shownWindowsOf(pid).size() > before; }, 5s);
-    pause(200ms); // the menu takes the keyboard once it is mapped
-    return shown;
+    return clickOpening(deze.process().pid(), deze.buttons()[title].center(), 3);
 }
 
 // The whole program on a desktop with three xterms: a button per window, titled by it; a click
@@ -94,13 +83,15 @@ TEST(DezeTaskbar, EveryWindowIsATaskButtonThatDrivesIt)
     screenshot(u"deze-clicked-active"_s);
 
     // The context menu from its end: Close Tab, Quit, Minimize Window.
-    ASSERT_TRUE(openMenuAt(deze, u"gamma"_s));
+    const QString gammaMenu = openMenuAt(deze, u"gamma"_s);
+    ASSERT_FALSE(gammaMenu.isEmpty());
     screenshot(u"deze-context-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
+    keysToWindow(gammaMenu, { u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return windowHidden(u"gamma"_s); }, 3s)) << "the menu's Minimize Window";
     pause(500ms);
-    ASSERT_TRUE(openMenuAt(deze, u"alpha"_s));
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
+    const QString alphaMenu = openMenuAt(deze, u"alpha"_s);
+    ASSERT_FALSE(alphaMenu.isEmpty());
+    keysToWindow(alphaMenu, { u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"alpha"_s); }, 3s)) << "the menu's Close Tab";
     EXPECT_TRUE(waitUntil([&] { return !deze.shownTitles().contains(u"alpha"_s); }, 4s));
 

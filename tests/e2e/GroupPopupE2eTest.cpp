@@ -18,20 +18,7 @@ namespace {
 // The session's user defaults: the bar kept shown, every application's windows in one group.
 void writeGroupingDefaults()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>groupingMode</key><string>always</string></dict></plist>
-)");
-}
-
-QStringList shownWindowsOf(qint64 pid)
-{
-    return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
-        .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(keepTaskbarShown("<key>groupingMode</key><string>always</string>"));
 }
 
 class Deze {
@@ -133,12 +120,11 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
     // A row's menu, from its end: Close Tab, Quit, Minimize Window.
     ASSERT_TRUE(openList(deze));
     pause(500ms);
-    const qsizetype listShown = shownWindowsOf(pid).size();
-    clickAt(deze.rows()[u"gamma"_s].center(), 3);
-    ASSERT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() > listShown; }, 5s));
-    pause(300ms);
+    const QString rowMenu = clickOpening(pid, deze.rows()[u"gamma"_s].center(), 3);
+    ASSERT_FALSE(rowMenu.isEmpty()) << "no menu for the row";
+    pause(300ms); // only for the picture
     screenshot(u"group-popup-row-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
+    keysToWindow(rowMenu, { u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return windowHidden(u"gamma"_s); }, 3s)) << "the row menu's Minimize Window";
 
     // Hide All Windows minimizes every window of the group and closes the list.
@@ -229,7 +215,6 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
         << deze.process().output().right(3000).toStdString();
     pause(1500ms);
     const qint64 pid = deze.process().pid();
-    const qsizetype closedCount = shownWindowsOf(pid).size();
 
     // The group menu of alpha's tab: its application, the window's size, then "Resize Tab".
     QString log;
@@ -239,11 +224,11 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
     };
     const QRect alphaTab = readLog().value(u"alpha"_s);
     ASSERT_FALSE(alphaTab.isEmpty()) << log.right(3000).toStdString();
-    clickAt(alphaTab.center(), 3);
-    ASSERT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() > closedCount; }, 5s));
-    pause(300ms);
+    const QString groupMenu = clickOpening(pid, alphaTab.center(), 3);
+    ASSERT_FALSE(groupMenu.isEmpty()) << "no menu for the tab";
+    pause(300ms); // only for the picture
     screenshot(u"group-popup-group-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    keysToWindow(groupMenu, { u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
     std::optional<QRect> handle;
     ASSERT_TRUE(waitUntil(
         [&] {

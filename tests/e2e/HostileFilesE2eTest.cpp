@@ -1,4 +1,5 @@
 #include "e2e/X11Desktop.h"
+#include "support/HostilePropertyLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,10 +52,8 @@ QByteArray selfReferencingSvg(const QString& path)
 
 // The program comes up with its taskbar, stays up a while reading what is stored, and ends on
 // SIGTERM: nothing it read blocked its main thread or crashed it.
-void startsAndEnds(const char* what)
+void comesUpAndEnds(DezeProcess& deze, const char* what)
 {
-    SCOPED_TRACE(what);
-    DezeProcess deze;
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 20s)) << deze.output().toStdString();
     const auto panel = [&] {
         for (const auto& w : clientWindows())
@@ -67,6 +66,13 @@ void startsAndEnds(const char* what)
     EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
     screenshot(QStringLiteral("hostile-files-") + QString::fromLatin1(what));
     EXPECT_EQ(deze.terminate(10s), 0) << deze.output().right(3000).toStdString();
+}
+
+void startsAndEnds(const char* what)
+{
+    SCOPED_TRACE(what);
+    DezeProcess deze;
+    comesUpAndEnds(deze, what);
 }
 
 // Each file that hung or crashed the program at start, stored where the program reads it: a
@@ -114,6 +120,47 @@ TEST(HostileFiles, AStartWithEachStoredFileComesUpAndEnds)
     ASSERT_NO_FATAL_FAILURE(startsAndEnds("pack"));
     // And once more with all of it: a stored item keeps failing the same way at every start.
     ASSERT_NO_FATAL_FAILURE(startsAndEnds("pack-again"));
+}
+
+// A settings file that crashed every start (nested 175,000 deep) or grew to gigabytes once read
+// (objects naming the one before twice): each is set aside and reported, and the program comes up
+// with its default settings.
+TEST(HostileFiles, AnUnreadableSettingsFileIsSetAsideAndTheProgramComesUp)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/deze");
+    const QString settings = folder + QStringLiteral("/com.dezesoftware.deze.plist");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } files[] = {
+        { "settings-deep", deze::test::deeplyNestedXml(175'000), "nested too deeply" },
+        { "settings-shared", deze::test::sharedReferencesBinary(40), "it unfolds into too many values" },
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        QDir(folder).removeRecursively();
+        writeFile(settings, file.bytes);
+        DezeProcess deze;
+        EXPECT_TRUE(deze.waitForOutput(file.reason, 20s)) << deze.output().toStdString();
+        const QStringList aside = QDir(folder).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << QDir(folder).entryList().join(u' ').toStdString();
+        QFile kept(folder + u'/' + aside.constFirst());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), file.bytes) << "the file set aside is the one that was there";
+        // With its default settings it asks where it is installed first: it comes up with that window.
+        const auto window = [&] {
+            for (const auto& w : clientWindows())
+                if (w.pid == deze.pid())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(waitUntil(window, 20s)) << deze.output().toStdString();
+        pause(2s);
+        EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
+        screenshot(QStringLiteral("hostile-files-") + QString::fromLatin1(file.name));
+        EXPECT_EQ(deze.terminate(10s), 0) << deze.output().right(3000).toStdString();
+    }
 }
 
 } // namespace

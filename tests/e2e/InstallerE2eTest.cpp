@@ -29,16 +29,19 @@ QString installedBundle()
     return QDir::homePath() + u"/Applications/Deze.app"_s;
 }
 
-// Both copies write into one log: the installed one inherits the installer's output.
+// Both copies write into one log: the installed one inherits the installer's output. Each line
+// starts with the process id of the copy that wrote it.
 class LoggedCopy {
 public:
     LoggedCopy(const QString& bundle, const QString& log) : log_(log)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true;deze.taskbar.debug=true"_s);
+        env.insert(u"QT_LOGGING_RULES"_s,
+            u"deze.shell.debug=true;deze.install.debug=true;deze.taskbar.debug=true"_s);
+        env.insert(u"QT_MESSAGE_PATTERN"_s, u"%{pid} %{if-category}%{category}: %{endif}%{message}"_s);
         process_.setProcessEnvironment(env);
-        process_.start(u"sh"_s,
-            { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
+        process_.start(
+            u"sh"_s, { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
         process_.waitForStarted(10000);
     }
     ~LoggedCopy()
@@ -54,8 +57,19 @@ public:
         QFile file(log_);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // The lines the copy of process `pid` wrote.
+    QString logOf(qint64 pid) const
+    {
+        const QString mark = QString::number(pid) + u' ';
+        QString lines;
+        for (const QString& line : log().split(u'\n'))
+            if (line.startsWith(mark))
+                lines += line + u'\n';
+        return lines;
+    }
     // Where the control noted as `name` was last painted, once it was after `since` of the log.
-    QRect waitForControl(const QString& name, std::chrono::milliseconds limit = 30s, qsizetype since = 0) const
+    QRect waitForControl(
+        const QString& name, std::chrono::milliseconds limit = 30s, qsizetype since = 0) const
     {
         QRect found;
         waitUntil(
@@ -105,7 +119,8 @@ bool installedCopyRuns()
 QString autostartEntries()
 {
     QString all;
-    QDirIterator it(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s, { u"*.desktop"_s }, QDir::Files);
+    QDirIterator it(
+        qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s, { u"*.desktop"_s }, QDir::Files);
     while (it.hasNext()) {
         QFile file(it.next());
         if (file.open(QIODevice::ReadOnly))
@@ -143,7 +158,8 @@ bool installRecordedCopy(const QString& build)
 
 TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
 {
-    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable()) << builtBundle().toStdString();
+    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable())
+        << builtBundle().toStdString();
     const QString logFile = QDir::homePath() + u"/installer.log"_s;
     LoggedCopy installer(builtBundle(), logFile);
 
@@ -169,7 +185,8 @@ TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
     screenshot(u"installation-options-window"_s);
     ASSERT_TRUE(installer.click(u"installation:continue"_s));
     // Fresh Install without a preset: the page opens on "Bottom Glass".
-    ASSERT_FALSE(installer.waitForControl(u"alertButton:Continue →"_s).isEmpty()) << installer.log().toStdString();
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Continue →"_s).isEmpty())
+        << installer.log().toStdString();
     pause(1s);
     screenshot(u"installation-preset-page"_s);
     const qsizetype beforeLogin = installer.log().size();
@@ -256,7 +273,8 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     EXPECT_FALSE(first.log().contains(u"alertButton:"_s)) << first.log().toStdString();
     QString entry;
     const auto entryNamesCopy = [&] {
-        QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s, { u"*.desktop"_s }, QDir::Files);
+        QDirIterator it(
+            qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s, { u"*.desktop"_s }, QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());
             if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(installed)) {
@@ -282,10 +300,13 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     screenshot(u"installed-copy-already-running"_s);
     ASSERT_TRUE(second.click(u"alertButton:OK"_s));
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(u"/proc/"_s + QString::number(firstPid)); }, 15s));
-    EXPECT_TRUE(waitUntil([&] {
-        const auto taskbar = installedTaskbar();
-        return taskbar && taskbar->pid != firstPid;
-    }, 30s)) << second.log().toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto taskbar = installedTaskbar();
+            return taskbar && taskbar->pid != firstPid;
+        },
+        30s))
+        << second.log().toStdString();
     EXPECT_EQ(second.process().state(), QProcess::Running);
 
     // "Restart Deze" of the start button: its question, then the new copy starts without the
@@ -293,39 +314,34 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     const qint64 secondPid = installedTaskbar()->pid;
     const QRect start = second.waitForControl(u"startButtonControl"_s);
     ASSERT_FALSE(start.isEmpty()) << second.log().toStdString();
-    const int before = static_cast<int>(
-        tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size());
     const qsizetype beforeMenu = second.log().size();
-    clickAt(start.center(), 3);
-    ASSERT_TRUE(waitUntil([&] {
-        return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
-                   .split(u'\n', Qt::SkipEmptyParts)
-                   .size()
-            > before;
-    }, 10s));
-    pause(300ms); // the menu takes the keyboard once it is mapped
+    const QString menu = clickOpening(secondPid, start.center(), 3);
+    ASSERT_FALSE(menu.isEmpty()) << "no start button menu";
     // From the menu's end: "Quit Deze", then "Restart Deze".
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Return"_s });
-    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s, 20s, beforeMenu).isEmpty()) << second.log().toStdString();
+    keysToWindow(menu, { u"Up"_s, u"Up"_s, u"Return"_s });
+    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s, 20s, beforeMenu).isEmpty())
+        << second.log().toStdString();
     pause(500ms);
     screenshot(u"installed-copy-restart-question"_s);
     ASSERT_TRUE(second.click(u"alertButton:OK"_s, beforeMenu));
     ASSERT_TRUE(endsWithin(second.process(), 30s)) << second.log().toStdString();
-    const qsizetype restarted = second.log().size();
     std::optional<X11Window> third;
-    ASSERT_TRUE(waitUntil([&] {
-        third = installedTaskbar();
-        return third && third->pid != secondPid;
-    }, 30s)) << second.log().toStdString();
-    // The restarted copy writes into the same log: its taskbar up, and no alert on the way.
-    EXPECT_TRUE(waitUntil([&] { return second.log().mid(restarted).contains(u"[startButtonControl]"_s); }, 30s))
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            third = installedTaskbar();
+            return third && third->pid != secondPid;
+        },
+        30s))
+        << second.log().toStdString();
+    // The restarted copy writes into the same log, from before the copy that started it has ended:
+    // its taskbar up, and no alert on the way.
+    EXPECT_TRUE(waitUntil([&] { return second.logOf(third->pid).contains(u"[startButtonControl]"_s); }, 30s))
         << second.log().toStdString();
     pause(2s); // an alert would come before the bar settles; give it the chance to show
     screenshot(u"installed-copy-restarted"_s);
-    EXPECT_FALSE(second.log().mid(restarted).contains(u"alertButton:"_s)) << second.log().mid(restarted).toStdString();
-    EXPECT_FALSE(second.log().mid(restarted).contains(u"another instance is running"_s));
+    EXPECT_FALSE(second.logOf(third->pid).contains(u"alertButton:"_s))
+        << second.logOf(third->pid).toStdString();
+    EXPECT_FALSE(second.logOf(third->pid).contains(u"another instance is running"_s));
     const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
     ::kill(static_cast<pid_t>(third->pid), SIGTERM);
     EXPECT_TRUE(waitUntil([&] { return gone(third->pid); }, 15s));
@@ -335,14 +351,17 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
 // opens the checklist, whose Cancel ends the program with nothing removed.
 TEST(Installer, TheOptionsWindowAsksBeforeItQuitsAndItsUninstallMethodOpensTheChecklist)
 {
-    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable()) << builtBundle().toStdString();
+    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable())
+        << builtBundle().toStdString();
     LoggedCopy installer(builtBundle(), QDir::homePath() + u"/installer.log"_s);
     ASSERT_TRUE(installer.click(u"alertButton:Install to Applications"_s)) << installer.log().toStdString();
     ASSERT_TRUE(endsWithin(installer.process(), 40s)) << installer.log().toStdString();
-    ASSERT_FALSE(installer.waitForControl(u"installation:installMethod"_s).isEmpty()) << installer.log().toStdString();
+    ASSERT_FALSE(installer.waitForControl(u"installation:installMethod"_s).isEmpty())
+        << installer.log().toStdString();
 
     ASSERT_TRUE(installer.click(u"installation:quit"_s));
-    ASSERT_FALSE(installer.waitForControl(u"alertButton:Just Quit & Close"_s).isEmpty()) << installer.log().toStdString();
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Just Quit & Close"_s).isEmpty())
+        << installer.log().toStdString();
     pause(500ms); // the alert comes in under a short animation
     screenshot(u"installer-quit-prompt-desktop"_s);
     ASSERT_TRUE(installer.click(u"alertButton:Cancel"_s));
@@ -368,6 +387,41 @@ TEST(Installer, TheOptionsWindowAsksBeforeItQuitsAndItsUninstallMethodOpensTheCh
     EXPECT_TRUE(QFileInfo(installedBundle() + u"/Contents/MacOS/deze"_s).isExecutable());
 }
 
+// Beside the installed copy, ~/Applications holds a link to a bundle elsewhere, a folder of the
+// user's own under a copy's name and one real older copy: the options window lists the copy alone.
+TEST(Installer, TheOldCopiesListHoldsOnlyRealCopies)
+{
+    const QString applications = QFileInfo(installedBundle()).path();
+    const QString elsewhere = QDir::homePath() + u"/Elsewhere/Deze.app"_s;
+    ASSERT_TRUE(QDir().mkpath(applications) && QDir().mkpath(QFileInfo(elsewhere).path()));
+    ASSERT_EQ(QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), elsewhere }), 0);
+    ASSERT_EQ(
+        QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), applications + u"/Deze Old.app"_s }),
+        0);
+    ASSERT_TRUE(QFile::link(elsewhere, applications + u"/Deze Linked.app"_s));
+    const QString notes = applications + u"/deze-notes.app"_s;
+    ASSERT_TRUE(QDir().mkpath(notes));
+    QFile mine(notes + u"/notes.txt"_s);
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+    mine.close();
+
+    LoggedCopy installer(builtBundle(), QDir::homePath() + u"/installer.log"_s);
+    ASSERT_TRUE(installer.click(u"alertButton:Install to Applications"_s)) << installer.log().toStdString();
+    ASSERT_TRUE(endsWithin(installer.process(), 40s)) << installer.log().toStdString();
+    ASSERT_FALSE(installer.waitForControl(u"installation:installMethod"_s).isEmpty())
+        << installer.log().toStdString();
+    pause(500ms);
+    screenshot(u"installer-old-copies"_s);
+    EXPECT_TRUE(installer.log().contains(u"previous copies: Deze Old.app\n"_s))
+        << installer.log().toStdString();
+
+    ASSERT_TRUE(installer.click(u"installation:quit"_s));
+    ASSERT_TRUE(installer.click(u"alertButton:Just Quit & Close"_s)) << installer.log().toStdString();
+    EXPECT_TRUE(waitUntil([] { return !installedCopyRuns(); }, 20s)) << installer.log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(notes + u"/notes.txt"_s));
+    EXPECT_TRUE(QFileInfo(applications + u"/Deze Linked.app"_s).isSymLink());
+}
+
 // An in-place upgrade (the recorded build is an older one) that began with the login item on
 // re-points the item at the upgraded copy.
 TEST(Installer, AnInPlaceUpgradeWithTheLoginItemOnRePointsItAtTheUpgradedCopy)
@@ -375,7 +429,8 @@ TEST(Installer, AnInPlaceUpgradeWithTheLoginItemOnRePointsItAtTheUpgradedCopy)
     ASSERT_TRUE(installRecordedCopy(u"0"_s));
     ASSERT_FALSE(writeLoginEntryForBuiltBundle().isEmpty());
     LoggedCopy upgraded(installedBundle(), QDir::homePath() + u"/upgrade.log"_s);
-    ASSERT_FALSE(upgraded.waitForControl(u"installation:continue"_s).isEmpty()) << upgraded.log().toStdString();
+    ASSERT_FALSE(upgraded.waitForControl(u"installation:continue"_s).isEmpty())
+        << upgraded.log().toStdString();
     pause(500ms);
     screenshot(u"installation-in-place-upgrade"_s);
     ASSERT_TRUE(upgraded.click(u"installation:checkForUpdatesNow"_s));

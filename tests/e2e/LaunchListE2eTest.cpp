@@ -42,11 +42,14 @@ TEST_F(LaunchListTab, TheFavoritesBoxTicksAndShowInFinderReachesTheFileManager)
     screenshot(u"qlf-combined-favorited"_s);
 
     // The row's menu: "Change Icon…", then "Show in Finder".
-    clickAt(point(u"row"_s), 3);
-    pause(400ms);
+    const QString menu = clickOpening(process.processId(), point(u"row"_s), 3);
+    ASSERT_FALSE(menu.isEmpty()) << "no menu for the row";
+    pause(400ms); // only for the picture
     screenshot(u"qlf-combined-row-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"--delay"_s, u"80"_s, u"Down"_s, u"Down"_s, u"Return"_s });
-    const QString file = QUrl::fromLocalFile(u"/usr/share/applications/debian-xterm.desktop"_s).toString();
+    keysToWindow(menu, { u"Down"_s, u"Down"_s, u"Return"_s });
+    const QString file = QUrl::fromLocalFile(
+        qEnvironmentVariable("XDG_DATA_DIRS").section(u':', 0, 0) + u"/applications/debian-xterm.desktop"_s)
+                             .toString();
     EXPECT_EQ(files.calls(1), QStringList { u"ShowItems("_s + file + u",)"_s });
 }
 

@@ -58,7 +58,9 @@ int main(int argc, char* argv[])
     deze::settings::LaunchListActions actions(model, launchers, entries, alerts);
     deze::settings::LaunchListWindowController controller(model, requests);
 
-    const QString xterm = u"/usr/share/applications/debian-xterm.desktop"_s;
+    // The session's copy of xterm's entry.
+    const QString xterm
+        = qEnvironmentVariable("XDG_DATA_DIRS").section(u':', 0, 0) + u"/applications/debian-xterm.desktop"_s;
     model.set(deze::setting::startFavorites, {});
     (void)launchers.paths().addCustomQuicklyLaunchPath(xterm, true);
     const QString key = u"bundle:debian-xterm"_s;

@@ -16,14 +16,8 @@ namespace {
 // The session's user defaults, with the bar kept shown.
 void writeDefaults()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>didSeedDefaultAppColors</key><true/></dict></plist>
-)");
+    ASSERT_TRUE(
+        writeSettingsEntries("<key>autoHideEnabled</key><false/><key>didSeedDefaultAppColors</key><true/>"));
 }
 
 // "Fixture.qpak": xterm's identity without an icon, zipped by Debian's zip.

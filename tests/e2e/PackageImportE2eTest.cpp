@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -128,13 +130,14 @@ void installArchiveManager()
     entry.close();
     tool(QStringLiteral("update-desktop-database"), { applications });
     tool(QStringLiteral("xdg-mime"),
-        { QStringLiteral("default"), QStringLiteral("fixture-archiver.desktop"), QStringLiteral("application/x-qpak") });
+        { QStringLiteral("default"), QStringLiteral("fixture-archiver.desktop"),
+            QStringLiteral("application/x-qpak") });
 }
 
 QString defaultOpenerOfPackages()
 {
-    return tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
-                                                QStringLiteral("application/x-qpak") })
+    return tool(QStringLiteral("xdg-mime"),
+        { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-qpak") })
         .trimmed();
 }
 
@@ -228,12 +231,14 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     // The desktop's own lookups, as a GNOME session makes them (the generic ones ask `file`,
     // which knows no declared types).
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    EXPECT_EQ(tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("filetype"), night }).trimmed(),
+    EXPECT_EQ(tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("filetype"), night })
+                  .trimmed(),
         QStringLiteral("application/x-qpak"));
     EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("com.dezesoftware.deze.desktop"));
     int valid = -1;
     tool(QStringLiteral("desktop-file-validate"),
-        { qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/com.dezesoftware.deze.desktop") },
+        { qEnvironmentVariable("XDG_DATA_HOME")
+            + QStringLiteral("/applications/com.dezesoftware.deze.desktop") },
         &valid);
     EXPECT_EQ(valid, 0) << "the desktop entry does not validate";
 
@@ -245,14 +250,86 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     pause(300ms);
     screenshot(QStringLiteral("package-association-opened"));
     keys(question, { QStringLiteral("Escape") });
-    EXPECT_TRUE(
-        waitUntil([&] { return windowNamed(QStringLiteral("Apply this visual package"), 200ms).isEmpty(); }, 10s));
-    EXPECT_FALSE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak"))) << "refused, yet imported";
+    EXPECT_TRUE(waitUntil(
+        [&] { return windowNamed(QStringLiteral("Apply this visual package"), 200ms).isEmpty(); }, 10s));
+    EXPECT_FALSE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak")))
+        << "refused, yet imported";
 
     ASSERT_EQ(associate(false), QStringLiteral("released"));
     EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("fixture-archiver.desktop"));
     EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
     qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// "Large.qpak": an icon pack of 200 images at the 4096 x 4096 cap (20 MB), the kind whose install
+// held the main thread for a minute and a half and once ended in a crash when told to quit.
+QString writeLargeIconPack()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/Downloads");
+    const QString stage = QDir::homePath() + QStringLiteral("/large-stage");
+    QDir().mkpath(folder);
+    QDir().mkpath(stage);
+    // Six rows of noise keep each image at about 100 kB: 20 MB to unpack, as a real pack of such
+    // images would be.
+    QImage image(4096, 4096, QImage::Format_ARGB32);
+    image.fill(QColor(40, 90, 200));
+    quint32 noise = 12345;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4096; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            image.setPixel(x, y, noise | 0xFF000000u);
+        }
+    image.save(stage + QStringLiteral("/icon.png"), "PNG");
+    QByteArray applications;
+    for (int i = 0; i < 200; ++i) {
+        const QString name = QStringLiteral("icon%1.png").arg(i);
+        if (i > 0)
+            QFile::copy(stage + QStringLiteral("/icon.png"), stage + u'/' + name);
+        applications += (i ? "," : "")
+            + QStringLiteral(R"("App%1":{"appName":"App%1","iconName":"%2"})").arg(i).arg(name).toUtf8();
+    }
+    QFile::rename(stage + QStringLiteral("/icon.png"), stage + QStringLiteral("/icon0.png"));
+    QFile manifest(stage + QStringLiteral("/Large_qpak.json"));
+    manifest.open(QIODevice::WriteOnly);
+    manifest.write(R"({"folder":"Large","applications":{)" + applications + "}}");
+    manifest.close();
+    QFile text(stage + QStringLiteral("/deze_icon_pack.txt"));
+    text.open(QIODevice::WriteOnly);
+    text.write("Deze Icon Pack\nDeze version: 0.1.0\n");
+    text.close();
+    const QString package = folder + QStringLiteral("/Large.qpak");
+    QProcess zip;
+    zip.setWorkingDirectory(stage);
+    zip.start(
+        QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("zip -q -X -r \"$0\" ."), package });
+    zip.waitForFinished(120000);
+    QDir(stage).removeRecursively();
+    return package;
+}
+
+// Told to quit while it installs a large icon pack, the program ends within two seconds, with
+// status 0.
+TEST(PackageImportOnTheDesktop, ASigtermDuringAnIconPackInstallEndsCleanly)
+{
+    keepTaskbarShown();
+    const QString large = writeLargeIconPack();
+    ASSERT_GT(QFileInfo(large).size(), 5'000'000);
+    DezeProcess deze({ large });
+    ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
+    const QString question = windowNamed(QStringLiteral("Apply this visual package"), 20s);
+    ASSERT_FALSE(question.isEmpty()) << "no visual-package question\n" << deze.output().toStdString();
+    keys(question, { QStringLiteral("Return") });
+    const QString dialog = windowNamed(QStringLiteral("Import Deze Package"), 15s);
+    ASSERT_FALSE(dialog.isEmpty()) << "no import dialog\n" << deze.output().toStdString();
+    keys(dialog, { QStringLiteral("Return") });
+    ASSERT_TRUE(deze.waitForOutput("icon pack Large installing", 20s)) << deze.output().toStdString();
+    QElapsedTimer took;
+    took.start();
+    const auto status = deze.terminate(2s);
+    ASSERT_TRUE(status.has_value()) << "still running 2 s after SIGTERM\n"
+                                    << deze.output().right(3000).toStdString();
+    EXPECT_EQ(*status, 0) << deze.output().right(3000).toStdString();
+    EXPECT_LT(took.elapsed(), 2000);
 }
 
 } // namespace

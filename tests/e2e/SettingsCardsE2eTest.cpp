@@ -114,11 +114,17 @@ protected:
     // A control's place once it stays put (a scroll's animation moves it meanwhile).
     QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
     {
+        return settledControl(
+            deze, [&](const QString& note) { return note == u'[' + name + u']'; }, since);
+    }
+    QRect settledControl(
+        DezeProcess& deze, const std::function<bool(const QString&)>& matches, qsizetype since = 0)
+    {
         QRect last;
         QRect now;
         waitUntil(
             [&] {
-                now = waitForControl(deze, name, 5s, since);
+                now = waitForControl(deze, matches, 5s, since);
                 const bool same = !now.isEmpty() && now == last;
                 last = now;
                 if (!same)
@@ -137,13 +143,13 @@ protected:
             ADD_FAILURE() << "no picker " << picker.toStdString();
             return false;
         }
-        if (clickOpening(deze, at.center()) < 0) {
+        const QString list = deze::e2e::clickOpening(deze.pid(), at.center(), 1);
+        if (list.isEmpty()) {
             ADD_FAILURE() << "the picker " << picker.toStdString() << " did not open";
             return false;
         }
-        pause(300ms); // the list takes the keyboard once it is mapped
-        typeText(title);
-        pressKeys({ u"Return"_s });
+        typeToWindow(list, title);
+        keysToWindow(list, { u"Return"_s });
         return true;
     }
 
@@ -180,18 +186,22 @@ protected:
             ADD_FAILURE() << "no tab for alpha";
             return false;
         }
-        const int shown = visibleWindows(deze.pid());
-        clickAt(tab.center(), 3);
-        if (!waitUntil([&] { return visibleWindows(deze.pid()) > shown; }, 10s)) {
+        const QString menu = deze::e2e::clickOpening(deze.pid(), tab.center(), 3);
+        if (menu.isEmpty()) {
             ADD_FAILURE() << "no tab menu";
             return false;
         }
-        pause(300ms); // the menu takes the keyboard once it is mapped
         // The application's submenu, Maximize, Un-Maximize, Fullscreen, Resize Tab, Show/Hide
-        // Title, then Arrange Tabs, whose first entry is the group settings.
-        pressKeys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
-        pause(300ms);
-        pressKeys({ u"Return"_s });
+        // Title, then Arrange Tabs, whose first entry is the group settings; the keys reach the
+        // menu shown last, so Return waits for the submenu.
+        const int shown = visibleWindows(deze.pid());
+        keysToWindow(menu,
+            { u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
+        if (!waitUntil([&] { return visibleWindows(deze.pid()) > shown; }, 10s)) {
+            ADD_FAILURE() << "no Arrange Tabs submenu";
+            return false;
+        }
+        keysToWindow(menu, { u"Return"_s });
         return logged(deze, u"row search.taskbarGrouping lit"_s)
             && logged(deze, u"scrolled to search.taskbarGrouping"_s);
     }
@@ -261,10 +271,10 @@ TEST_F(SettingsCards, TopRightOriginalMovesTheTaskbarToTheTopRight)
     screenshot(u"taskbar-options-card-location"_s);
 
     const qsizetype mark = logMark(deze);
-    ASSERT_GE(clickOpening(deze, popUp.center()), 0) << "the location menu did not open";
-    pause(300ms); // the menu takes the keyboard once it is mapped
+    const QString menu = deze::e2e::clickOpening(deze.pid(), popUp.center(), 1);
+    ASSERT_FALSE(menu.isEmpty()) << "the location menu did not open";
     // Bottom Left (Classic), Top-On-Top-L, Bottom Right, Top-On-Top-R, Top Left, then Top Right.
-    pressKeys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    keysToWindow(menu, { u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
     const auto newest = [&](const QString& name) {
         log_ = QString::fromUtf8(deze.readOutput());
         return paintedButtons(log_.mid(mark)).value(name);
@@ -612,16 +622,15 @@ TEST_F(SettingsCards, AlwaysSeparateWorkspacesKeepsEachDesktopsOwnTabOrder)
 
     ASSERT_TRUE(switchToDesktop(1));
     EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
-    // beta onto alpha's leading zone: before it, on Two. A busy machine can lose a drag's
-    // steps; again is harmless, since beta before alpha stays there.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            dragFromTo(
-                newest(u"beta"_s).center(), QPoint(newest(u"alpha"_s).left() + 3, newest(u"alpha"_s).center().y()));
-            return waitUntil([&] { return !alphaFirst(); }, 5s);
-        },
-        20s))
-        << "alpha " << newest(u"alpha"_s).x() << " beta " << newest(u"beta"_s).x();
+    // beta onto alpha's leading zone: before it, on Two. The bar lays its tabs out anew for the
+    // desktop: the drag goes from and to where they stay.
+    const QRect beta = settledControl(deze, [](const QString& note) { return note == u"beta"_s; });
+    const QRect alpha = settledControl(deze, [](const QString& note) { return note == u"alpha"_s; });
+    ASSERT_FALSE(beta.isEmpty() || alpha.isEmpty()) << log_.right(3000).toStdString();
+    dragFromTo(beta.center(), QPoint(alpha.left() + 3, alpha.center().y()));
+    ASSERT_TRUE(waitUntil([&] { return !alphaFirst(); }, 15s))
+        << "alpha " << newest(u"alpha"_s).x() << " beta " << newest(u"beta"_s).x() << "\n"
+        << log_.mid(log_.lastIndexOf(u"task drag began"_s)).left(3000).toStdString();
     pause(500ms);
     screenshot(u"workspaces-separate-two-reordered"_s);
 

@@ -15,16 +15,8 @@ namespace {
 // The program's settings file, written before it starts: auto-hide off, the bar at `location`.
 void writeSettings(const QString& location, bool autoHide = false)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key>)"
-        + QByteArray(autoHide ? "<true/>" : "<false/>") + R"(<key>taskbarLocation</key><string>)"
-        + location.toUtf8() + R"(</string></dict></plist>
-)");
+    ASSERT_TRUE(deze::e2e::writeSettings({ { u"autoHideEnabled"_s, autoHide ? u"<true/>"_s : u"<false/>"_s },
+        { u"taskbarLocation"_s, u"<string>"_s + location + u"</string>"_s } }));
 }
 
 // The program's windows with this name (shown or not), by id.

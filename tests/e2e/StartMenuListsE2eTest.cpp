@@ -96,10 +96,6 @@ QByteArray data(const QJsonArray& array)
 
 void writeSettings(const QString& entry)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QJsonArray launchers { launcher(u"L1"_s, entry, u"AppleScript"_s),
         launcher(u"L2"_s, entry, u"Targeted Command-N"_s),
         launcher(u"L3"_s, entry, u"New Application Instance"_s),
@@ -121,13 +117,11 @@ void writeSettings(const QString& entry)
         favorite(u"app:debian-xterm"_s, u"XTerm"_s, u"app"_s, u"debian-xterm"_s, 0, u"favoriteFolder:T"_s,
             u"debian-xterm"_s),
     };
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
-<key>customNewWindowLaunchers</key>)"
+    ASSERT_TRUE(writeSettingsEntries(
+        "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"
+        "<key>customNewWindowLaunchers</key>"
         + data(launchers) + "<key>customWebLaunchers</key>" + data(webLaunchers) + "<key>startFavorites</key>"
-        + data(favorites) + R"(</dict></plist>
-)");
+        + data(favorites)));
 }
 
 class StartMenuLists : public ::testing::Test {
@@ -255,12 +249,18 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
 // hand the text to) and Escape closes the menu.
 TEST_F(StartMenuLists, TypingAfterOpeningFindsAnApplicationReturnStartsItAndEscapeCloses)
 {
+    // The desktop's applications are the session's xterm and these two. The list keeps its rows
+    // and refills them, so only a row whose application changes is painted anew: "Amber Mail"
+    // stands before "Mouse Settings" while both match.
     const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
     QDir().mkpath(folder);
-    QFile entry(folder + u"/deze-mouse-settings.desktop"_s);
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    entry.write("[Desktop Entry]\nType=Application\nName=Mouse Settings\nExec=" DEZE_LAUNCH_CLIENT "\n");
-    entry.close();
+    for (const auto& [file, name] : { std::pair { "deze-amber-mail", "Amber Mail" },
+             std::pair { "deze-mouse-settings", "Mouse Settings" } }) {
+        QFile entry(folder + u'/' + QLatin1StringView(file) + u".desktop"_s);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nType=Application\nName=" + QByteArray(name)
+            + "\nExec=" DEZE_LAUNCH_CLIENT "\n");
+    }
     keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
     DezeProcess deze(
         {}, { u"QT_LOGGING_RULES=deze.startmenu.debug=true"_s, u"DEZE_LAUNCH_LOG="_s + launchLog() });
@@ -283,10 +283,13 @@ TEST_F(StartMenuLists, TypingAfterOpeningFindsAnApplicationReturnStartsItAndEsca
     EXPECT_TRUE(waitUntil([&] { return searchRowsSince(from).contains(u"[search:Mouse Settings]"_s); }, 5s))
         << "typing reached the field; the active window is " << activeWindowName().toStdString();
     waitUntil([] { return false; }, 300ms);
-    EXPECT_GT(searchRowsSince(from).size(), 1) << searchRowsSince(from).join(u' ').toStdString();
+    EXPECT_EQ(searchRowsSince(from),
+        (QStringList { u"[search:Amber Mail]"_s, u"[search:Mouse Settings]"_s, u"[search:XTerm]"_s }));
     from = deze.readOutput().size();
     tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"60"_s, u"ouse"_s });
-    EXPECT_TRUE(waitUntil([&] { return searchRowsSince(from).contains(u"[search:Mouse Settings]"_s); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return searchRowsSince(from).contains(u"[search:Mouse Settings]"_s); }, 5s))
+        << "the active window is " << activeWindowName().toStdString() << "\n"
+        << deze.readOutput().mid(from).right(4000).toStdString();
     waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(searchRowsSince(from), QStringList { u"[search:Mouse Settings]"_s })
         << "only the match is listed";

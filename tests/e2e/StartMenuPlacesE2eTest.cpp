@@ -19,14 +19,7 @@ namespace {
 
 void writeSettings()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string></dict></plist>
-)");
+    ASSERT_TRUE(keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>"));
 }
 
 // Where the program's shown window of this name has its inside, when it shows one.

@@ -134,19 +134,8 @@ private:
 // the clock and the CPU display on.
 void writeStatusSettings()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict>
-<key>autoHideEnabled</key><false/>
-<key>mediaSliderDisplay</key><string>Taskbar</string>
-<key>showTimeAndDate</key><true/>
-<key>mediaShowCPU</key><true/>
-</dict></plist>
-)");
+    ASSERT_TRUE(keepTaskbarShown("<key>mediaSliderDisplay</key><string>Taskbar</string>"
+                                 "<key>showTimeAndDate</key><true/><key>mediaShowCPU</key><true/>"));
 }
 
 // The whole program on a desktop with one xterm, a battery on the stand-in system bus and a badge

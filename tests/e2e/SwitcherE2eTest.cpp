@@ -15,14 +15,7 @@ namespace {
 // without pictures.
 void writeSettings()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>piVoPreviewMode</key><string>No Preview</string></dict></plist>
-)");
+    ASSERT_TRUE(keepTaskbarShown("<key>piVoPreviewMode</key><string>No Preview</string>"));
 }
 
 void xdotool(const QStringList& arguments)

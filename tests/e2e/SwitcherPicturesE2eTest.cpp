@@ -41,18 +41,9 @@ const QString desktopColour = u"#336699"_s;
 
 void writeSettings(const QString& mode, int size)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>piVoPreviewMode</key><string>%1</string>
-<key>piVoThumbnailSize</key><real>%2</real></dict></plist>
-)")
-                   .arg(mode)
-                   .arg(size)
-                   .toUtf8());
+    ASSERT_TRUE(deze::e2e::writeSettings({ { u"autoHideEnabled"_s, u"<false/>"_s },
+        { u"piVoPreviewMode"_s, u"<string>"_s + mode + u"</string>"_s },
+        { u"piVoThumbnailSize"_s, u"<real>%1</real>"_s.arg(size) } }));
 }
 
 void xdotool(const QStringList& arguments)

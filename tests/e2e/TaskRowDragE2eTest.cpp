@@ -24,13 +24,7 @@ QString defaultsPath()
 // The bar kept shown, every window on a tab of its own.
 void writeUngroupedDefaults()
 {
-    QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s);
-    QFile file(defaultsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>groupingMode</key><string>never</string></dict></plist>
-)");
+    ASSERT_TRUE(keepTaskbarShown("<key>groupingMode</key><string>never</string>"));
 }
 
 QString storedDefaults()

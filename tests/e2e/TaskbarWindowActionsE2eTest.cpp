@@ -116,15 +116,10 @@ protected:
 private:
     static void writeSettings(const QMap<QString, bool>& settings)
     {
-        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
+        QList<std::pair<QString, QString>> values;
         for (auto it = settings.begin(); it != settings.end(); ++it)
-            body += u"<key>%1</key><%2/>"_s.arg(it.key(), it.value() ? u"true"_s : u"false"_s);
-        body += u"</dict></plist>\n"_s;
-        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(body.toUtf8());
+            values.append({ it.key(), it.value() ? u"<true/>"_s : u"<false/>"_s });
+        ASSERT_TRUE(deze::e2e::writeSettings(values));
     }
 };
 

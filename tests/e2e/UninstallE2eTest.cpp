@@ -18,12 +18,16 @@ class Uninstall : public MaintenanceControls {
 protected:
     static QString applications() { return QDir::homePath() + u"/Applications"_s; }
     // A copy laid out as an installed bundle.
+    // A copy of the program's family: its identifier and an executable that may be run.
     static bool writeBundle(const QString& path)
     {
         return writeFile(path + u"/Contents/Info.plist"_s,
                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                   "<key>CFBundleIdentifier</key><string>com.dezesoftware.deze</string></dict></plist>\n")
-            && writeFile(path + u"/Contents/MacOS/deze"_s, "#!/bin/sh\n");
+                   "<key>CFBundleIdentifier</key><string>com.dezesoftware.deze</string>"
+                   "<key>CFBundleExecutable</key><string>deze</string></dict></plist>\n")
+            && writeFile(path + u"/Contents/MacOS/deze"_s, "#!/bin/sh\n")
+            && QFile::setPermissions(path + u"/Contents/MacOS/deze"_s,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // Our own autostart entry, as "Open at Login" writes it.
     static bool writeAutostartEntry()
@@ -81,7 +85,7 @@ TEST_F(Uninstall, UninstallSelectedWithTheDefaultTicksRemovesTheSavedDataAndQuit
 // Ticked, the checklist's .app file item lists the old copies: three bundles and a link to a
 // folder outside ~/Applications. With one bundle unticked, REMOVE deletes the others and the
 // link, and leaves the linked folder.
-TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink)
+TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndNeverALink)
 {
     const QStringList bundles { applications() + u"/Deze 1.0.app"_s, applications() + u"/Deze 2.0.app"_s,
         applications() + u"/deze-beta.app"_s };
@@ -109,8 +113,10 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
     ASSERT_TRUE(pressAlertButton(deze, u"Continue"_s));
 
     ASSERT_FALSE(waitForControl(deze, u"oldCopies:REMOVE"_s).isEmpty()) << log_.right(3000).toStdString();
-    for (const QString& copy : bundles + QStringList { link })
+    for (const QString& copy : bundles)
         EXPECT_FALSE(waitForControl(deze, u"oldCopy:"_s + copy).isEmpty()) << copy.toStdString();
+    // A link is never followed nor listed: what it names is no copy of this folder's.
+    EXPECT_TRUE(waitForControl(deze, u"oldCopy:"_s + link, 1s).isEmpty());
     pause(500ms);
     screenshot(u"remove-old-versions-dialog"_s);
     // On the box itself: the row is wider than its title, and clicks beside the title miss it.
@@ -127,8 +133,8 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
     EXPECT_FALSE(QFileInfo::exists(bundles[0]));
     EXPECT_FALSE(QFileInfo::exists(bundles[2]));
     EXPECT_TRUE(QFileInfo::exists(kept + u"/Contents/MacOS/deze"_s)) << dialogNotes().toStdString();
-    EXPECT_FALSE(QFileInfo(link).isSymLink() || QFileInfo::exists(link));
-    EXPECT_TRUE(QFileInfo::exists(outside + u"/Contents/MacOS/deze"_s)) << "the link's target went with it";
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays";
+    EXPECT_TRUE(QFileInfo::exists(outside + u"/Contents/MacOS/deze"_s));
     EXPECT_EQ(files_.calls(1).value(0),
         u"ShowFolders("_s + QUrl::fromLocalFile(QFileInfo(QStringLiteral(DEZE_BINARY)).path()).toString()
             + u",)"_s);

@@ -82,12 +82,19 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     const QRect tab = deze.painted()[u"[workspaceGroup]"_s];
 
     qsizetype from = deze.mark();
-    clickAt(tab.center(), 1);
+    const QString list = clickOpening(deze.process().pid(), tab.center(), 1);
+    ASSERT_FALSE(list.isEmpty()) << "the list did not open";
     ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 15s))
         << deze.log().right(3000).toStdString();
     pause(300ms);
     const auto rows = deze.rowsSince(from);
     ASSERT_EQ(rows.size(), 4);
+    const QRect listFrame = windowGeometry(list);
+    for (const auto& row : rows)
+        EXPECT_TRUE(listFrame.contains(row.frame))
+            << "the list's window lies at " << listFrame.x() << ',' << listFrame.y() << ' '
+            << listFrame.width() << 'x' << listFrame.height() << ", a row at " << row.frame.x() << ','
+            << row.frame.y();
     EXPECT_EQ(Deze::checks(rows), (QList<bool> { false, true, false, false }))
         << "in the desktops' order, the current one checked";
     screenshot(u"workspace-popup"_s);
@@ -106,10 +113,11 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     const auto again = deze.rowsSince(from);
     ASSERT_EQ(again.size(), 4);
     EXPECT_EQ(Deze::checks(again), (QList<bool> { false, false, true, false })) << "the check moved with the switch";
-    clickAt(again[3].frame.center(), 3);
-    pause(600ms);
+    const QString menu = clickOpening(deze.process().pid(), again[3].frame.center(), 3);
+    ASSERT_FALSE(menu.isEmpty()) << "no menu for the row";
+    pause(600ms); // only for the picture
     screenshot(u"workspace-popup-row-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
+    keysToWindow(menu, { u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return currentDesktop() == 3; }, 15s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     tool(u"wmctrl"_s, { u"-s"_s, u"0"_s });

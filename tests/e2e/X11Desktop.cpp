@@ -179,22 +179,27 @@ bool windowHidden(const QString& title)
     return !w || w->states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
 }
 
+QRect windowGeometry(const QString& id)
+{
+    const QString geometry = tool(
+        QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
+    static const QRegularExpression field(QStringLiteral("(X|Y|WIDTH|HEIGHT)=(-?\\d+)"));
+    QMap<QString, int> g;
+    for (auto it = field.globalMatch(geometry); it.hasNext();) {
+        const auto m = it.next();
+        g[m.captured(1)] = m.captured(2).toInt();
+    }
+    return { g.value(QStringLiteral("X")), g.value(QStringLiteral("Y")), g.value(QStringLiteral("WIDTH")),
+        g.value(QStringLiteral("HEIGHT")) };
+}
+
 QPoint middleOfWindow(const QString& title)
 {
     const QString id = tool(QStringLiteral("xdotool"),
         { QStringLiteral("search"), QStringLiteral("--name"), u'^' + title + u'$' })
                            .trimmed()
                            .section(u'\n', 0, 0);
-    const QString geometry = tool(
-        QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
-    static const QRegularExpression field(QStringLiteral("(X|Y|WIDTH|HEIGHT)=(\\d+)"));
-    QMap<QString, int> g;
-    for (auto it = field.globalMatch(geometry); it.hasNext();) {
-        const auto m = it.next();
-        g[m.captured(1)] = m.captured(2).toInt();
-    }
-    return { g[QStringLiteral("X")] + g[QStringLiteral("WIDTH")] / 2,
-        g[QStringLiteral("Y")] + g[QStringLiteral("HEIGHT")] / 2 };
+    return windowGeometry(id).center();
 }
 
 bool publishXtermBadge(qlonglong count)
@@ -225,25 +230,55 @@ QMap<QString, QRect> paintedButtons(const QString& log)
     return found;
 }
 
+QStringList shownWindowsOf(qint64 pid)
+{
+    return tool(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+            QString::number(pid) })
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+void keysToWindow(const QString& window, const QStringList& keys)
+{
+    tool(QStringLiteral("xdotool"),
+        QStringList { QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("--delay"),
+            QStringLiteral("40") }
+            + keys);
+}
+
+void typeToWindow(const QString& window, const QString& text)
+{
+    tool(QStringLiteral("xdotool"),
+        { QStringLiteral("type"), QStringLiteral("--window"), window, QStringLiteral("--delay"),
+            QStringLiteral("40"), text });
+}
+
+QString clickOpening(qint64 pid, QPoint at, int button)
+{
+    const QStringList before = shownWindowsOf(pid);
+    clickAt(at, button);
+    QString opened;
+    waitUntil(
+        [&] {
+            for (const QString& window : shownWindowsOf(pid))
+                if (!before.contains(window))
+                    opened = window;
+            return !opened.isEmpty();
+        },
+        std::chrono::seconds(5));
+    return opened;
+}
+
 bool pickFromMenu(qint64 pid, QPoint at, int downs)
 {
-    const auto shown = [pid] {
-        return tool(QStringLiteral("xdotool"),
-            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                QString::number(pid) })
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    const auto before = shown();
-    clickAt(at, 3);
-    if (!waitUntil([&] { return shown() > before; }, std::chrono::seconds(5)))
+    const QString menu = clickOpening(pid, at, 3);
+    if (menu.isEmpty())
         return false;
-    pause(std::chrono::milliseconds(300)); // the menu takes the keyboard once it is mapped
-    QStringList keys { QStringLiteral("key") };
+    QStringList keys;
     for (int i = 0; i < downs; ++i)
         keys.append(QStringLiteral("Down"));
     keys.append(QStringLiteral("Return"));
-    tool(QStringLiteral("xdotool"), keys);
+    keysToWindow(menu, keys);
     return true;
 }
 
@@ -270,9 +305,9 @@ bool writeSettings(const QList<std::pair<QString, QString>>& values)
     return writeSettingsEntries(entries.toUtf8());
 }
 
-void keepTaskbarShown(const QByteArray& extraKeys)
+bool keepTaskbarShown(const QByteArray& extraKeys)
 {
-    writeSettingsEntries("<key>autoHideEnabled</key><false/>" + extraKeys);
+    return writeSettingsEntries("<key>autoHideEnabled</key><false/>" + extraKeys);
 }
 
 DezeProcess::DezeProcess(QStringList arguments, QStringList environment)

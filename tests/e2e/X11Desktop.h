@@ -59,11 +59,14 @@ void dragFromTo(QPoint from, QPoint to);
 bool windowHidden(const QString& title);
 // The middle of the first window titled exactly `title`, through xdotool.
 QPoint middleOfWindow(const QString& title);
+// Where the window of this id lies on the screen, through xdotool; empty when it is gone.
+QRect windowGeometry(const QString& id);
 
 // Writes the program's settings file with auto-hide off, before the program starts: for tests
 // that drive the taskbar's buttons and need the bar to stay where it is.
-// `extraKeys`: more entries of the settings' dictionary, as plist text.
-void keepTaskbarShown(const QByteArray& extraKeys = {});
+// `extraKeys`: more entries of the settings' dictionary, as plist text. False when the file could
+// not be written whole.
+bool keepTaskbarShown(const QByteArray& extraKeys = {});
 
 // Writes the program's settings file before it starts: the dictionary's entries as plist text,
 // or keys with their plist values. False when the file could not be written whole.
@@ -77,6 +80,18 @@ bool publishXtermBadge(qlonglong count);
 // The task buttons a debug log of the taskbar ("painted …" lines) names, by title, each at the
 // screen rectangle of its newest painting.
 QMap<QString, QRect> paintedButtons(const QString& log);
+
+// The shown windows of the program of `pid`, menus included, by id.
+QStringList shownWindowsOf(qint64 pid);
+// Clicks at `at` with `button` and waits for the program of `pid` to show a new window there (a
+// menu, a pop-up list); its id, or nothing when none came.
+QString clickOpening(qint64 pid, QPoint at, int button);
+// Sends the keys to the window itself. A key typed at the desktop goes to a menu only once the
+// menu has grabbed the keyboard, which a loaded machine does late; sent to the menu's window, the
+// keys reach it as soon as it is shown.
+void keysToWindow(const QString& window, const QStringList& keys);
+// Types the text into the window itself, as keysToWindow sends keys.
+void typeToWindow(const QString& window, const QString& text);
 
 // Opens the context menu of what the program of `pid` shows at `at` and picks the entry `downs`
 // enabled entries down from its top; false when no menu came.

@@ -28,7 +28,10 @@ protected:
         }
         return out;
     }
-    bool present(const QString& path) const { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
+    bool present(const QString& path) const
+    {
+        return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+    }
     QStringList tccutilRuns(std::size_t from = 0) const
     {
         QStringList runs;
@@ -47,39 +50,52 @@ TEST_F(RemovalsTest, OldCopiesAreTheOtherDezeBundlesDirectlyInTheApplicationsFol
         makeCopy(applications(), name);
     makeCopy(applications() + u"/Sub"_s, u"DezeDeep.app"_s);
     makeCopy(sim.paths.userApplications(), u"DezeUser.app"_s);
-    // A link to the running copy is the running copy.
+    // Links are never listed, the running copy's neither; nor a folder that is no bundle of ours.
     ASSERT_TRUE(QFile::link(runningCopy, applications() + u"/DezeLinked.app"_s));
+    ASSERT_TRUE(QDir().mkpath(applications() + u"/deze-notes.app/Contents"_s));
+    home.writeFile(
+        QDir(home.path()).relativeFilePath(applications() + u"/deze-notes.app/notes.txt"_s), "mine");
+    ASSERT_TRUE(QDir().mkpath(applications() + u"/DezeEmpty.app"_s));
 
-    EXPECT_EQ(names(removals.findOldDezeCopies()), (QStringList { u"dezeA.APP"_s, u"DEZEb.app"_s, u"Dezec.app"_s }));
+    EXPECT_EQ(names(removals.findOldDezeCopies()),
+        (QStringList { u"dezeA.APP"_s, u"DEZEb.app"_s, u"Dezec.app"_s }));
 
     // The running copy outside the folder: the one inside is an old copy then.
     const QString elsewhere = makeCopy(home.path() + u"/Downloads"_s, u"Deze.app"_s);
     InstalledCopies outside(platform(), defaults, elsewhere + u"/Contents/MacOS/deze"_s);
     EXPECT_EQ(names(Removals(platform(), defaults, outside, alerts).findOldDezeCopies()),
-        (QStringList { u"Deze.app"_s, u"dezeA.APP"_s, u"DEZEb.app"_s, u"Dezec.app"_s, u"DezeLinked.app"_s }));
+        (QStringList { u"Deze.app"_s, u"dezeA.APP"_s, u"DEZEb.app"_s, u"Dezec.app"_s }));
 
     QDir(applications()).removeRecursively();
     EXPECT_EQ(removals.findOldDezeCopies(), QStringList {}) << "a folder that cannot be listed holds none";
 }
 
-TEST_F(RemovalsTest, ALinkToAFolderElsewhereLosesOnlyTheLink)
+// A link (to a bundle elsewhere) and a folder of the user's own under a copy's name are not
+// copies: not listed, and not removed when asked.
+TEST_F(RemovalsTest, OnlyBundlesOfTheProgramAreListedAndRemoved)
 {
     const QString target = makeCopy(home.path() + u"/Elsewhere"_s, u"Keep.app"_s);
     const QString link = applications() + u"/Deze Old.app"_s;
     ASSERT_TRUE(QFile::link(target, link));
+    const QString own = applications() + u"/deze-notes.app"_s;
+    home.writeFile(QDir(home.path()).relativeFilePath(own + u"/notes.txt"_s), "mine");
     const QString old = makeCopy(applications(), u"Deze 2.app"_s);
 
     const QStringList found = removals.findOldDezeCopies();
-    EXPECT_EQ(names(found), (QStringList { u"Deze 2.app"_s, u"Deze Old.app"_s })) << "listed as the link";
+    EXPECT_EQ(names(found), QStringList { u"Deze 2.app"_s });
     removals.removeOldDezeCopies(found);
-
-    EXPECT_FALSE(present(link));
     EXPECT_FALSE(present(old));
-    EXPECT_TRUE(QFileInfo::exists(target + u"/Contents/Info.plist"_s)) << "the linked folder stays whole";
-    EXPECT_TRUE(QFileInfo::exists(runningCopy));
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_TRUE(sim.fileTypes.unregistered.contains(old + u"/Contents/MacOS/deze"_s))
         << sim.fileTypes.unregistered.join(u", "_s).toStdString();
+
+    removals.removeOldDezeCopies({ link, own });
+    EXPECT_TRUE(present(link));
+    EXPECT_TRUE(QFileInfo::exists(own + u"/notes.txt"_s));
+    EXPECT_TRUE(QFileInfo::exists(target + u"/Contents/Info.plist"_s));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown.front().alert.informativeText,
+        u"Deze Old.app: The item is not a copy of Deze.\n\ndeze-notes.app: The item is not a copy of Deze."_s);
 }
 
 TEST_F(RemovalsTest, CopiesGoneAlreadyAreNoFailureAndFailuresAreReportedTogether)
@@ -127,8 +143,8 @@ TEST_F(RemovalsTest, SavedDataGoesByTheChosenGroupsOnly)
     }
     home.writeFile(QDir(home.path()).relativeFilePath(record), "x");
     home.writeFile(QDir(home.path()).relativeFilePath(preferencesFile), "x");
-    kept << home.writeFile(u".config/deze/com.other.plist"_s, "x") << home.writeFile(u".local/share/Other/file"_s, "x")
-         << home.writeFile(u".cache/other/file"_s, "x");
+    kept << home.writeFile(u".config/deze/com.other.plist"_s, "x")
+         << home.writeFile(u".local/share/Other/file"_s, "x") << home.writeFile(u".cache/other/file"_s, "x");
     (void)defaults.setValue(u"taskbarLocation"_s, u"topL"_s);
 
     const auto allPresent = [this](const QStringList& paths) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::packages::test {
@@ -41,11 +43,13 @@ TEST_F(EditorTest, CandidatesCountAsGivenAndTheOwnEntryAndSlotsCannotBeRemoved)
     const QString b = installApplication(u"org.b"_s, u"Beta"_s);
     document().addIdentity(u"Alpha"_s, u"ORG.A"_s);
     document().addCandidates({ { a, u"a"_s }, { b, u"b"_s }, { home.path() + u"/none.desktop"_s, u"n"_s } });
-    EXPECT_EQ(document().status(), u"Added 3 selected application identities; no bundled icons were copied."_s);
+    EXPECT_EQ(
+        document().status(), u"Added 3 selected application identities; no bundled icons were copied."_s);
     EXPECT_TRUE(document().applications().contains(u"Beta"_s));
     EXPECT_FALSE(document().applications().contains(u"Alpha 2"_s));
     document().addCandidates({});
-    EXPECT_EQ(document().status(), u"Added 0 selected application identities; no bundled icons were copied."_s);
+    EXPECT_EQ(
+        document().status(), u"Added 0 selected application identities; no bundled icons were copied."_s);
 
     document().startBlankPackage();
     const auto before = document().applications();
@@ -114,12 +118,20 @@ TEST_F(EditorTest, CustomIconFilesWithinTheirLimits)
         QString error; // empty: accepted as far as the crop window
     };
     const QString png = writeImage(u"img/real.png"_s, solidImage(32, 32, Qt::blue));
+    const QString pipe = home.path() + u"/img/pipe.png"_s;
+    EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = home.path() + u"/img/zero.png"_s;
+    EXPECT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+    // Each refusal says what is wrong with that file.
     const Case cases[] {
-        { sizedFile(home.path() + u"/img/max.png"_s, Doc::largestImageFileBytes), 0, QString() },
+        { sizedFile(home.path() + u"/img/max.png"_s, Doc::largestImageFileBytes), 0,
+            u"“max.png” could not be read as an image: The file is not an image."_s },
         { sizedFile(home.path() + u"/img/over.png"_s, Doc::largestImageFileBytes + 1), 0,
             u"Custom image must be between 1 byte and 16 MB."_s },
-        { sizedFile(home.path() + u"/img/empty.png"_s, 0), 0, u"Custom image must be between 1 byte and 16 MB."_s },
-        { home.path() + u"/img/missing.png"_s, 0, u"Custom image must be between 1 byte and 16 MB."_s },
+        { sizedFile(home.path() + u"/img/empty.png"_s, 0), 0, u"“empty.png” is empty."_s },
+        { home.path() + u"/img/missing.png"_s, 0, u"“missing.png”: The file does not exist."_s },
+        { pipe, 0, u"“pipe.png”: It is not a regular file (a folder, a named pipe or a device)."_s },
+        { zero, 0, u"“zero.png”: It is not a regular file (a folder, a named pipe or a device)."_s },
         { writeGif(u"img/anim.gif"_s), 0, u"Drop an image file for a replacement icon."_s },
     };
     for (const auto& c : cases) {
@@ -130,7 +142,6 @@ TEST_F(EditorTest, CustomIconFilesWithinTheirLimits)
         else
             EXPECT_EQ(document().status(), u"Error: "_s + c.error) << c.file.toStdString();
     }
-    // A 16 MB file of zeros is no image: a silent stop.
     EXPECT_EQ(crops, 0);
     EXPECT_FALSE(entry(u"App"_s).value(u"iconName"_s).isString());
 
@@ -161,6 +172,8 @@ TEST_F(EditorTest, AHeaderClaimingAHugeImageIsNotDecoded)
     header.replace(20, 4, side);
     document().setCustomImageFile(home.writeFile(u"img/huge.png"_s, header));
     EXPECT_EQ(crops, 0);
+    EXPECT_TRUE(document().status().startsWith(u"Error: “huge.png” could not be read as an image: "_s))
+        << document().status().toStdString();
     EXPECT_FALSE(entry(u"App"_s).value(u"iconName"_s).isString());
 }
 
@@ -182,11 +195,12 @@ TEST_F(EditorTest, ThemeSlotsTakeGifsAndTheirOwnRoads)
     document().setSelectedName(u"Taskbar Background Image"_s);
     document().setCustomImageFile(gif);
     EXPECT_FALSE(fittings[1].second);
-    EXPECT_EQ(document().themeIcons().value(u"taskbarBackgroundImage"_s), u"theme_taskbarbackgroundimage.png"_s);
+    EXPECT_EQ(
+        document().themeIcons().value(u"taskbarBackgroundImage"_s), u"theme_taskbarbackgroundimage.png"_s);
 
     document().setSelectedName(u"Deze Start Menu"_s);
     document().setCustomImageFile(sizedFile(home.path() + u"/img/empty.gif"_s, 0));
-    EXPECT_EQ(document().status(), u"Error: Theme image exceeds the 16 MB limit."_s);
+    EXPECT_EQ(document().status(), u"Error: “empty.gif” is empty."_s);
 
     document().removeCustomImage();
     document().setSelectedName(u"Show Desktop"_s);
@@ -201,7 +215,8 @@ TEST_F(EditorTest, APreviewIsAtMost1600WideAndNeverEnlarged)
     const std::pair<QSize, QSize> cases[] { { { 3200, 1000 }, { 1600, 500 } }, { { 800, 600 }, { 800, 600 } },
         { { 3201, 1001 }, { 1600, 500 } } };
     for (const auto& [given, stored] : cases) {
-        document().setCustomImageFile(writeImage(u"img/preview.png"_s, solidImage(given.width(), given.height(), Qt::cyan)));
+        document().setCustomImageFile(
+            writeImage(u"img/preview.png"_s, solidImage(given.width(), given.height(), Qt::cyan)));
         EXPECT_EQ(document().themeIcons().value(u"oPreview"_s), u"oPreview.png"_s);
         EXPECT_EQ(QImage::fromData(document().imageData().value(u"oPreview.png"_s)).size(), stored);
         EXPECT_EQ(document().status(), u"Set the exported package preview image."_s);
@@ -212,7 +227,8 @@ TEST_F(EditorTest, APreviewIsAtMost1600WideAndNeverEnlarged)
 TEST_F(EditorTest, ArtworkOfInstalledApplicationsIsRefused)
 {
     sim.paths.systemApplications = { home.path() + u"/usr/share/applications"_s };
-    const QString themed = writeImage(u"usr/share/icons/hicolor/48x48/apps/x.png"_s, solidImage(4, 4, Qt::red));
+    const QString themed
+        = writeImage(u"usr/share/icons/hicolor/48x48/apps/x.png"_s, solidImage(4, 4, Qt::red));
     document().addIdentity(u"App"_s, u"org.app"_s);
     for (const QString& file : { themed, u"/usr/share/pixmaps/debian-logo.png"_s }) {
         EXPECT_FALSE(document().checkImageLocation(file)) << file.toStdString();
@@ -226,10 +242,12 @@ TEST_F(EditorTest, TheJsonMustHoldAnApplicationsObject)
 {
     document().addIdentity(u"Keep"_s, u"org.keep"_s);
     const auto before = document().applications();
-    for (const QString& text : { u"{}"_s, u"[]"_s, uR"({"applications": []})"_s, uR"({"applications": {"A": 1}})"_s }) {
+    for (const QString& text :
+        { u"{}"_s, u"[]"_s, uR"({"applications": []})"_s, uR"({"applications": {"A": 1}})"_s }) {
         document().setJsonText(text);
         document().applyJSONText();
-        EXPECT_EQ(document().status(), u"Error: JSON must contain an 'applications' object."_s) << text.toStdString();
+        EXPECT_EQ(document().status(), u"Error: JSON must contain an 'applications' object."_s)
+            << text.toStdString();
         EXPECT_EQ(document().applications(), before);
         EXPECT_EQ(document().jsonText(), text);
     }
@@ -241,7 +259,8 @@ TEST_F(EditorTest, TheJsonMustHoldAnApplicationsObject)
 
 TEST_F(EditorTest, EachBadIconNameIsRefusedAndTheCatalogIsUnchecked)
 {
-    for (const QString& name : { u"icons/app.png"_s, u".app.png"_s, u"a\\\\b.png"_s, u"app.gif"_s, QString() }) {
+    for (const QString& name :
+        { u"icons/app.png"_s, u".app.png"_s, u"a\\\\b.png"_s, u"app.gif"_s, QString() }) {
         document().setJsonText(uR"({"applications": {"Bad": {"iconName": ")"_s + name + uR"("}}})"_s);
         document().applyJSONText();
         EXPECT_EQ(document().status(), u"Error: Invalid icon filename for Bad."_s) << name.toStdString();
@@ -274,7 +293,8 @@ TEST_F(EditorTest, AppliedJsonKeepsTheTypedTextThePreviewAndTheName)
 
     // Without a preview before, the JSON's is not taken.
     document_.reset();
-    document().setJsonText(uR"({"applications": {}, "themeIcons": {"oPreview": "other.png"}, "folder": "New"})"_s);
+    document().setJsonText(
+        uR"({"applications": {}, "themeIcons": {"oPreview": "other.png"}, "folder": "New"})"_s);
     document().applyJSONText();
     EXPECT_FALSE(document().themeIcons().contains(u"oPreview"_s));
     EXPECT_EQ(document().name(), u"New"_s);
@@ -288,8 +308,8 @@ TEST_F(EditorTest, CancelInTheFirstAlertDoesNothing)
     const QString status = document().status();
     alerts.answer(shell::alertThirdButton);
     document().applyNow();
-    EXPECT_EQ(alerts.shown.back().alert.buttons,
-        (QStringList { u"Save Backup…"_s, u"Don't Save"_s, u"Cancel"_s }));
+    EXPECT_EQ(
+        alerts.shown.back().alert.buttons, (QStringList { u"Save Backup…"_s, u"Don't Save"_s, u"Cancel"_s }));
     EXPECT_EQ(document().status(), status);
     EXPECT_TRUE(imported.isEmpty());
     EXPECT_TRUE(dialogs.saved.empty());
@@ -356,7 +376,8 @@ TEST_F(EditorTest, CurrentIconsCopyWhatTheUserCustomised)
     document().loadCurrentDezeIcons();
 
     EXPECT_EQ(document().name(), u"Current Deze Icons"_s);
-    EXPECT_EQ(document().status(), u"Loaded locally customized icons and colors. System app artwork was not copied."_s);
+    EXPECT_EQ(document().status(),
+        u"Loaded locally customized icons and colors. System app artwork was not copied."_s);
     const auto keys = document().applications().keys();
     EXPECT_TRUE(keys.contains(u"Mail"_s));
     EXPECT_TRUE(keys.contains(u"Installed"_s));

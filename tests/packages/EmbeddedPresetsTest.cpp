@@ -112,7 +112,8 @@ TEST_F(EmbeddedPresetsTest, TheTwoPresetsDifferOnlyInTheirOwnTwoKeysWhateverTheP
 
     for (const QStringList& each : { classy, original }) {
         EXPECT_TRUE(std::is_sorted(each.cbegin(), each.cend())) << "code-point order, capitals first";
-        EXPECT_EQ(each.first(), u"Zeta: 1"_s);
+        // A key the settings table does not know is no setting: no preset carries it.
+        EXPECT_FALSE(each.contains(u"Zeta: 1"_s));
         for (const char* line : { "taskbarTabLocation: Center", "taskbarClock24Hour: true",
                  "notificationBadgeColor: #5E5E5E", "notificationBadgeStyle: stripe", "mediaShowCPU: true",
                  "displayFullWSMenuByQuicklyLaunch: false", "barOpacity: 0.5" })
@@ -290,10 +291,9 @@ TEST_F(EmbeddedPresetsTest, TheProgramsOwnPackageIsBuiltInAndApplies)
 {
     ASSERT_TRUE(builtInDataAsset(u"DezePresetSleekClassy"_s));
     EXPECT_FALSE(builtInDataAsset(u"../DezePresetSleekClassy"_s));
-    EmbeddedPresets builtIn { { .model = model(),
-        .paths = platform().paths,
-        .presetSettings = settings,
-        .iconPacks = iconPacks } };
+    EmbeddedPresets builtIn {
+        { .model = model(), .paths = platform().paths, .presetSettings = settings, .iconPacks = iconPacks }
+    };
     const auto listed = builtIn.embeddedPresetChangeLines(u"Sleek Classy"_s, u"Sleek Classy"_s);
     ASSERT_TRUE(listed);
     // Read as the user reads settings lines elsewhere.

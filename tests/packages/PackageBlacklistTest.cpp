@@ -1,5 +1,7 @@
 #include "packages/PackageBlacklist.h"
+#include "model/SettingTravel.h"
 #include "packages/DevControlsConfirmations.h"
+#include "packages/PortableScreening.h"
 #include "packages/PresetFilters.h"
 
 #include "PackageFixture.h"
@@ -19,30 +21,30 @@ TEST(PackageKeys, BlacklistDevControlsAndPresetExclusion)
         bool dev;
         bool excluded;
     };
+    // The table's rule per setting; a key it does not know (in the letter case it writes, for the
+    // wider filter) is no setting and never travels.
     const Case cases[] = {
         { "taskOrder", true, false, true },
         { "TASKORDER", true, false, true },
-        { "taskOrderBackup", false, false, false },
+        { "taskOrderBackup", true, false, true },
         { "speedOverride.refresh.2", true, false, true },
         { "SPEEDOVERRIDE.Anything", true, false, true },
-        { "speedOverride", false, false, false },
         { "presetSealPassphrase", true, false, true },
         { "homebrewCustomCommands", true, false, true },
         { "axHungMisses", false, true, false },
-        { "AxHungMisses", false, true, false },
-        { "axHungMissesExtra", false, false, false },
+        { "AxHungMisses", false, true, true },
+        { "axHungMissesExtra", true, false, true },
         { "windowCheckScanSeconds", false, true, false },
         { "startMenuSavedCommands", true, false, true },
         { "STARTMENUSAVEDCOMMANDS", true, false, true },
-        { "startMenuCustomAutoRun", false, false, true },
-        { "startMenuCustomAdminIDs", false, false, true },
-        { "startMenuFinderOptionsSeededV1", false, false, false },
+        { "startMenuCustomAutoRun", true, false, true },
         { "installedTaskbarProfile", true, false, true },
-        { "startMenuCustomIconMode", false, false, true },
-        { "backgroundImagePath", false, false, true }, // local data
+        { "customQuickLaunchPaths", true, false, true },
+        { "quicklyLaunchFolders", true, false, true },
+        { "backgroundImagePath", true, false, true }, // local data
         { "taskbarLocation", false, false, false },
         { "barOpacity", false, false, false },
-        { "", false, false, false },
+        { "", true, false, true },
     };
     for (const Case& c : cases) {
         const QString key = QString::fromUtf8(c.key);
@@ -52,6 +54,20 @@ TEST(PackageKeys, BlacklistDevControlsAndPresetExclusion)
     }
     EXPECT_FALSE(containsDevControls({}));
     EXPECT_TRUE(containsDevControls({ { u"barOpacity"_s, 1 }, { u"axBusyLimitMS"_s, 250 } }));
+}
+
+// The table's column agrees with the screening: a setting whose key looks like local data never
+// travels.
+TEST(PackageKeys, TheTablesRuleKeepsOutEveryKeyThatLooksLikeLocalData)
+{
+    for (const SettingInfo& info : settingTable) {
+        const QString key(info.key);
+        if (isLocalDataKey(key)) {
+            EXPECT_EQ(settingPresetInfo(info.id).travel, SettingTravel::KeptOut) << key.toStdString();
+        }
+        EXPECT_EQ(isKeyExcludedFromPresets(key), settingPresetInfo(info.id).travel == SettingTravel::KeptOut)
+            << key.toStdString();
+    }
 }
 
 QVariantMap parsed(const QByteArray& plist)

@@ -3,6 +3,7 @@
 #include "packages/PackageBlacklist.h"
 #include "packages/PackageWriter.h"
 #include "packages/SealedSettings.h"
+#include "platform/PropertyList.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,36 @@ TEST_F(PresetSettingsTest, KeptKeysFavouritesAndTheNameSurviveAnApply)
     EXPECT_EQ(model().lastUsedTaskbarPreset(), u"Handed In"_s);
     EXPECT_EQ(defaults().value(u"lastUsedTaskbarPreset"_s), u"Handed In"_s);
     EXPECT_EQ(model().groupingMode(), u"never"_s);
+}
+
+// What the settings table does not know is no setting: a preset's unknown keys, however many or
+// large, are never stored; a known one is held to the setting's bounds.
+TEST_F(PresetSettingsTest, OnlyKnownKeysAreTakenEachWithinItsSettingsBounds)
+{
+    QVariantMap manyUnknown;
+    for (int i = 0; i < 900'000; ++i)
+        manyUnknown.insert(u"unknown"_s + QString::number(i), i);
+    const QString huge(24'000'000, u'x');
+    const struct {
+        const char* what;
+        QVariantMap preset;
+        QVariantMap stored; // an invalid value: not stored at all
+    } cases[] = {
+        { "a 24 MB string under an unknown key", { { u"hostileKey"_s, huge } }, { { u"hostileKey"_s, {} } } },
+        { "900,000 unknown keys", manyUnknown, { { u"unknown0"_s, {} }, { u"unknown899999"_s, {} } } },
+        { "a 24 MB string under a known key", { { u"groupingMode"_s, huge } },
+            { { u"groupingMode"_s, u"always"_s } } },
+        { "a known key in another letter case", { { u"BarOpacity"_s, 0.5 } }, { { u"BarOpacity"_s, {} } } },
+        { "a number past its clamp", { { u"barOpacity"_s, 7.0 } }, { { u"barOpacity"_s, 1.0 } } },
+        { "a value of another kind", { { u"barOpacity"_s, u"opaque"_s } }, { { u"barOpacity"_s, 0.97 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(settings.applyPresetSettings(c.preset, u"Hostile"_s));
+        for (auto it = c.stored.cbegin(); it != c.stored.cend(); ++it)
+            EXPECT_EQ(defaults().value(it.key()).value_or(QVariant()), it.value()) << it.key().toStdString();
+        EXPECT_LT(platform::PropertyList::serialize(defaults().dictionary())->size(), 1'000'000);
+    }
 }
 
 TEST_F(PresetSettingsTest, APresetFileIsAppliedUnderItsPackagesNameAndBadFilesChangeNothing)

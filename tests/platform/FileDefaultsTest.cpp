@@ -1,5 +1,6 @@
 #include "platform/linux/FileDefaults.h"
 #include "platform/PropertyList.h"
+#include "support/HostilePropertyLists.h"
 #include "support/Printers.h"
 #include "support/TempHome.h"
 
@@ -169,6 +170,30 @@ TEST_F(FileDefaultsTest, TopLevelThatIsNotADictionaryCountsAsUnreadable)
     FileDefaults defaults(folder);
     defaults.domain(domainName);
     EXPECT_EQ(defaults.takeLoadIssues().size(), 1u);
+}
+
+// Files that crashed every start or grew without bound once read: set aside and reported.
+TEST_F(FileDefaultsTest, AListNestedTooDeeplyOrUnfoldingWithoutEndIsKeptAside)
+{
+    const std::pair<QByteArray, QString> files[] = {
+        { test::deeplyNestedXml(175'000), QStringLiteral("nested too deeply") },
+        { test::deeplyNestedBinary(175'000), QStringLiteral("nested too deeply") },
+        { test::sharedReferencesBinary(40), QStringLiteral("it unfolds into too many values") },
+    };
+    for (const auto& [bytes, reason] : files) {
+        SCOPED_TRACE(reason.toStdString());
+        QDir(folder).removeRecursively();
+        home.writeFile(QStringLiteral(".config/deze/com.dezesoftware.deze.plist"), bytes);
+        FileDefaults defaults(folder);
+        EXPECT_TRUE(defaults.domain(domainName).dictionary().isEmpty());
+        const auto issues = defaults.takeLoadIssues();
+        ASSERT_EQ(issues.size(), 1u);
+        EXPECT_EQ(issues[0].reason, reason);
+        QFile aside(issues[0].keptAsidePath);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
 }
 
 TEST_F(FileDefaultsTest, BinaryFilesAreReadToo)

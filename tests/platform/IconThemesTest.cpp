@@ -3,6 +3,7 @@
 #include "support/Printers.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -109,6 +110,31 @@ TEST_F(IconThemesTest, TheThemeIsTheDesktopsThenTheUsersChoiceThenAdwaitaThenHic
     IconThemes::apply(IconThemes::setupFor(environment, {}));
     EXPECT_EQ(QIcon::themeName(), u"Desk"_s) << "Qt's own loader walks the same theme";
     EXPECT_EQ(QIcon::fallbackSearchPaths().value(0), sys() + u"/pixmaps"_s);
+}
+
+// A user who picks another theme is read the new name, even when the file is rewritten within
+// the same second at the same length; comments, spaces, quotes and other groups are passed over.
+TEST_F(IconThemesTest, AChosenThemeIsReadAnewWhenTheFileChangesWithinOneSecondAtOneLength)
+{
+    theme(u"Dusk"_s, u"hicolor"_s, u"only-dusk"_s, Qt::darkBlue);
+    const QString path = root.path() + u"/home/.config/gtk-3.0/settings.ini"_s;
+    const QDateTime second = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 60);
+    const auto rewrite = [&](const QByteArray& name) {
+        config(u"gtk-3.0/settings.ini"_s,
+            "# the user's choice\n[Other]\ngtk-icon-theme-name=Gone\n[Settings]\n"
+            "gtk-icon-theme-name = \""
+                + name + "\"\r\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(second, QFileDevice::FileModificationTime));
+    };
+    rewrite("Desk");
+    EXPECT_EQ(IconThemes::setupFor(environment, {}).themeName, u"Desk"_s);
+    rewrite("Dusk");
+    ASSERT_EQ(QFileInfo(path).lastModified(), second);
+    EXPECT_EQ(IconThemes::setupFor(environment, {}).themeName, u"Dusk"_s);
+    rewrite("Desk");
+    EXPECT_EQ(IconThemes::setupFor(environment, {}).themeName, u"Desk"_s);
 }
 
 TEST_F(IconThemesTest, NamesResolveThroughTheChainThenTheUnthemedFolders)
@@ -282,8 +308,9 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
 }
 
-// The real xterm entry on this machine: its Icon= name carries a dot that is no extension.
-TEST(XdgIconFiles, XtermsOwnEntryNamesItsHicolorIcon)
+// The real xterm entry on this machine (bootstrap installs xterm): its Icon= name carries a dot
+// that is no extension.
+TEST(XdgIconFiles, XtermsOwnEntryOnThisMachineNamesItsHicolorIcon)
 {
     const QString entry = u"/usr/share/applications/debian-xterm.desktop"_s;
     if (!QFileInfo::exists(entry))

@@ -2,12 +2,16 @@
 
 #include "packages/ArchiveMembers.h"
 #include "platform/PropertyList.h"
+#include "settings/launchlist/LaunchListArchive.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "support/ZipForge.h"
 #include "tracking/actions/ApplicationOpening.h"
 #include "tracking/utilities/Periphery.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,6 +94,19 @@ protected:
             { .name = folder + "favorites.json", .data = QJsonDocument(favorites).toJson() } };
     }
 
+    // The import as the menu runs it: read on the pool, then asked and applied here.
+    bool imported(const QString& archive)
+    {
+        std::optional<bool> applied;
+        transfer().readImport(archive, [&](bool replaced) { applied = replaced; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!applied && waited.elapsed() < 120'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(applied) << "the read never came back";
+        return applied.value_or(false);
+    }
+
     std::unique_ptr<settings::LaunchListTransfer> transfer_;
 };
 
@@ -153,7 +170,7 @@ TEST_F(LaunchListTransferTest, AnImportReplacesTheListsAndIconsOnlyAfterReplace)
     const Lists before = lists();
 
     alerts.answer(shell::alertSecondButton);
-    EXPECT_FALSE(transfer().readImport(archive));
+    EXPECT_FALSE(imported(archive));
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Replace Quickly Launch and Favorites?"_s);
     EXPECT_EQ(alerts.shown.back().alert.informativeText,
         u"Your current Quickly Launch items, Favorites and their custom icons are replaced with the ones in "
@@ -161,7 +178,7 @@ TEST_F(LaunchListTransferTest, AnImportReplacesTheListsAndIconsOnlyAfterReplace)
     EXPECT_TRUE(lists() == before);
 
     alerts.answer(shell::alertFirstButton);
-    EXPECT_TRUE(transfer().readImport(archive));
+    EXPECT_TRUE(imported(archive));
     EXPECT_EQ(favoriteIDs(), QStringList { u"path:/keep"_s });
     EXPECT_EQ(model().customQuicklyLaunchPaths(), QStringList { a });
     EXPECT_EQ(model().quicklyLaunchLocalIcons().keys(), QStringList { u"safari"_s });
@@ -171,7 +188,7 @@ TEST_F(LaunchListTransferTest, AnImportReplacesTheListsAndIconsOnlyAfterReplace)
     const QString nested = home.path() + u"/nested.zip"_s;
     writeForgedZip(nested, ForgedZip { goodMembers("export/"), {} });
     alerts.answer(shell::alertFirstButton);
-    EXPECT_TRUE(transfer().readImport(nested));
+    EXPECT_TRUE(imported(nested));
     EXPECT_EQ(favoriteIDs(), QStringList { u"path:/x"_s });
     EXPECT_TRUE(model().quicklyLaunchChrome());
     EXPECT_TRUE(model().quicklyLaunchLocalIcons().isEmpty());
@@ -223,7 +240,7 @@ TEST_F(LaunchListTransferTest, BadAndHostileArchivesAreRefusedAndChangeNothing)
         const QString path = home.path() + u"/bad.zip"_s;
         writeForgedZip(path, ForgedZip { c.entries, {} });
         alerts.shown.clear();
-        EXPECT_FALSE(transfer().readImport(path));
+        EXPECT_FALSE(imported(path));
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].alert.messageText, u"Import Failed"_s);
         EXPECT_EQ(alerts.shown[0].alert.informativeText,
@@ -235,7 +252,7 @@ TEST_F(LaunchListTransferTest, BadAndHostileArchivesAreRefusedAndChangeNothing)
     const QString large = home.path() + u"/large.zip"_s;
     writeSparseZip(large, { { "quickly-launch.plist", 10 }, { "icon-0.png", 25 * 1024 * 1024 + 1 } });
     alerts.shown.clear();
-    EXPECT_FALSE(transfer().readImport(large));
+    EXPECT_FALSE(imported(large));
     EXPECT_EQ(alerts.shown.at(0).alert.informativeText,
         u"large.zip is not a Deze Quickly Launch & Favorites export."_s);
 
@@ -243,11 +260,106 @@ TEST_F(LaunchListTransferTest, BadAndHostileArchivesAreRefusedAndChangeNothing)
     const QString garbled = home.path() + u"/garbled.zip"_s;
     writeForgedZip(garbled, ForgedZip { replaced(goodMembers(), "quickly-launch.plist", "not a plist"), {} });
     alerts.shown.clear();
-    EXPECT_FALSE(transfer().readImport(garbled));
+    EXPECT_FALSE(imported(garbled));
     EXPECT_NE(alerts.shown.at(0).alert.informativeText,
         u"garbled.zip is not a Deze Quickly Launch & Favorites export."_s);
     EXPECT_FALSE(alerts.shown.at(0).alert.informativeText.isEmpty());
     EXPECT_TRUE(lists() == before);
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Icons that hung, crashed or filled the memory when Qt's own readers took them: each is read
+// through the icon door at the size an item is drawn, or left out; the lists still come in.
+TEST_F(LaunchListTransferTest, HostileIconsAreReadWithinTheirBoundsOrLeftOut)
+{
+    const QString pipe = home.path() + u"/pipe"_s;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString self = home.path() + u"/self.svg"_s;
+    const auto svgNaming = [](const QString& path) -> QByteArray {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"64\" "
+               "height=\"64\"><rect width=\"64\" height=\"64\" fill=\"red\"/><image xlink:href=\""
+            + QFile::encodeName(path) + "\" width=\"64\" height=\"64\"/></svg>";
+    };
+    home.writeFile(u"self.svg"_s, svgNaming(self));
+    QByteArray hugeSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">";
+    while (hugeSvg.size() < 20 * 1024 * 1024)
+        hugeSvg += "<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>";
+    hugeSvg += "</svg>";
+    QImage large(2048, 2048, QImage::Format_ARGB32);
+    large.fill(Qt::blue);
+    const QByteArray largePng = pngOf(large);
+    // The 500 as JPEG: decoded at the drawn size while they are read, so the case stays quick.
+    QByteArray largeJpeg;
+    {
+        QBuffer buffer(&largeJpeg);
+        buffer.open(QIODevice::WriteOnly);
+        large.save(&buffer, "JPEG");
+    }
+
+    const auto archiveOf = [&](const std::vector<QByteArray>& icons) {
+        std::vector<ForgedEntry> entries = goodMembers();
+        QVariantMap list;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const QString member = u"icon-%1.png"_s.arg(i);
+            list.insert(u"item%1"_s.arg(i), member);
+            entries.push_back({ .name = member.toUtf8(), .data = icons[i] });
+        }
+        entries.push_back({ .name = "icons.plist", .data = *platform::PropertyList::serialize(list) });
+        const QString path = home.path() + u"/icons.zip"_s;
+        writeForgedZip(path, ForgedZip { entries, {} });
+        return path;
+    };
+    const struct {
+        const char* what;
+        std::vector<QByteArray> icons;
+        int read;
+        int leftOut;
+    } cases[] = {
+        { "an SVG naming a named pipe", { svgNaming(pipe) }, 1, 0 },
+        { "an SVG naming one that names itself", { svgNaming(self) }, 1, 0 },
+        { "a 20 MB SVG", { hugeSvg }, 0, 1 },
+        { "500 icons of 2048 squared", std::vector<QByteArray>(500, largeJpeg), 500, 0 },
+        { "a PNG of 2048 squared", { largePng }, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = settings::readLaunchListArchive(archiveOf(c.icons));
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read->favorites.size(), 1);
+        EXPECT_EQ(read->iconPngs.size(), c.read);
+        EXPECT_EQ(read->iconsLeftOut, c.leftOut);
+        qint64 bytes = 0;
+        for (const QByteArray& png : read->iconPngs) {
+            const QImage icon = QImage::fromData(png, "PNG");
+            EXPECT_FALSE(icon.isNull());
+            EXPECT_LE(std::max(icon.width(), icon.height()), settings::LaunchListArchiveLimits {}.iconSide);
+            bytes += png.size();
+        }
+        EXPECT_LE(bytes, settings::LaunchListArchiveLimits {}.iconBytes);
+    }
+
+    // Past the budget, the rest are left out and the question says so.
+    const auto tight = settings::readLaunchListArchive(archiveOf(std::vector<QByteArray>(10, largePng)),
+        std::atomic<bool>(false), { .iconSide = 256, .iconBytes = 1 });
+    ASSERT_TRUE(tight);
+    EXPECT_EQ(tight->iconsLeftOut, 10);
+    const std::atomic<bool> cancelled(true);
+    EXPECT_EQ(settings::readLaunchListArchive(archiveOf({ largePng }), cancelled).error(), QString());
+
+    alerts.answer(shell::alertFirstButton);
+    EXPECT_TRUE(imported(archiveOf({ largePng, hugeSvg })));
+    EXPECT_TRUE(alerts.shown.back().alert.informativeText.endsWith(
+        u"1 of its custom icons could not be read and are left out."_s));
+    EXPECT_EQ(model().quicklyLaunchLocalIcons().keys(), QStringList { u"item0"_s });
 }
 
 TEST_F(LaunchListTransferTest, TheMenuEntriesAskForNotesAndFilesAndCancelWritesNothing)

@@ -183,6 +183,11 @@ TEST_F(CommandConsole, TerminalFileRunsTheCommandLineByLine)
         EXPECT_TRUE(
             shellConsole.output().endsWith(u"\n$ "_s + c.commandLine + u"\n[Opened in Terminal]\n"_s));
     }
+    // A title's line breaks cannot end the comment and start a command of their own.
+    console.runInTerminal(command(u"ls"_s, u"Title\nrm -rf ~\r\u2028x"_s));
+    QFile titled(sim.processes.detached().back().arguments.value(1));
+    ASSERT_TRUE(titled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(titled.readAll()).section(u'\n', 1, 2), u"# Deze: Title rm -rf ~  x\nls"_s);
     // In the program's own folder under the temporary one, readable by this user alone.
     EXPECT_EQ(QFileInfo(QFileInfo(console.terminalFolder()).path()).permissions() & modeBits,
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

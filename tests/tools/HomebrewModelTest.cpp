@@ -125,6 +125,28 @@ TEST_F(HomebrewModel, TheBrewWordIsTheExecutableFoundOrTheBareWord)
             u"/opt/x/brew"_s }));
 }
 
+// The path goes into shell text as one word, whatever it holds.
+TEST_F(HomebrewModel, ABrewPathWithASpaceOrASemicolonStaysOneWord)
+{
+    const struct {
+        QString folder;
+        QString word;
+    } cases[] = {
+        { u"plain"_s, home.path() + u"/plain/brew"_s },
+        { u"with space"_s, u"'"_s + home.path() + u"/with space/brew'"_s },
+        { u"x;touch pwned"_s, u"'"_s + home.path() + u"/x;touch pwned/brew'"_s },
+        { u"it's"_s, u"'"_s + home.path() + u"/it'\\''s/brew'"_s },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const QString brew = home.writeFile(c.folder + u"/brew"_s, "#!/bin/sh\n");
+        ASSERT_TRUE(QFile::setPermissions(brew, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const tools::BrewCatalogue catalogue({ brew });
+        EXPECT_EQ(catalogue.brewWord(), c.word);
+        EXPECT_EQ(catalogue.updateCommand().script, c.word + u" update"_s);
+    }
+}
+
 TEST_F(HomebrewModel, TheCatalogueBuildsEachCommand)
 {
     struct Case {

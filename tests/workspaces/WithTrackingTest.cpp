@@ -4,6 +4,7 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/ArrangementReset.h"
+#include "tracking/order/TaskOrder.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/switching/SpaceSwitcher.h"
@@ -347,6 +348,43 @@ TEST_F(WithTracking, TheTicksBringBackEachWorkspacesOwnOrderWhenTheWindowsStayTh
     desktop().switchToSpace(desktop().spaces().at(1).id);
     advance(5);
     EXPECT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the other workspace's order";
+}
+
+// On a workspace seen for the first time there is no arrangement of its own to bring back: an
+// order the user gives it at once, before the next tick, stays.
+TEST_F(WithTracking, AnOrderGivenAtOnceOnAWorkspaceSeenForTheFirstTimeStays)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace(u"Other"_s);
+    ws().startModelObservers();
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    advance(5);
+    const QStringList homeOrder = realTracking->orderedTaskEntryIDs();
+    ASSERT_EQ(homeOrder.size(), 2);
+    const QStringList reversed { homeOrder.at(1), homeOrder.at(0) };
+
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    advance(5);
+    EXPECT_FALSE(model().pendingWorkspaceTaskbarRestoreID()) << "nothing waits to be brought back";
+    realTracking->taskOrder().moveTaskEntry(homeOrder.at(1), homeOrder.at(0), false);
+    ASSERT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the dropped order";
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the order given on arrival";
+    desktop().switchToSpace(desktop().spaces().at(0).id);
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), homeOrder) << "the home workspace's order";
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the other workspace's order";
+
+    // Back on the home workspace, an order given at once is kept too.
+    desktop().switchToSpace(desktop().spaces().at(0).id);
+    advance(0.5);
+    realTracking->taskOrder().moveTaskEntry(homeOrder.at(1), homeOrder.at(0), false);
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the order given on coming back";
 }
 
 } // namespace

@@ -76,6 +76,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace deze::app {
 
@@ -793,6 +794,11 @@ void Composition::note(const char* step)
 
 void Composition::start()
 {
+    // However the start-up ends, the event loop that may follow is the program's own.
+    struct Started {
+        bool& started;
+        ~Started() { started = true; }
+    } started { started_ };
     // Before launch finishes. The toolkit's tool-tip delay stays as it is: no other delay is
     // asked for.
     note("setAccessibilityMessagingTimeout");
@@ -943,6 +949,10 @@ void Composition::finishStartUp()
     QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived,
         &parts.packageFiles, &PackageFileImports::importPackageFiles);
     parts.packageFiles.importPackageFiles(commandLine_.packagePaths);
+    // An import waits for its questions and its work while the event loop turns: a quit heard
+    // meanwhile has taken everything down, and the start-up goes no further.
+    if (terminating_)
+        return;
     note("registerGlobalHotKeys");
     controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(
         *model_, platform_, alerts_, [this] { revealTaskbar(); },
@@ -1118,6 +1128,16 @@ void Composition::quit()
     if (terminating_)
         return;
     terminating_ = true;
+    // Heard inside a loop of its own (a question, the wait for an import's work), a part of the
+    // program is still on the stack below: the parts go once every loop has ended (finish), not
+    // from under it. Before start() returns, any loop that runs is such a one.
+    const int ownLoops = started_ ? 1 : 0;
+    if (QThread::currentThread()->loopLevel() > ownLoops) {
+        if (parts_)
+            parts_->packageFiles.stop();
+        endApplication_();
+        return;
+    }
     stop();
     endApplication_();
 }

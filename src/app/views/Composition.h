@@ -117,6 +117,7 @@ private:
     shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;
+    bool started_ = false; // start() has returned
     std::function<void()> closeContentPanels_;
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;

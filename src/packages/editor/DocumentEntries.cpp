@@ -2,6 +2,7 @@
 
 #include "appearance/IconImages.h"
 #include "packages/PackageFiles.h"
+#include "platform/OutsideFiles.h"
 #include "platform/Paths.h"
 #include "shell/FileDialogs.h"
 
@@ -20,23 +21,38 @@ namespace {
 
 const QStringList& customIconExtensions()
 {
-    static const QStringList extensions { u"png"_s, u"jpg"_s, u"jpeg"_s, u"tiff"_s, u"tif"_s, u"icns"_s, u"heic"_s,
-        u"webp"_s };
+    static const QStringList extensions { u"png"_s, u"jpg"_s, u"jpeg"_s, u"tiff"_s, u"tif"_s, u"icns"_s,
+        u"heic"_s, u"webp"_s };
     return extensions;
 }
 
 // The file's size when it is a regular file of 1 byte to 16 MB.
-bool hasImageFileSize(const QString& location)
+QString quotedName(const QString& location)
 {
-    const QFileInfo info(location);
-    return info.isFile() && info.size() >= 1 && info.size() <= DezePackageDocument::largestImageFileBytes;
+    return u"“"_s + QFileInfo(location).fileName() + u"”"_s;
 }
 
-std::optional<QImage> loadImageFile(const QString& location)
+// What is wrong with the file as a package image, said of that file (`tooLarge`: the words for a
+// file past 16 MB); none when its kind and size are fine.
+std::optional<QString> imageFileProblem(const QString& location, const QString& tooLarge)
+{
+    const auto stamp = platform::inspectOutsideFile(location, platform::OutsideFileKind::rasterImage);
+    if (!stamp && stamp.error() != platform::OutsideFileError::tooLarge)
+        return quotedName(location) + u": "_s + platform::message(stamp.error());
+    if (!stamp || stamp->size > DezePackageDocument::largestImageFileBytes)
+        return tooLarge;
+    if (stamp->size < 1)
+        return quotedName(location) + u" is empty."_s;
+    return std::nullopt;
+}
+
+std::expected<QImage, QString> loadImageFile(const QString& location)
 {
     auto image = appearance::readIconImageFile(location, appearance::largestIconImageSide);
     if (!image || image->isNull())
-        return std::nullopt;
+        return std::unexpected(quotedName(location) + u" could not be read as an image: "_s
+            + (image ? appearance::message(appearance::ImageDecodeError::notAnImage)
+                     : appearance::message(image.error())));
     return *image;
 }
 
@@ -55,8 +71,9 @@ void DezePackageDocument::addManualEntry()
         key = u"New Application "_s + QString::number(n);
     auto applications = applications_;
     applications.insert(key,
-        QJsonObject { { u"appName"_s, key }, { u"bundleIdentifier"_s, QString() }, { u"iconName"_s, QJsonValue::Null },
-            { u"colorHex"_s, QJsonValue::Null }, { u"aliases"_s, QJsonArray() } });
+        QJsonObject { { u"appName"_s, key }, { u"bundleIdentifier"_s, QString() },
+            { u"iconName"_s, QJsonValue::Null }, { u"colorHex"_s, QJsonValue::Null },
+            { u"aliases"_s, QJsonArray() } });
     setApplications(std::move(applications));
     setSelectedName(key);
     refreshJSONText();
@@ -181,14 +198,15 @@ QStringList DezePackageDocument::protectedArtworkFolders() const
 bool DezePackageDocument::checkImageLocation(const QString& location)
 {
     const QString path = QDir::cleanPath(QFileInfo(location).absoluteFilePath());
-    bool refused = std::ranges::any_of(
-        path.split(u'/', Qt::SkipEmptyParts), [](const QString& part) { return part.toLower().endsWith(u".app"_s); });
+    bool refused = std::ranges::any_of(path.split(u'/', Qt::SkipEmptyParts),
+        [](const QString& part) { return part.toLower().endsWith(u".app"_s); });
     const QString resolved = QFileInfo(path).canonicalFilePath();
     for (const QString& folder : protectedArtworkFolders())
         refused = refused || isUnder(path, folder) || (!resolved.isEmpty() && isUnder(resolved, folder));
     if (refused) {
-        reportError(u"Built-in application icon resources cannot be exported. Choose your own custom image outside "
-                    u"an app bundle."_s);
+        reportError(
+            u"Built-in application icon resources cannot be exported. Choose your own custom image outside "
+            u"an app bundle."_s);
         return false;
     }
     return true;
@@ -247,12 +265,17 @@ void DezePackageDocument::setCustomImageFile(const QString& location)
         reportError(u"Drop an image file for a replacement icon."_s);
         return;
     }
-    if (!hasImageFileSize(location)) {
-        reportError(u"Custom image must be between 1 byte and 16 MB."_s);
+    if (const auto problem
+        = imageFileProblem(location, u"Custom image must be between 1 byte and 16 MB."_s)) {
+        reportError(*problem);
         return;
     }
     const auto image = loadImageFile(location);
-    if (!image || !services_.cropImage)
+    if (!image) {
+        reportError(image.error());
+        return;
+    }
+    if (!services_.cropImage)
         return;
     const auto cropped = services_.cropImage(*image);
     if (!cropped)
@@ -267,17 +290,22 @@ void DezePackageDocument::setThemeImageFile(const QString& location, const QStri
 {
     if (!checkImageLocation(location))
         return;
-    if (!hasImageFileSize(location)) {
-        reportError(u"Theme image exceeds the 16 MB limit."_s);
+    if (const auto problem = imageFileProblem(location, u"Theme image exceeds the 16 MB limit."_s)) {
+        reportError(*problem);
         return;
     }
     if (slot == u"oPreview"_s) {
         const auto image = loadImageFile(location);
-        if (!image || image->width() <= 0 || image->height() <= 0)
+        if (!image) {
+            reportError(image.error());
+            return;
+        }
+        if (image->width() <= 0 || image->height() <= 0)
             return;
         // At most 1600 wide, never enlarged.
         const double factor = std::min(1.0, 1600.0 / image->width());
-        const QSize size(int(std::lround(image->width() * factor)), int(std::lround(image->height() * factor)));
+        const QSize size(
+            int(std::lround(image->width() * factor)), int(std::lround(image->height() * factor)));
         QImage scaled(size, QImage::Format_ARGB32_Premultiplied);
         scaled.fill(Qt::transparent);
         {
@@ -296,7 +324,10 @@ void DezePackageDocument::setThemeImageFile(const QString& location, const QStri
     if (slot == u"taskbarBackgroundImage"_s || slot == u"startMenuBackgroundImage"_s) {
         if (services_.chooseBackgroundImage)
             image = services_.chooseBackgroundImage(location, slot == u"startMenuBackgroundImage"_s);
-    } else if (const auto loaded = loadImageFile(location); loaded && services_.cropImage) {
+    } else if (const auto loaded = loadImageFile(location); !loaded) {
+        reportError(loaded.error());
+        return;
+    } else if (services_.cropImage) {
         image = services_.cropImage(*loaded);
     }
     if (!image)

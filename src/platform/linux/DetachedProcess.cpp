@@ -1,5 +1,7 @@
 #include "platform/linux/DetachedProcess.h"
 
+#include "platform/linux/Terminal.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -115,10 +117,11 @@ std::expected<std::int32_t, DetachedProcess::Failure> DetachedProcess::start(
         return failure(ENOENT);
 
     // Everything the child reads is made here: after fork it may not allocate.
+    const QStringList handed = Terminal::arguments(path, arguments);
     std::vector<QByteArray> bytes;
-    bytes.reserve(static_cast<std::size_t>(arguments.size()) + 1);
+    bytes.reserve(static_cast<std::size_t>(handed.size()) + 1);
     bytes.push_back(QFile::encodeName(path));
-    for (const QString& argument : arguments)
+    for (const QString& argument : handed)
         bytes.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
     argv.reserve(bytes.size() + 1);

@@ -19,8 +19,9 @@ public:
         QString program; // as it was asked for
     };
 
-    // `program` is a path, or a name looked up in PATH. The new process's pid once it runs the
-    // program; a program that cannot be found or executed fails here, not in the child.
+    // `program` is a path, or a name looked up in PATH; a terminal's "-e" gets the command in the
+    // form that terminal takes (Terminal). The new process's pid once it runs the program; a
+    // program that cannot be found or executed fails here, not in the child.
     static std::expected<std::int32_t, Failure> start(
         const QString& program, const QStringList& arguments, const QString& workingDirectory = {});
 

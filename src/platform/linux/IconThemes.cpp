@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QStringTokenizer>
 
 namespace deze::native {
 
@@ -47,12 +47,35 @@ bool installed(const QStringList& searchPaths, const QString& theme)
     return false;
 }
 
-QString iniValue(const QString& path, const QString& key)
+// `key` of `group` in an INI file ("[group]", then "key = value" lines), the last one written,
+// read from the file as it is now. QSettings is not used: it keeps a file's old values when the
+// file is rewritten within the same second at the same length, as a theme's new name can be.
+QString iniValue(const QString& path, QStringView group, QStringView key)
 {
-    if (!QFileInfo::exists(path))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(key).toString().trimmed();
+    constexpr qint64 limit = 1024 * 1024; // these files hold a few hundred bytes
+    const QString text = QString::fromUtf8(file.read(limit));
+    QString value;
+    bool inGroup = false;
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inGroup = line.endsWith(u']') && line.sliced(1, line.size() - 2).trimmed() == group;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inGroup || equals < 0 || line.first(equals).trimmed() != key)
+            continue;
+        QStringView found = line.sliced(equals + 1).trimmed();
+        if (found.size() >= 2 && found.startsWith(u'"') && found.endsWith(u'"'))
+            found = found.sliced(1, found.size() - 2).trimmed();
+        value = found.toString();
+    }
+    return value;
 }
 
 // gtk-icon-theme-name = "Name" in a GTK 2 resource file.
@@ -76,10 +99,9 @@ QString IconThemes::configuredTheme(const QProcessEnvironment& environment)
     const QString config = variable(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
     for (const auto& gtk :
         { QStringLiteral("/gtk-4.0/settings.ini"), QStringLiteral("/gtk-3.0/settings.ini") })
-        if (const auto name = iniValue(config + gtk, QStringLiteral("Settings/gtk-icon-theme-name"));
-            !name.isEmpty())
+        if (const auto name = iniValue(config + gtk, u"Settings", u"gtk-icon-theme-name"); !name.isEmpty())
             return name;
-    if (const auto name = iniValue(config + QStringLiteral("/kdeglobals"), QStringLiteral("Icons/Theme"));
+    if (const auto name = iniValue(config + QStringLiteral("/kdeglobals"), u"Icons", u"Theme");
         !name.isEmpty())
         return name;
     return home.isEmpty() ? QString() : gtkrcValue(home + QStringLiteral("/.gtkrc-2.0"));

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "settings/launchlist/LaunchListArchive.h"
 #include "shell/Alerts.h"
 #include "shell/FileDialogs.h"
 #include "tracking/actions/ApplicationOpening.h"
@@ -20,11 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -37,17 +38,6 @@ const QString favoritesMember = u"favorites.json"_s;
 const QString iconsMember = u"icons.plist"_s;
 const QString readmeMember = u"README.txt"_s;
 
-bool isIconMemberName(const QString& name)
-{
-    static const QRegularExpression pattern(u"^icon-(0|[1-9][0-9]{0,8})\\.png$"_s);
-    return pattern.match(name).hasMatch();
-}
-
-QString lastComponent(const QString& name)
-{
-    return name.section(u'/', -1);
-}
-
 std::expected<void, QString> writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -55,23 +45,6 @@ std::expected<void, QString> writeFile(const QString& path, const QByteArray& by
         return std::unexpected(
             u"“"_s + QFileInfo(path).fileName() + u"” could not be written: "_s + file.errorString());
     return {};
-}
-
-// An image decoded only when its stated size is within the bound.
-std::optional<QImage> decodeIcon(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > LaunchListTransfer::largestIconSide
-        || size.height() > LaunchListTransfer::largestIconSide)
-        return std::nullopt;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return image;
 }
 
 } // namespace
@@ -194,78 +167,56 @@ void LaunchListTransfer::importQuicklyLaunchAndFavorites()
         .nameFilters = { u"ZIP archives (*.zip)"_s } });
     if (!chosen)
         return;
-    (void)readImport(chosen->constFirst());
+    readImport(chosen->constFirst());
 }
 
-bool LaunchListTransfer::readImport(const QString& archive)
+LaunchListTransfer::~LaunchListTransfer()
 {
-    const QString notOurs
-        = QFileInfo(archive).fileName() + u" is not a Deze Quickly Launch & Favorites export."_s;
-    const auto refuse = [&](const QString& text) {
-        showFailure(u"Import Failed"_s, text);
-        return false;
-    };
-    const auto members = packages::readArchiveMembers(archive);
-    if (!members)
-        return refuse(notOurs);
-    // By the last part of the name: a folder inside the archive is fine; only our members, once.
-    QHash<QString, QByteArray> byName;
-    for (const packages::ArchiveMember& member : *members) {
-        const QString name = lastComponent(member.name);
-        const bool ours = name == settingsMember || name == favoritesMember || name == iconsMember
-            || name == readmeMember || isIconMemberName(name);
-        if (!ours || byName.contains(name))
-            return refuse(notOurs);
-        byName.insert(name, member.bytes);
-    }
-    if (!byName.contains(settingsMember) || !byName.contains(favoritesMember))
-        return refuse(notOurs);
-    const auto settings = platform::PropertyList::parse(byName.value(settingsMember));
-    if (!settings)
-        return refuse(settings.error());
-    if (settings->typeId() != QMetaType::QVariantMap)
-        return refuse(notOurs);
-    const QJsonDocument favoritesJson = QJsonDocument::fromJson(byName.value(favoritesMember));
-    if (!favoritesJson.isArray())
-        return refuse(notOurs);
-    QList<StartFavorite> favorites;
-    for (const QJsonValue& value : favoritesJson.array()) {
-        auto favorite = StartFavorite::fromJson(value);
-        if (!favorite)
-            return refuse(notOurs);
-        favorites.append(std::move(*favorite));
-    }
-    QHash<QString, QImage> icons;
-    if (const auto list = platform::PropertyList::parse(byName.value(iconsMember));
-        list && list->typeId() == QMetaType::QVariantMap) {
-        const QVariantMap map = list->toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            const QString member = it.value().toString();
-            // A recorded name with a folder part is not one of ours.
-            if (it.value().typeId() != QMetaType::QString || lastComponent(member) != member
-                || !byName.contains(member) || !isIconMemberName(member))
-                continue;
-            if (auto image = decodeIcon(byName.value(member)))
-                icons.insert(it.key(), std::move(*image));
-        }
-    }
+    // A read still going stops at its next icon, and its result finds no one.
+    cancelled_->store(true);
+}
 
+void LaunchListTransfer::readImport(const QString& archive, std::function<void(bool)> done)
+{
+    // Read, checked and its icons decoded on the pool: nothing of a hostile archive holds up the
+    // main thread, which only asks and applies.
+    QtConcurrent::run(
+        [archive, cancelled = cancelled_] { return readLaunchListArchive(archive, *cancelled); })
+        .then(&context_,
+            [this, archive, done = std::move(done)](const std::expected<LaunchListImport, QString>& read) {
+                const bool applied = applyImport(archive, read);
+                if (done)
+                    done(applied);
+            });
+}
+
+bool LaunchListTransfer::applyImport(
+    const QString& archive, const std::expected<LaunchListImport, QString>& read)
+{
+    if (!read) {
+        if (!read.error().isEmpty())
+            showFailure(u"Import Failed"_s, read.error());
+        return false;
+    }
     shell::Alert confirm;
     confirm.style = shell::AlertStyle::Warning;
     confirm.messageText = u"Replace Quickly Launch and Favorites?"_s;
     confirm.informativeText
         = u"Your current Quickly Launch items, Favorites and their custom icons are replaced with the ones in "_s
         + QFileInfo(archive).fileName() + u"."_s;
+    if (read->iconsLeftOut > 0)
+        confirm.informativeText
+            += u"\n\n%1 of its custom icons could not be read and are left out."_s.arg(read->iconsLeftOut);
     confirm.buttons = { u"Replace"_s, u"Cancel"_s };
     if (!alerts_.confirm(confirm))
         return false;
 
-    launchers_.maintenance().applyImportedQuicklyLaunchSettings(settings->toMap());
-    model_.set(setting::startFavorites, std::move(favorites));
+    launchers_.maintenance().applyImportedQuicklyLaunchSettings(read->quicklyLaunchSettings);
+    model_.set(setting::startFavorites, read->favorites);
     launchers_.favorites().renumberFavoriteOrders();
     opening_.removeAllQuicklyLaunchLocalIcons();
-    for (auto it = icons.cbegin(); it != icons.cend(); ++it)
-        opening_.saveQuicklyLaunchLocalIcon(it.value(), it.key());
+    for (auto it = read->iconPngs.cbegin(); it != read->iconPngs.cend(); ++it)
+        opening_.saveQuicklyLaunchLocalIconPng(it.value(), it.key());
     launchers_.items().dropItemCaches();
     return true;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "settings/launchlist/LaunchListArchive.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
+#include <atomic>
 #include <expected>
+#include <functional>
+#include <memory>
 
 namespace deze {
 class AppModel;
@@ -30,13 +36,11 @@ namespace deze::settings {
 // The Quickly Launch and Favorites export: one ZIP archive with the Quickly Launch settings, the
 // favorites, the custom icons of Quickly Launch items and a description for people. A copy for
 // this computer, never a package. An import is read whole in memory and checked before anything
-// is replaced: only our members, each once, within the archive limits, icons decoded within a
-// size bound. Main thread; every question and file chooser is modal.
+// is replaced (LaunchListArchive), on the thread pool; the question and the replacing follow on
+// the main thread. Main thread; every question and file chooser is modal.
 class LaunchListTransfer final {
 public:
     static inline const QString defaultFileName = QStringLiteral("Deze Quickly Launch & Favorites.zip");
-    // The side an imported icon may have at most; a larger one is skipped.
-    static constexpr int largestIconSide = 2048;
 
     LaunchListTransfer(AppModel& model, launchers::Launchers& launchers,
         tracking::ApplicationOpening& opening, shell::Alerts& alerts, shell::FileDialogs& dialogs,
@@ -49,6 +53,9 @@ public:
           paths_(paths),
           clock_(clock)
     { }
+    ~LaunchListTransfer();
+    LaunchListTransfer(const LaunchListTransfer&) = delete;
+    LaunchListTransfer& operator=(const LaunchListTransfer&) = delete;
 
     // Asks for notes and a destination, then writes the archive; a failure is shown.
     void exportQuicklyLaunchAndFavorites();
@@ -57,14 +64,16 @@ public:
 
     // The two steps without their choosers, for a chosen destination and archive.
     std::expected<void, QString> writeExport(const QString& notes, const QString& destination);
-    // False when refused or cancelled; the refusal has been shown.
-    bool readImport(const QString& archive);
+    // Reads the archive off the main thread, then asks and replaces; `done` hears whether the
+    // lists were replaced (false when refused or cancelled; a refusal has been shown).
+    void readImport(const QString& archive, std::function<void(bool)> done = {});
 
     // The description file's text.
     QString readmeText(const QString& notes, qsizetype items, qsizetype favorites, qsizetype icons) const;
 
 private:
     void showFailure(const QString& title, const QString& text);
+    bool applyImport(const QString& archive, const std::expected<LaunchListImport, QString>& read);
 
     AppModel& model_;
     launchers::Launchers& launchers_;
@@ -73,6 +82,9 @@ private:
     shell::FileDialogs& dialogs_;
     const platform::Paths& paths_;
     const platform::Clock& clock_;
+    // Where the reads' results arrive; gone with the transfer, so a late result runs nothing.
+    QObject context_;
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace deze::settings

@@ -190,7 +190,13 @@ QString DezeCommandConsole::terminalCommandLine(const DezeConsoleCommand& comman
 
 QString DezeCommandConsole::terminalFileText(const DezeConsoleCommand& command) const
 {
-    return u"#!"_s + shell_ + u"\n# Deze: "_s + command.title + u'\n' + terminalCommandLine(command)
+    // The title is a comment: nothing in it may end the line and start a command.
+    QString title = command.title;
+    for (QChar& c : title)
+        if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph
+            || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u' ';
+    return u"#!"_s + shell_ + u"\n# Deze: "_s + title + u'\n' + terminalCommandLine(command)
         + u"\necho\necho 'Deze: finished. You can close this window.'\n"_s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,7 +36,10 @@ std::optional<QString> BrewCatalogue::brewPath() const
 
 QString BrewCatalogue::brewWord() const
 {
-    return brewPath().value_or(u"brew"_s);
+    // The path goes into shell text: one word whatever it holds (a space, a ';').
+    static const QRegularExpression plain(u"^[A-Za-z0-9_./+-]+$"_s);
+    const QString path = brewPath().value_or(u"brew"_s);
+    return plain.match(path).hasMatch() ? path : singleQuoted(path);
 }
 
 DezeConsoleCommand BrewCatalogue::brewCommand(

@@ -134,6 +134,13 @@ void ApplicationOpening::saveQuicklyLaunchLocalIcon(const QImage& image, const Q
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || png.isEmpty())
         return;
+    saveQuicklyLaunchLocalIconPng(png, key);
+}
+
+void ApplicationOpening::saveQuicklyLaunchLocalIconPng(const QByteArray& png, const QString& key)
+{
+    if (png.isEmpty())
+        return;
     const QString folder = localNoExportFolderURL();
     if (!QDir().mkpath(folder))
         return;

@@ -52,6 +52,8 @@ public:
     // Keeps a PNG copy of the image under a new name for the key and drops the key's old copy
     // once the new one is written; any failure leaves the record and the old copy as they were.
     void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key);
+    // The same for an icon already written as PNG bytes (read and checked elsewhere).
+    void saveQuicklyLaunchLocalIconPng(const QByteArray& png, const QString& key);
     // A copy of the favorite at the end of the top level; nothing when its id is taken.
     void addStartFavorite(const StartFavorite& favorite);
 

@@ -71,6 +71,9 @@ void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
     const auto keyWorkspace = desktopBehavior ? tracking::desktopManagedWorkspace(model_) : current;
     if (!keyWorkspace)
         return;
+    // Until its own arrangement is brought back, the bar shows the one of the workspace left.
+    if (model_.pendingWorkspaceTaskbarRestoreID() == keyWorkspace->id)
+        return;
     StringSet running;
     PidSet runningPids;
     for (const auto& item : model_.runningApps()) {
@@ -143,8 +146,14 @@ void WorkspaceStateTables::restorePendingColors(const TaskList& existingTasks)
 void WorkspaceStateTables::restorePendingTaskbarState(const TaskList& existingTasks)
 {
     const auto current = tracking::currentManagedWorkspace(model_);
-    if (!current || model_.pendingWorkspaceTaskbarRestoreID() != current->id || !tables_.contains(current->id))
+    if (!current || model_.pendingWorkspaceTaskbarRestoreID() != current->id)
         return;
+    // A workspace seen for the first time has nothing of its own to bring back: what it shows is
+    // its arrangement from now on.
+    if (!tables_.contains(current->id)) {
+        model_.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
+        return;
+    }
     StringSet existing;
     PidSet pids;
     for (const auto& item : existingTasks) {

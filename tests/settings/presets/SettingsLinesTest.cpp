@@ -18,7 +18,9 @@ TEST(SettingsLinesTest, ValuesReadAsTheKindTheyAre)
         { u"axBusyLimitMS"_s, 250 },
         { u"edgeColor"_s, QString() },
         { u"taskbarBlacklist"_s, QVariantList() }, // as the user defaults give an array
-        { u"sampleTable"_s, QVariantMap { { u"b"_s, u"Two"_s }, { u"a"_s, u"One"_s } } },
+        { u"workspaceDefaultColors"_s, QVariantMap { { u"b"_s, u"Two"_s }, { u"a"_s, u"One"_s } } },
+        // No setting of the program: never listed either.
+        { u"sampleTable"_s, QVariantMap { { u"a"_s, u"One"_s } } },
         { u"barOpacity"_s, 0.97 },
         // Kept out of presets, so never listed.
         { u"installedTaskbarProfile"_s, u"Top Classic"_s },
@@ -30,9 +32,9 @@ TEST(SettingsLinesTest, ValuesReadAsTheKindTheyAre)
              u"Bar Opacity: 0.97"_s,
              u"Edge Color: (empty)"_s,
              u"Glass Effect: Off"_s,
-             u"Sample Table: a=One, b=Two"_s,
              u"Taskbar Blacklist: (none)"_s,
              u"Taskbar Location: bottomL"_s,
+             u"Workspace Default Colors: a=One, b=Two"_s,
          })
             .join(u"\n"_s)
             .toStdString());
@@ -63,7 +65,7 @@ TEST_F(SettingsSummaryTest, CurrentLinesReadTheWholeDomainAndSkipKeysKeptOut)
     ASSERT_TRUE(defaults().setValue(u"zzOwnKey"_s, true));
     const QStringList lines = currentSettingLines(model());
     EXPECT_TRUE(lines.contains(u"Glass Effect: Off"_s));
-    EXPECT_TRUE(lines.contains(u"Zz Own Key: On"_s));
+    EXPECT_FALSE(lines.contains(u"Zz Own Key: On"_s)) << "a key the settings table does not know";
     EXPECT_FALSE(lines.join(u'\n').contains(u"Installed Taskbar Profile"_s));
 }
 
