@@ -1,5 +1,6 @@
 #include "taskbar/view/views/BarItems.h"
 
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarBackground.h"
 #include "model/AppModel.h"
 #include "taskbar/TaskbarReads.h"
@@ -78,7 +79,7 @@ const ModelReads& taskbarReads()
 {
     static const ModelReads reads = [] {
         ModelReads all = RowViewSettings::reads() | TaskRow::reads() | rowsReads() | planReads()
-            | entryReads() | appearance::TaskbarBackground::reads();
+            | entryReads() | appearance::TaskbarBackground::reads() | appearance::PanelAppearance::reads();
         for (const auto& item : barItems())
             all.add(item->reads());
         // The tabs and their plan follow the published state throughout.
