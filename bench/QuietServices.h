@@ -35,6 +35,7 @@ public:
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
     void showCustomCommandsTab() override { }
+    void showIconsAt(const QString&) override { }
     void openHomebrewTab() override { }
     void openPackageEditor() override { }
     void openHelp(const std::optional<QString>&) override { }
@@ -44,6 +45,7 @@ public:
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
     void quit() override { }
+    bool isEnding() const override { return false; }
     void relaunchProgram() override { }
 };
 

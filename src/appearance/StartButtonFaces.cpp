@@ -119,6 +119,12 @@ QImage StartButtonFaces::startButtonDisplayImage()
     return *grayscale_;
 }
 
+qint64 StartButtonFaces::themeImageKey()
+{
+    const auto theme = services_.customIcons.themeIconImage(u"dezeIcon"_s);
+    return theme ? theme->cacheKey() : 0;
+}
+
 void StartButtonFaces::resetStartButtonIcon()
 {
     AppModel& model = services_.model;

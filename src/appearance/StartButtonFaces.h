@@ -55,6 +55,9 @@ public:
     bool startButtonShowsImage();
     QImage startButtonImage();
     QImage startButtonDisplayImage();
+    // Tells the "dezeIcon" image apart from any other, 0 without one: an icon pack applied or
+    // taken off changes it while no setting changes.
+    qint64 themeImageKey();
     void resetStartButtonIcon();
     // The grey copy is not tied to the image it was made from: whatever changes the image drops
     // it (the choice, the path and the grayscale flag do so themselves).

@@ -29,11 +29,15 @@ void InstallerPrompts::showInstallMethodHelp()
 
 bool InstallerPrompts::confirmQuitInstaller()
 {
+    // Asked again while the program ends, the question would come back at once, forever.
+    if (requests_.isEnding())
+        return true;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Critical;
     alert.showsApplicationIcon = false;
     alert.messageText = u"Quit Deze?"_s;
     alert.buttons = { u"Cancel"_s, u"Quit & Wipe Data"_s, u"Just Quit & Close"_s };
+    alert.destructiveButton = 2;
     alert.placedAsModalWindow = true;
     const int response = alerts_.presentTaskbarAlert(alert, 0.5).response;
     if (response == shell::alertThirdButton) {

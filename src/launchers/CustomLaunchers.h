@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launchers/ApplicationInspection.h"
+#include "launchers/LaunchAddTargets.h"
 #include "model/LauncherRecords.h"
 
 #include <QString>
@@ -26,12 +27,6 @@ namespace deze::launchers {
 class NewWindowMechanics;
 class NewWindowMethods;
 class QuicklyLaunchItems;
-
-// Where a launcher being added should show up besides its record.
-struct LaunchAddTargets {
-    bool quicklyLaunch = true;
-    bool favorites = false;
-};
 
 // The user's own launchers: web links and per-application new-window launchers, their records,
 // adding and removing them, and running a new-window launcher by its method.

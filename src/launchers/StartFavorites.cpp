@@ -3,6 +3,7 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
 #include "launchers/QuicklyLaunchMaintenance.h"
+#include "launchers/QuicklyLaunchRunner.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -248,7 +249,10 @@ std::optional<QString> StartFavorites::addFavorite(
     const QString id = u"path:"_s + path;
     const QFileInfo info(path);
     const bool application = isApplicationBundle(info);
-    const QString name = application ? platform_.workspace.applicationNameAt(path) : info.fileName();
+    // A file goes by its file name; a local script by its own name, as its Quickly Launch item.
+    const QString name = application               ? platform_.workspace.applicationNameAt(path)
+        : QuicklyLaunchRunner::isLocalScript(path) ? info.completeBaseName()
+                                                   : info.fileName();
     auto list = model_.startFavorites();
 
     std::optional<QString> bundleIdentifier;

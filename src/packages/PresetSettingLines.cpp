@@ -3,7 +3,10 @@
 #include "model/SettingTravel.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -45,6 +48,21 @@ QString numberText(const QVariant& value)
     return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
+// Data is how the settings store their records, as JSON: shown as the value it holds, else as
+// its text, and only data that is neither by its size.
+QString dataText(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError)
+        return presetSettingValueText(json.toVariant());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError() && !text.contains(QChar::Null))
+        return text.isEmpty() ? u"(empty)"_s : text;
+    return bytes.size() == 1 ? u"1 byte"_s : u"%1 bytes"_s.arg(bytes.size());
+}
+
 // The generic description of what the readings above do not cover.
 QString describe(const QVariant& value)
 {
@@ -53,11 +71,8 @@ QString describe(const QVariant& value)
         return value.toBool() ? u"1"_s : u"0"_s;
     case QMetaType::QString:
         return value.toString();
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return u"{length = %1, bytes = 0x%2}"_s.arg(bytes.size())
-            .arg(QString::fromLatin1(bytes.left(24).toHex()));
-    }
+    case QMetaType::QByteArray:
+        return dataText(value.toByteArray());
     case QMetaType::QDateTime:
         return value.toDateTime().toUTC().toString(u"yyyy-MM-dd HH:mm:ss '+0000'"_s);
     case QMetaType::QVariantList: {

@@ -16,6 +16,26 @@ QRect resizedKeepingTop(const QRect& frame, int height, bool growing, const std:
     return next;
 }
 
+QRect clearOfBars(QRect area, const QList<QRect>& bars)
+{
+    for (const QRect& bar : bars) {
+        const QRect shared = area.intersected(bar);
+        if (shared.isEmpty())
+            continue;
+        if (bar.width() >= bar.height()) {
+            if (shared.center().y() >= area.center().y())
+                area.setBottom(shared.top() - 1);
+            else
+                area.setTop(shared.bottom() + 1);
+        } else if (shared.center().x() >= area.center().x()) {
+            area.setRight(shared.left() - 1);
+        } else {
+            area.setLeft(shared.right() + 1);
+        }
+    }
+    return area;
+}
+
 QPoint randomOriginInRect(QSize box, const QRect& rect, const std::function<double()>& uniform)
 {
     const double u = uniform(), v = uniform();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launchers/LaunchAddTargets.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -31,11 +33,6 @@ QString launchListTabTitle(LaunchListTab tab);
 // Only a title exactly as written (case and all) names a tab.
 std::optional<LaunchListTab> launchListTabFromTitle(QStringView title);
 
-// Where newly added items go.
-struct LaunchAddTargets {
-    bool quicklyLaunch = true;
-    bool favorites = true;
-    friend bool operator==(const LaunchAddTargets&, const LaunchAddTargets&) = default;
-};
+using launchers::LaunchAddTargets;
 
 } // namespace deze::settings

@@ -137,6 +137,8 @@ struct Alert {
     QString messageText;
     QString informativeText;
     QStringList buttons; // in order; none means one "OK"
+    // The button (by index) whose title is in red: the one that cannot be taken back.
+    std::optional<qsizetype> destructiveButton;
     bool showsApplicationIcon = true;
     std::vector<AlertCheckBox> checkBoxes;
     std::optional<AlertTextField> textField;

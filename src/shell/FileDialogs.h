@@ -11,7 +11,7 @@ namespace deze::shell {
 struct OpenPanel {
     QString title;
     QString prompt; // the confirming button's title
-    QString directory; // where it starts; empty: where it was last
+    QString directory; // where it starts; empty: the home folder
     bool multipleSelection = false;
     bool chooseDirectories = false; // folders may be chosen as well as files
     QStringList nameFilters; // such as "ZIP archives (*.zip)"; empty: any file
@@ -22,7 +22,7 @@ struct OpenPanel {
     QString selectedName; // the file name filled in at the start; empty for none
 };
 
-// A save panel.
+// A save panel; it starts in the home folder.
 struct SavePanel {
     QString title;
     QString suggestedName;

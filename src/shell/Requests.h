@@ -31,6 +31,9 @@ public:
     virtual bool toggleSettingsFromTaskbar() = 0;
     // The Settings window on its Commands tab, where the custom commands are managed.
     virtual void showCustomCommandsTab() = 0;
+    // The Settings window on its Icons & Colors tab with one of the page's rows brought forward
+    // (a row id such as "theme:customButtonIcon"); the Start Menu goes away first.
+    virtual void showIconsAt(const QString& row) = 0;
     // The Settings window on its ".QPAK Packager" tab, where the package editor shows.
     virtual void openPackageEditor() = 0;
     // The Settings window on its Homebrew tab, with Homebrew's checks read again.
@@ -55,6 +58,9 @@ public:
 
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;
+    // True once a quit was asked for. A window's loop then ends at once: whatever asks the user
+    // again after it (an installer that asks before quitting) stops asking.
+    virtual bool isEnding() const = 0;
     // Saves, starts the program anew and quits; when the new copy cannot start, says "Unable to
     // Restart Deze" and stays running.
     virtual void relaunchProgram() = 0;

@@ -252,23 +252,23 @@ TEST_F(ColorsPageOnTheDesktop, AColorPickedForTheXtermWindowRowTintsItsTab)
     }
     ASSERT_FALSE(sliver.isEmpty()) << log_.right(4000).toStdString();
     constexpr int steps = 4;
+    const qsizetype stepped = logMark(deze);
     for (int step = 0; step < steps; ++step)
         clickAt(QPoint(bar.center().x(), bar.bottom() - bar.width() / 2), 1);
-    // A scrolled row is moved, not painted again: the pointer over the swatch's new place
-    // (a step is 20 pixels; the sliver may have been noted a step late) repaints it, which notes
-    // where it stands.
-    const qsizetype scrolled = logMark(deze);
+    // A scrolled row is moved, not painted again; its new place is noted all the same. The
+    // newest place once it stays put (a step is 20 pixels; the sliver may have been noted a step
+    // late).
     const QPoint expected = sliver.center() - QPoint(0, 20 * steps);
     QRect swatch;
+    QRect last;
     ASSERT_TRUE(waitUntil(
         [&] {
-            for (int late = 0; late < 3 && swatch.isEmpty(); ++late) {
-                const QPoint at = expected - QPoint(0, 20 * late);
-                movePointerTo(at - QPoint(150, 0));
-                movePointerTo(at);
-                swatch = waitForControl(deze, alphaRow, 1s, scrolled);
-            }
-            return !swatch.isEmpty();
+            swatch = waitForControl(deze, alphaRow, 1s, stepped);
+            const bool settled = !swatch.isEmpty() && swatch == last;
+            last = swatch;
+            if (!settled)
+                pause(300ms);
+            return settled;
         },
         20s))
         << "the swatch was not noted near " << expected.y();

@@ -70,7 +70,7 @@ bool runFirstSavedCommand(DezeProcess& deze, const QString& screenshotName = {})
 }
 
 // The Custom button of the running program opens the popup of the saved and seeded commands,
-// and the saved shell command runs in a login shell.
+// the saved shell command runs in a login shell, and the Start Menu goes.
 TEST(CustomCommands, TheCustomButtonsPopupRunsAShellCommand)
 {
     const QString touched = QDir::home().filePath(u"touched by deze"_s);
@@ -82,6 +82,8 @@ TEST(CustomCommands, TheCustomButtonsPopupRunsAShellCommand)
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(touched); }, 10s)) << "the shell command ran";
     EXPECT_TRUE(waitUntil([&] { return !windowOf(deze.pid(), u"Custom Commands"_s).has_value(); }, 5s))
         << "the popup closed";
+    EXPECT_TRUE(waitUntil([&] { return !windowOf(deze.pid(), u"Start Menu"_s).has_value(); }, 5s))
+        << "the Start Menu closed after the command ran";
     EXPECT_TRUE(deze.terminate(10s).has_value());
 }
 

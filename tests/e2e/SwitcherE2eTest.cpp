@@ -117,4 +117,38 @@ TEST_F(SwitcherOnX11, AQuickTapActivatesNothingAndEscapeAndControlEscapeClose)
     EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s));
 }
 
+// "Reset Permission Access" of the header's menu puts the switcher away and opens the permission
+// window.
+TEST_F(SwitcherOnX11, ResetPermissionAccessOpensThePermissionWindow)
+{
+    xdotool({ u"keydown"_s, u"ctrl"_s });
+    xdotool({ u"key"_s, u"Tab"_s });
+    ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
+    xdotool({ u"key"_s, u"Return"_s }); // the lock row: locked open
+    pause(300ms);
+    xdotool({ u"keyup"_s, u"ctrl"_s });
+    QRect menuButton;
+    QString log;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log += QString::fromUtf8(deze->readOutput());
+            menuButton = paintedButtons(log).value(u"[previewModeMenu]"_s);
+            return !menuButton.isEmpty();
+        },
+        10s))
+        << log.right(2000).toStdString();
+    clickAt(menuButton.center(), 1);
+    pause(600ms); // the menu takes the keyboard once it is mapped
+    screenshot(u"switcher-header-menu"_s);
+    // "Lock Pivo Open", the four modes, then "Reset Permission Access".
+    for (int i = 0; i < 6; ++i)
+        xdotool({ u"key"_s, u"Down"_s });
+    xdotool({ u"key"_s, u"Return"_s });
+    EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s)) << "the switcher went";
+    EXPECT_TRUE(waitUntil([] { return windowTitled(u"Enable Deze Features"_s).has_value(); }, 20s))
+        << QString(log + QString::fromUtf8(deze->readOutput())).right(3000).toStdString();
+    pause(1s);
+    screenshot(u"switcher-reset-permission-window"_s);
+}
+
 } // namespace

@@ -159,6 +159,7 @@ TEST_F(InstallMethodTest, TheQuitPromptsThreeAnswers)
         EXPECT_EQ(alert.style, shell::AlertStyle::Critical);
         EXPECT_FALSE(alert.showsApplicationIcon);
         EXPECT_EQ(alert.buttons, (QStringList { u"Cancel"_s, u"Quit & Wipe Data"_s, u"Just Quit & Close"_s }));
+        EXPECT_EQ(alert.destructiveButton, 2) << "\"Just Quit & Close\" in red";
         if (c.alertsShown == 2) {
             EXPECT_EQ(alerts.shown[1].alert.messageText, u"Uninstall Deze"_s);
         }

@@ -5,10 +5,12 @@
 #include "install/views/InstallationOptionsTarget.h"
 #include "install/views/InstallationOptionsWindow.h"
 #include "packages/BlueTaskbarPresetImages.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,7 +55,7 @@ protected:
                         done();
                     },
                 .versionText = u"v1.0"_s,
-                .dockAvailable = false },
+                .dockAvailable = dockAvailable },
             [&](Window& window) {
                 ++runsMade;
                 // Past the script the user quits for good.
@@ -75,6 +77,7 @@ protected:
     QStringList oldCopies;
     int updateChecks = 0;
     int runsMade = 0;
+    bool dockAvailable = false;
 };
 
 TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScrollsWithThree)
@@ -93,13 +96,40 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
         oldCopies = c.copies;
         alerts.answer(shell::alertThirdButton); // "Just Quit & Close"
         EXPECT_EQ(show({ [&](Window& window) {
-            EXPECT_EQ(window.size(), Window::contentSize);
+            EXPECT_EQ(window.width(), Window::contentSize.width());
+            EXPECT_GE(window.height(), Window::contentSize.height());
             EXPECT_EQ(window.windowTitle(), u"Deze Installation"_s);
             EXPECT_EQ(window.copiesList()->height(), c.height);
             EXPECT_EQ(window.copiesList()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroller);
             EXPECT_EQ(window.warning()->isVisibleTo(&window), c.warning);
             EXPECT_EQ(window.tickedCopies(), c.copies) << "every copy starts ticked";
             EXPECT_EQ(window.copiesLabel()->text().startsWith(u"No previous"_s), c.copies.isEmpty());
+            // The preset's picture under the header, the green arrow before the first button's
+            // title, and nothing laid out beyond the window.
+            EXPECT_NE(window.preview(), nullptr);
+            if (window.preview()) {
+                EXPECT_EQ(window.preview()->width(), 360);
+            }
+            EXPECT_EQ(window.continueButton()->text(), u"Continue Installation"_s);
+            EXPECT_FALSE(window.continueButton()->icon().isNull());
+            window.layout()->activate();
+            // Each part below the one before it.
+            int bottom = window.preview() ? window.preview()->geometry().bottom() : 0;
+            for (const QWidget* frame : window.findChildren<QWidget*>(u"installationCard"_s)) {
+                EXPECT_GT(frame->geometry().top(), bottom) << c.copies.size() << " copies";
+                bottom = frame->geometry().bottom();
+            }
+            for (const QWidget* part :
+                { static_cast<QWidget*>(window.preview()), static_cast<QWidget*>(window.quitButton()),
+                    static_cast<QWidget*>(window.checkForUpdatesButton()) }) {
+                if (part) {
+                    EXPECT_LE(part->mapTo(&window, QPoint(0, part->height())).y(), window.height())
+                        << part->objectName().toStdString();
+                }
+            }
+            // For people to look at.
+            window.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS)
+                + u"/installation-options-window-%1.png"_s.arg(c.copies.size()));
             return Window::quitCode;
         } }),
             InstallResult::Quit);
@@ -131,6 +161,24 @@ TEST_F(InstallationOptionsWindowTest, QuitAndTheCloseButtonAskAndCancelKeepsEver
     EXPECT_EQ(shownMessages(), (QStringList { quitPromptMessage(), quitPromptMessage() }));
     EXPECT_TRUE(handOver.copiesToRemove.isEmpty());
     EXPECT_EQ(requests.quits, 1);
+}
+
+// A window whose loop is ended under it (the program's quit ends every loop) answers none of its
+// codes: that is a close, and once the program is ending it quits without asking, instead of
+// showing the window and the question again and again, each ended at once.
+TEST_F(InstallationOptionsWindowTest, ALoopEndedUnderTheWindowQuitsWithoutAskingOnceTheProgramEnds)
+{
+    constexpr int endedLoop = 0;
+    alerts.answer(shell::alertFirstButton); // "Cancel": not ending yet, the window comes back
+    EXPECT_EQ(show({ [](Window&) { return endedLoop; },
+                  [this](Window&) {
+                      requests.ending = true;
+                      return endedLoop;
+                  } }),
+        InstallResult::Quit);
+    EXPECT_EQ(runsMade, 2);
+    EXPECT_EQ(shownMessages(), QStringList { quitPromptMessage() }) << "asked only while not ending";
+    EXPECT_TRUE(handOver.copiesToRemove.isEmpty());
 }
 
 TEST_F(InstallationOptionsWindowTest, FreshInstallWithoutAPresetOpensThePageOnBottomGlass)
@@ -177,12 +225,13 @@ TEST_F(InstallationOptionsWindowTest, UninstallNeedsNoPresetAndHandsOverTheChoic
 
 TEST_F(InstallationOptionsWindowTest, TheDockBoxIsSavedOnEveryAnswerAndCheckForUpdatesComesBack)
 {
+    dockAvailable = true;
     model.set(setting::restartDockOnStartup, true);
     alerts.answer(shell::alertThirdButton);
     const InstallResult result = show({
         [](Window& window) {
             EXPECT_TRUE(window.restartDock()->isChecked());
-            EXPECT_FALSE(window.restartDock()->isEnabled()) << "no Dock on this desktop";
+            EXPECT_TRUE(window.restartDock()->isEnabled());
             window.restartDock()->setChecked(false);
             return Window::checkForUpdatesCode;
         },
@@ -196,6 +245,23 @@ TEST_F(InstallationOptionsWindowTest, TheDockBoxIsSavedOnEveryAnswerAndCheckForU
     EXPECT_FALSE(model.restartDockOnStartup());
     EXPECT_FALSE(handOver.restartDock);
     EXPECT_EQ(defaults.value(u"restartDockOnStartup"_s), QVariant(false));
+}
+
+// Without a Dock the box stays in its place, unticked and disabled with the reason, and the stored
+// choice is kept for a desktop that has one.
+TEST_F(InstallationOptionsWindowTest, WithoutADockTheBoxIsUntickedDisabledAndTheStoredChoiceKept)
+{
+    model.set(setting::restartDockOnStartup, true);
+    alerts.answer(shell::alertThirdButton);
+    const InstallResult result = show({ [](Window& window) {
+        EXPECT_FALSE(window.restartDock()->isChecked());
+        EXPECT_FALSE(window.restartDock()->isEnabled());
+        EXPECT_EQ(window.restartDock()->toolTip(), shell::unavailable::dock);
+        return Window::quitCode;
+    } });
+    EXPECT_EQ(result, InstallResult::Quit);
+    EXPECT_TRUE(model.restartDockOnStartup());
+    EXPECT_TRUE(handOver.restartDock);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -86,11 +87,15 @@ TEST_F(PresetChoicePageTest, OnRequestItKeepsSelectAndDropsItsMenuOpenAfterAMome
     EXPECT_TRUE(description().startsWith(u"Select one of the free installation presets from the menu above."_s));
     EXPECT_EQ(menu.selected, u"Select"_s);
     // The page's frame: the heading row, the description, the preview host.
-    EXPECT_EQ(alerts.shown.front().alert.accessory->size, QSize(756, 350));
+    // At least 756 wide: wider when the fonts would cut the demo box's label.
+    const int width = alerts.shown.front().alert.accessory->size.width();
+    EXPECT_GE(width, 756);
+    EXPECT_EQ(alerts.shown.front().alert.accessory->size.height(), 350);
     EXPECT_EQ(field(titleField).text, u"Choose your free installation preset"_s);
     EXPECT_EQ(field(menuField).frame.width(), 185);
-    EXPECT_EQ(field(descriptionField).frame, QRect(0, 38, 756, 42));
-    EXPECT_EQ(field(previewField).frame, QRect(0, 88, 756, 262));
+    EXPECT_EQ(field(descriptionField).frame, QRect(0, 38, width, 42));
+    EXPECT_EQ(field(previewField).frame, QRect(0, 88, width, 262));
+    EXPECT_EQ(alerts.shown.front().alert.checkBoxes.at(0).frame->right(), width - 1);
     EXPECT_EQ(alerts.shown.front().alert.buttons, (QStringList { u"Continue →"_s, u"Cancel"_s }));
     EXPECT_TRUE(alerts.shown.front().alert.messageText.isEmpty());
     // The default preview for no preset.
@@ -209,7 +214,13 @@ TEST_F(PresetChoicePageTest, DrawsAsADialogWithItsPanel)
         auto* host = dialog.controls().viewHost(previewField);
         ASSERT_TRUE(host);
         EXPECT_TRUE(host->findChild<DezePresetSyntheticPreviewView*>());
-        EXPECT_EQ(host->size(), QSize(756, 262));
+        EXPECT_EQ(host->height(), 262);
+        EXPECT_GE(host->width(), 756);
+        // The demo box's label is whole, inside the dialog.
+        auto* box = dialog.findChild<QCheckBox*>();
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_LE(box->mapTo(&dialog, QPoint(box->width(), 0)).x(), dialog.width());
         dialog.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/preset-choice-page.png"_s);
         dialog.close();
     };
@@ -217,7 +228,8 @@ TEST_F(PresetChoicePageTest, DrawsAsADialogWithItsPanel)
     EXPECT_TRUE(show(true));
 }
 
-TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndLeavesTheViewWhenThePictureIsMissing)
+// Without the pictures, the preset's own drawn preview stands in.
+TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndDrawsThePresetWhenThePictureIsMissing)
 {
     QLabel view;
     InstallationTaskbarPreviewTarget target;
@@ -226,10 +238,13 @@ TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndLeavesTheViewWhenThePictu
     InstallationPresetMenu menu { .titles = { u"Select"_s, u"Top Glass"_s }, .selected = u"Select"_s };
     target.selectionChanged(menu);
     EXPECT_FALSE(target.didChangeSelection);
+    EXPECT_TRUE(view.pixmap().isNull());
     menu.select(u"Top Glass"_s);
     target.selectionChanged(menu);
     EXPECT_TRUE(target.didChangeSelection);
-    EXPECT_TRUE(view.pixmap().isNull());
+    EXPECT_FALSE(view.pixmap().isNull());
+    EXPECT_EQ(
+        view.pixmap().deviceIndependentSize().toSize(), InstallationTaskbarPreviewTarget::previewPictureSize);
 }
 
 } // namespace

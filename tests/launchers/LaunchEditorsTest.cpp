@@ -49,7 +49,12 @@ public:
     QWidget* makeAddMenu(QWidget* parent) override { return new QWidget(parent); }
     QWidget* makeSaveLoadMenu(QWidget* parent) override { return new QWidget(parent); }
     std::optional<Entry> launchEntry(const QuicklyLaunchItem&) override { return std::nullopt; }
-    std::optional<Entry> launchEntry(const StartFavorite&) override { return std::nullopt; }
+    std::optional<Entry> launchEntry(const StartFavorite& favorite) override
+    {
+        if (!runnable.contains(favorite.id))
+            return std::nullopt;
+        return Entry { .canQuicklyLaunch = true };
+    }
     void setLaunchEntryFavorite(const QuicklyLaunchItem&, bool) override { }
     QImage launchIconForFavorite(const StartFavorite&) override { return {}; }
     void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item) override { icons.append(item.id); }
@@ -65,6 +70,8 @@ public:
     void revealInFileManager(const QString& path) override { icons.append(u"reveal "_s + path); }
 
     std::optional<launchers::LaunchAddTargets> answer = launchers::LaunchAddTargets { true, false };
+    // The favorites whose entry something on this desktop runs.
+    QSet<QString> runnable;
     int asks = 0;
     // What runs while the question is open (its own event loop).
     std::function<void()> whileAsking;
@@ -372,6 +379,10 @@ TEST_F(FavoritesEditor, MenusOfferWhatTheRowAndTheSelectionAllow)
     EXPECT_TRUE(titles.contains(u"Move Down (off)"_s));
     titles = menuTitles(*editor->rowContextMenu(u"a1"_s));
     EXPECT_TRUE(titles.contains(u"Show in Finder"_s));
+    // Nothing here runs it: its copy is shown, not offered.
+    EXPECT_TRUE(titles.contains(u"Copy to Quickly Launch (off)"_s));
+    host.runnable.insert(u"a1"_s);
+    EXPECT_TRUE(menuTitles(*editor->rowContextMenu(u"a1"_s)).contains(u"Copy to Quickly Launch"_s));
     EXPECT_TRUE(titles.contains(u"Move Up (off)"_s));
     titles = menuTitles(*editor->rowContextMenu(u"B"_s));
     EXPECT_EQ(titles.back(), u"Remove"_s);

@@ -100,6 +100,12 @@ TEST_F(StartFavoritesTest, AddingTheSameFileTwiceMovesTheOneFavoriteToTheEndOfTh
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, u"path:"_s + file);
     EXPECT_EQ(find(*first)->name, u"plan.txt"_s);
+    // A local script goes by its own name, without the ".dezescript" of its file.
+    const QString script = home.writeFile(u"Scripts/Mark It.dezescript"_s, "date");
+    const auto scripted = favorites().addFavorite(script, std::nullopt);
+    ASSERT_TRUE(scripted);
+    EXPECT_EQ(find(*scripted)->name, u"Mark It"_s);
+    favorites().removeStartFavorites({ *scripted });
     const auto again
         = favorites().addFavorite(home.path() + u"/Docs/../Docs/plan.txt"_s, u"favoriteFolder:F"_s);
     EXPECT_EQ(again, first);
@@ -347,7 +353,7 @@ TEST_F(StartFavoritesTest, TheDefaultFavoritesResolveToThisDesktopsApplicationsI
         (QStringList { u"No calendar is installed or chosen for calendar files."_s,
             u"No notes application is installed."_s, u"No video call application is installed."_s,
             u"No messaging application is installed."_s,
-            u"No image viewer is installed or chosen for JPEG images."_s,
+            u"No image viewer is installed or chosen for images."_s,
             u"No web browser is installed or chosen for web links."_s,
             u"Shortcuts has no counterpart on this desktop."_s }));
 }

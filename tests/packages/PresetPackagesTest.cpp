@@ -96,7 +96,12 @@ TEST_F(PresetPackagesTest, WithoutAPresetTheIconExportsOwnPackageIsWritten)
     QDir(cache() + u"/Pack"_s).removeRecursively();
     const QString combined = home.path() + u"/combined.qpak"_s;
     ASSERT_TRUE(packages.saveCombinedPackage(u"Pack"_s, std::nullopt, combined, true));
-    EXPECT_EQ(readFile(combined), readFile(exported));
+    // The same members with the same bytes: the archives' own stamps may fall in different seconds.
+    const QStringList names = members(exported);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(members(combined), names);
+    for (const QString& name : names)
+        EXPECT_EQ(member(combined, name), member(exported, name)) << name.toStdString();
     EXPECT_FALSE(QFileInfo::exists(cache() + u"/Pack"_s)) << "no staging folder survives";
     EXPECT_EQ(leftoverWorkingFolders(), QStringList());
 }

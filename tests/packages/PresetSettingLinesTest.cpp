@@ -60,7 +60,16 @@ TEST(PresetSettingValueText, ReadsEachKindOfValue)
     // Other kinds get a generic description, never an empty text.
     EXPECT_FALSE(presetSettingValueText(QVariantList { u"a"_s, 2 }).isEmpty());
     EXPECT_FALSE(presetSettingValueText(mixed).isEmpty());
-    EXPECT_FALSE(presetSettingValueText(QByteArray("\1\2")).isEmpty());
+    // Data, how the settings keep their records, shows the value it holds, never its bytes.
+    const std::pair<QByteArray, QString> data[] {
+        { "{}", u"(none)"_s },
+        { "[\"Mail\",\"Notes\"]", u"Mail, Notes"_s },
+        { "{\"b\":\"2\",\"a\":\"1\"}", u"a=1, b=2"_s },
+        { "plain text", u"plain text"_s },
+        { QByteArray("\1\0\377", 3), u"3 bytes"_s },
+    };
+    for (const auto& [bytes, text] : data)
+        EXPECT_EQ(presetSettingValueText(bytes), text) << bytes.toStdString();
     EXPECT_EQ(presetSettingLine(u"boldTaskbarText"_s, true), u"Bold Text: On"_s);
 }
 

@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,7 +38,11 @@ struct RecordingContent final : SettingsContent {
     {
         ++built;
         actions = given;
-        return new QWidget(parent);
+        auto* page = new QWidget(parent);
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(new QPushButton(u"A button"_s, page));
+        column->addWidget(new QLineEdit(page));
+        return page;
     }
     void selectSettingsTab() override { ++settingsTab; }
     void selectApplicationColorsTab() override { ++colorsTab; }
@@ -72,7 +80,7 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), u"Deze Settings"_s);
-    EXPECT_EQ(first->minimumSize(), QSize(1080, 720));
+    EXPECT_EQ(first->minimumSize(), QSize(1080, 560));
     EXPECT_EQ(first->size(), QSize(1180, 810));
     EXPECT_TRUE(model.settingsWindowVisible());
     EXPECT_EQ(sim.panelWindows.placements.at(first->windowHandle()).above, true);
@@ -142,10 +150,12 @@ TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberThe
     panel->setGeometry(100, 60, 1180, 810);
     settings->setDeveloperOptionsExpanded(true);
     EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "810 the first time";
+    // Grown past the area's foot, it moves up to stay inside.
     panel->resize(1180, 860);
+    EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 860));
     settings->setDeveloperOptionsExpanded(false);
     EXPECT_EQ(settings->expandedContentHeight(), 860);
-    EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "the top edge stays";
+    EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 810)) << "the top edge stays";
     settings->setDeveloperOptionsExpanded(true);
     // Moved up until its frame (2 pixels on the offscreen platform) ends where the area does.
     EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 860));
@@ -172,6 +182,26 @@ TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberThe
 // On a 1280 x 800 screen whose bar reserves the bottom 39 pixels the 810-pixel window would pass
 // the work area: it opens shrunk to it, centred across, its content scrolling; the developer
 // options grow it no further.
+// Escape closes the window from any focus that does not take it: a button, a text field.
+TEST_F(SettingsPanel, EscapeClosesTheWindowWhereverTheFocusIs)
+{
+    for (const bool onButton : { true, false }) {
+        SCOPED_TRACE(onButton ? "a button" : "a text field");
+        settings->openSettingsPanel();
+        QWidget* panel = settings->panel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        QWidget* focus = onButton ? static_cast<QWidget*>(panel->findChild<QPushButton*>())
+                                  : static_cast<QWidget*>(panel->findChild<QLineEdit*>());
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(model.settingsWindowVisible());
+        EXPECT_FALSE(panel->isVisible());
+        turn();
+    }
+}
+
 TEST_F(SettingsPanel, TheWindowFitsTheWorkAreaOfASmallScreen)
 {
     static_cast<sim::SimScreens&>(sim.desktop.screens())
@@ -187,10 +217,9 @@ TEST_F(SettingsPanel, TheWindowFitsTheWorkAreaOfASmallScreen)
     // The offscreen platform frames windows with 2 pixels all round.
     const QRect area(0, 0, 1280, 761);
     EXPECT_EQ(panel->frameGeometry(), QRect(48, 0, 1184, 761));
-    EXPECT_EQ(panel->minimumSize(), QSize(1080, 720)) << "the smallest size still fits";
-    auto* scroll = panel->findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
-    EXPECT_EQ(scroll->widget(), settings->content());
+    EXPECT_EQ(panel->minimumSize(), QSize(1080, 560)) << "the smallest size still fits";
+    EXPECT_EQ(panel->findChild<QScrollArea*>(), nullptr) << "the pages scroll, not the window";
+    EXPECT_EQ(settings->content()->parentWidget(), panel);
 
     panel->resize(1180, 700);
     settings->setDeveloperOptionsExpanded(true);
@@ -207,7 +236,50 @@ TEST_F(SettingsPanel, TheWindowFitsTheWorkAreaOfASmallScreen)
             .workArea = QRectF(0, 0, 1024, 570) } });
     settings->openSettingsPanel();
     EXPECT_EQ(settings->panel()->frameGeometry(), QRect(0, 0, 1024, 570));
-    EXPECT_EQ(settings->panel()->minimumSize(), QSize(1020, 566));
+    EXPECT_EQ(settings->panel()->minimumSize(), QSize(1020, 560));
+}
+
+// The window keeps clear of the bar, which an auto-hiding bar does not reserve, and follows the
+// work area when it changes: the bar moved to the top, and back to an edge it reserves.
+TEST_F(SettingsPanel, TheWindowKeepsClearOfTheBarAndFollowsTheWorkArea)
+{
+    QList<QRect> bars { QRect(0, 760, 1280, 40) };
+    SettingsPanelController::Services services;
+    services.content = &content;
+    services.taskbarFrames = [&bars] { return bars; };
+    settings = std::make_unique<SettingsPanelController>(model, platform(), std::move(services));
+    auto& screens = static_cast<sim::SimScreens&>(sim.desktop.screens());
+    const auto screenWith = [](QRectF workArea) {
+        return platform::ScreenInfo { .identifier = u"main"_s,
+            .frame = QRectF(0, 0, 1280, 800),
+            .visibleFrame = QRectF(0, 0, 1280, 800),
+            .scale = 1.0,
+            .pixelSize = QSize(1280, 800),
+            .workArea = workArea };
+    };
+    // Auto-hiding: the work area is the whole screen, yet the window stops above the bar.
+    screens.setScreens({ screenWith(QRectF(0, 0, 1280, 800)) });
+    settings->openSettingsPanel();
+    QWidget* panel = settings->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QRect(0, 0, 1280, 760).contains(panel->frameGeometry()))
+        << panel->frameGeometry().y() << "+" << panel->frameGeometry().height();
+
+    // The bar goes to the top: a moment later the window is below it.
+    bars = { QRect(0, 0, 1280, 40) };
+    model.set(setting::taskbarLocation, u"topL"_s);
+    turn();
+    sim.clock.advanceSeconds(0.3);
+    turn();
+    EXPECT_TRUE(QRect(0, 40, 1280, 760).contains(panel->frameGeometry())) << panel->frameGeometry().y();
+
+    // Shown and reserving its edge: the work area says so, and the window follows.
+    bars.clear();
+    screens.setScreens({ screenWith(QRectF(0, 0, 1280, 700)) });
+    turn();
+    sim.clock.advanceSeconds(0.3);
+    turn();
+    EXPECT_TRUE(QRect(0, 0, 1280, 700).contains(panel->frameGeometry())) << panel->frameGeometry().height();
 }
 
 TEST_F(SettingsPanel, ChildWindowsAreLiftedAboveItAndGoWithIt)
@@ -262,6 +334,27 @@ TEST_F(SettingsPanel, TheTaskbarTabTogglesAndTheColoursPageOpensNextTurn)
     content.actions.done();
     EXPECT_FALSE(model.settingsWindowVisible());
     EXPECT_FALSE(settings->toggleSettingsPanelFromTaskbar());
+}
+
+TEST(SettingsWindowGeometry, TheAreaClearOfBarsLosesEachBarsEdge)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const struct {
+        QRect bar;
+        QRect clear;
+    } cases[] = {
+        { QRect(0, 760, 1280, 40), QRect(0, 0, 1280, 760) },
+        { QRect(0, 0, 1280, 32), QRect(0, 32, 1280, 768) },
+        { QRect(0, 0, 60, 800), QRect(60, 0, 1220, 800) },
+        { QRect(1220, 0, 60, 800), QRect(0, 0, 1220, 800) },
+        // A bar on another screen.
+        { QRect(1280, 760, 1280, 40), screen },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settingswindow::clearOfBars(screen, { c.bar }), c.clear) << c.bar.y();
+    EXPECT_EQ(settingswindow::clearOfBars(QRect(0, 0, 1280, 760), { QRect(0, 760, 1280, 40) }),
+        QRect(0, 0, 1280, 760))
+        << "a reserved edge is out of the work area already";
 }
 
 TEST(SettingsWindowGeometry, RandomOriginsKeepTheBoxInside)

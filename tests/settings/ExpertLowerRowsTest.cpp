@@ -53,12 +53,16 @@ protected:
         return item;
     }
     // The visible entry rows of a list, by their shown text.
+    // The entries the card shows (or would show, once shown): rows that exist but are hidden,
+    // or lie in a hidden list, are not shown.
     static QStringList shownEntries(const test::HostedCard& host, const QString& list)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QStringList shown;
         for (auto* label : host.find<QWidget>(list)->findChildren<QLabel*>(u"entryText"_s))
-            shown << label->text();
+            if (label->isVisibleTo(&host.card))
+                shown << label->text();
         return shown;
     }
     static QStringList options(const QComboBox& picker)
@@ -91,6 +95,7 @@ protected:
 TEST_F(ExpertLowerRows, TheBlacklistRowsFollowTheListAndTheFinderBoxStandsForFinder)
 {
     test::HostedCard host(stack(inputs()));
+    host.card.show();
     auto* finder = host.find<QCheckBox>(u"finderDesktopTask"_s);
     auto* add = host.find<QPushButton>(u"blacklistAdd"_s);
     ASSERT_TRUE(finder && add);
@@ -161,6 +166,8 @@ TEST_F(ExpertLowerRows, TheRunningApplicationPickerOffersEachIdentifiedApplicati
             task(u"7"_s, u"Beta"_s, u"Com.Beta"_s),
         });
     test::HostedCard host(stack(inputs()));
+    // On screen: rows made again while the list shows must show too.
+    host.card.show();
     auto* picker = host.find<QComboBox>(u"alternateAXRunningApp"_s);
     auto* add = host.find<QPushButton>(u"alternateAXAdd"_s);
     ASSERT_TRUE(picker && add);

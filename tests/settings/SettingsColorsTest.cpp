@@ -1,5 +1,6 @@
 #include "model/AppModel.h"
 #include "settings/SettingsPalette.h"
+#include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsColorOptions.h"
 #include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/TabChrome.h"
@@ -96,6 +97,22 @@ TEST_F(SettingsColors, TheSectionShowsDefaultsAndEditsTheSettings)
     EXPECT_EQ(options.findChild<QWidget*>(u"glassRow"_s)->findChild<QLabel*>(u"percent"_s)->text(), u"25%"_s);
 }
 
+// A search result opens the group while its card is already open: the flag set, the card's
+// evaluation shows the rows.
+TEST_F(SettingsColors, TheGroupOpensWhenItsCardEvaluatesAnOpenedFlag)
+{
+    bool expanded = false;
+    SettingsCard card(u"Transparency, Icons & Colors"_s);
+    auto* options = new SettingsColorOptions(model(), expanded, &card);
+    card.show();
+    QWidget* rows = options->findChild<QWidget*>(u"settingsColorRow.Background"_s);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->isVisible());
+    expanded = true;
+    emit card.evaluate();
+    EXPECT_TRUE(rows->isVisible()) << "the group stays shut";
+}
+
 TEST_F(SettingsColors, TheLayerRowWaitsForGlassAndRestoreBringsBackTheBuiltInLook)
 {
     bool expanded = true;
@@ -161,6 +178,29 @@ TEST_F(SettingsColors, TheChromeDrawsWithTheBuiltInAndTheChosenPalette)
     bool expanded = true;
     SettingsColorOptions section(model(), expanded);
     render(section, u"settings-menu-colors"_s);
+}
+
+// With a background colour chosen, a disabled tab lies on the same ground as the tabs beside it:
+// only its label is faint.
+TEST_F(SettingsColors, ADisabledTabIsNotLitByAChosenBackground)
+{
+    model().set(setting::settingsColorBackground, u"#202830"_s);
+    QWidget frame;
+    frame.resize(400, 60);
+    auto* enabled = new FolderTabButton(u"Homebrew"_s, &frame);
+    auto* disabled = new FolderTabButton(u"macOS Tweaks"_s, &frame);
+    enabled->setGeometry(10, 10, 120, 34);
+    disabled->setGeometry(150, 10, 120, 34);
+    disabled->setEnabled(false);
+    carrySettingsPalette(frame, SettingsPalette::fromModel(model()));
+    QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x20, 0x28, 0x30));
+    frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The ground near each tab's bottom left, clear of the label.
+    const QColor ground = image.pixelColor(enabled->x() + 6, enabled->y() + 28);
+    const QColor disabledGround = image.pixelColor(disabled->x() + 6, disabled->y() + 28);
+    EXPECT_LE(std::abs(ground.lightness() - disabledGround.lightness()), 2)
+        << ground.name().toStdString() << " against " << disabledGround.name().toStdString();
 }
 
 } // namespace

@@ -105,6 +105,20 @@ TEST_F(SheetFixture, ItListsEveryFixedEntryUntilAQueryNarrowsIt)
     EXPECT_EQ(sheet->entries().size(), 70);
 }
 
+// Opened again, the sheet shows the last query selected: what is typed replaces it.
+TEST_F(SheetFixture, AQueryTypedAfterReopeningReplacesTheLastOne)
+{
+    type(u"glass"_s);
+    delete sheet.data();
+    tab.showingSettingsSearch = false;
+    sheet = SettingsSearchSheet::present(opening, &window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field()->text(), u"glass"_s) << "the last query is kept";
+    EXPECT_EQ(field()->selectedText(), u"glass"_s);
+    type(u"clock"_s);
+    EXPECT_EQ(tab.settingsSearchQuery, u"clock"_s);
+}
+
 TEST_F(SheetFixture, TheArrowsStopAtBothEndsAndPassThroughWhenNothingMatches)
 {
     type(u"glass"_s);

@@ -234,6 +234,45 @@ TEST_F(TopOptionsTest, BothTaskbarsAtTopCommitsTheManualBufferAndThenTheLockOnLa
     EXPECT_TRUE(turns.idle());
 }
 
+// A profile is whole: what its lines leave out is the default, a top profile's location among it,
+// so a top profile applied over a bottom bar with a clock gives a top bar without one.
+TEST_F(TopOptionsTest, ATopProfileOverABottomBarPutsTheBarAtTheTop)
+{
+    const struct {
+        const char* preset;
+        const char* location;
+        bool clock;
+    } cases[] = {
+        { "Top Glass", "topL", false },
+        { "Top MacOS", "topL", false },
+        { "Top Modern", "topL", false },
+        { "Bottom Classic", "bottomL", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        model().set(setting::taskbarLocation, u"bottomR"_s);
+        model().set(setting::showTimeAndDate, true);
+        model().set(setting::glassEffectEnabled, false);
+        applyTaskbarPresetValues(model(), QString::fromUtf8(c.preset));
+        EXPECT_EQ(model().taskbarLocation(), QString::fromUtf8(c.location));
+        EXPECT_EQ(model().showTimeAndDate(), c.clock);
+        EXPECT_EQ(defaults().stringValue(u"taskbarLocation"_s), QString::fromUtf8(c.location)) << "saved";
+    }
+    // A name that is no profile changes nothing.
+    model().set(setting::taskbarLocation, u"bottomR"_s);
+    applyTaskbarPresetValues(model(), u"App Defaults"_s);
+    EXPECT_EQ(model().taskbarLocation(), u"bottomR"_s);
+
+    // Both Taskbars @ Top from a bottom bar ends at the top.
+    alerts.answer(shell::alertFirstButton);
+    auto presets = makePresets([] { return true; });
+    presets.bothTaskbarsAtTopPreset();
+    turns.runTurn();
+    turns.runTurn();
+    EXPECT_EQ(model().taskbarLocation(), u"topL"_s);
+    EXPECT_TRUE(model().lockApplicationsContainerToTaskbar());
+}
+
 TEST_F(TopOptionsTest, WithoutTheMenuBarPromptNoBufferIsUnavailableAndSettingsOpensTheTopPresets)
 {
     auto presets = makePresets({});

@@ -99,6 +99,21 @@ TEST(AlertDialog, AnAmpersandInAButtonOrABoxTitleIsShown)
     EXPECT_EQ(dialog.answer().response, shell::alertFirstButton);
 }
 
+// The button that cannot be taken back has a red title; the others keep the style's.
+TEST(AlertDialog, TheDestructiveButtonIsRed)
+{
+    shell::Alert alert;
+    alert.buttons = { QStringLiteral("Cancel"), QStringLiteral("Quit & Wipe Data"),
+        QStringLiteral("Just Quit & Close") };
+    alert.destructiveButton = 2;
+    shell::AlertDialog dialog(alert);
+    ASSERT_EQ(dialog.buttons().size(), 3u);
+    EXPECT_EQ(dialog.buttons()[2]->palette().color(QPalette::ButtonText), shell::AlertDialog::destructiveRed);
+    for (const std::size_t plain : { 0u, 1u })
+        EXPECT_EQ(dialog.buttons()[plain]->palette().color(QPalette::ButtonText),
+            dialog.palette().color(QPalette::ButtonText));
+}
+
 TEST(AlertDialog, EscapeAnswersCancelAndAnAlertWithoutCancelAnswersClosed)
 {
     shell::AlertDialog withCancel(threeButtons());
@@ -264,6 +279,29 @@ TEST_F(WidgetAlertsTest, ContentModalsCloseOnceAndLeaveTheRegister)
     sim.clock.runDue();
     EXPECT_EQ(modals.panel(id), nullptr);
     close(); // after the modal is gone: nothing
+}
+
+// A notice shows its sentence above an OK button, which closes it.
+TEST_F(WidgetAlertsTest, ANoticeClosesWithItsOKButton)
+{
+    alerts.presentNoticeModal(
+        QStringLiteral("Auto Hide Deze Taskbar"), QStringLiteral("Notice: a sentence."), 460, 160);
+    QWidget* panel = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Auto Hide Deze Taskbar"))
+            panel = window;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size(), QSize(460, 160));
+    auto* ok = panel->findChild<QPushButton*>(QStringLiteral("noticeOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    const QLabel* message = panel->findChild<QLabel*>(QStringLiteral("noticeMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_LE(message->mapTo(panel, QPoint(0, message->height())).y(), ok->mapTo(panel, QPoint()).y())
+        << "the sentence above the button";
+    ok->click();
+    EXPECT_FALSE(panel->isVisible());
+    sim.clock.runDue();
 }
 
 // A window larger than the screen's work area shrinks to it and its content scrolls: an alert's

@@ -18,6 +18,15 @@ QAction* item(QMenu* menu, const QString& title)
     return nullptr;
 }
 
+QStringList ticked(QMenu* menu)
+{
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        if (a->isChecked())
+            titles.append(a->text());
+    return titles;
+}
+
 TEST(TaskbarLocationPopUp, ListsTheEntriesAndWritesTheChoice)
 {
     TaskbarLocationPopUp popup(u"topL"_s, {});
@@ -37,6 +46,9 @@ TEST(TaskbarLocationPopUp, ListsTheEntriesAndWritesTheChoice)
     item(popup.locationMenu(), u"Bottom Right"_s)->trigger();
     EXPECT_EQ(chosen, u"bottomR"_s);
     EXPECT_EQ(popup.text(), u"Bottom Right"_s);
+    EXPECT_EQ(ticked(popup.locationMenu()), QStringList { u"Bottom Right"_s }) << "the old tick goes";
+    popup.setSelection(u"topOnTop"_s);
+    EXPECT_EQ(ticked(popup.locationMenu()), QStringList { u"Top-On-Top-L"_s });
 
     // A stored "leftAlt" still shows; an unknown value leaves the last title.
     popup.setSelection(u"leftAlt"_s);

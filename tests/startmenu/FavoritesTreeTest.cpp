@@ -325,5 +325,27 @@ TEST_F(FavoritesTreeViewTest, AFavoriteWithNothingToRunStaysFadedAndSaysWhy)
     EXPECT_EQ(calls, (QStringList { u"open mail"_s, u"dismiss"_s }));
 }
 
+// With the combined list there, "Copy to Quickly Launch" is offered only for a favorite that
+// something here runs; the missing application's shows it disabled.
+TEST_F(FavoritesTreeViewTest, AMissingApplicationsFavoriteOffersNoCopyToQuicklyLaunch)
+{
+    withLists = true;
+    make({ fav(u"mail"_s, std::nullopt, 1, u"app"_s, u"Mail"_s),
+             fav(u"notes"_s, std::nullopt, 2, u"app"_s, u"Notes"_s) },
+        [](const StartFavorite& f) -> std::optional<std::pair<QString, QString>> {
+            if (f.id == u"mail")
+                return std::pair(u"Thunderbird"_s, QString());
+            return std::pair(f.name, u"No notes application is installed."_s);
+        });
+    const auto copyEnabled = [&](const QString& id) {
+        for (QAction* action : tree->rowContextMenu(id)->actions())
+            if (action->text() == u"Copy to Quickly Launch"_s)
+                return std::optional(action->isEnabled());
+        return std::optional<bool>();
+    };
+    EXPECT_EQ(copyEnabled(u"mail"_s), true);
+    EXPECT_EQ(copyEnabled(u"notes"_s), false);
+}
+
 } // namespace
 } // namespace deze::test

@@ -192,6 +192,41 @@ TEST_F(StartMenuViewTest, TheBackgroundImageShowsAtItsOpacityInTheChosenLayer)
     EXPECT_TRUE(near(image.pixel(atFoot), QColor(Qt::red))) << "the taskbar's image";
 }
 
+// Without a compositor the window is opaque, yet a chosen image shows through the glass of the
+// columns and the header, whose surfaces keep their own opacity over it, with the layers swapped
+// or not. (Solid surfaces at the menu's opacity leave little of it, as with a compositor.)
+TEST_F(StartMenuViewTest, WithoutACompositorTheImageShowsThroughTheSurfaces)
+{
+    set(setting::taskbarLocation, u"bottomL"_s);
+    set(setting::menuImageTransparency, 0.0);
+    auto view = makeView(false);
+    const QPoint inList(110, 300), inHeader(100, 26);
+    // Redness: how far red stands above green.
+    const auto redness = [](QRgb c) { return qRed(c) - qGreen(c); };
+    double opacity = 0.8;
+    const auto look = [&](bool image, bool swapped) {
+        themeImage = image ? QImage(8, 8, QImage::Format_ARGB32) : QImage();
+        themeImage.fill(Qt::red);
+        set(setting::startMenuSwapLayers, swapped);
+        // A change the look reads, so the image is read again.
+        opacity = opacity == 0.8 ? 0.81 : 0.8;
+        set(setting::menuOpacity, opacity);
+        return render(*view);
+    };
+    set(setting::glassEffectEnabled, true);
+    const QImage plain = look(false, false);
+    EXPECT_EQ(qAlpha(plain.pixel(inList)), 255);
+    for (const bool swapped : { false, true }) {
+        SCOPED_TRACE(swapped ? "swapped" : "image under the surface");
+        const QImage image = look(true, swapped);
+        for (const QPoint at : { inList, inHeader })
+            EXPECT_GE(redness(image.pixel(at)), redness(plain.pixel(at)) + 20)
+                << QColor(image.pixel(at)).name().toStdString() << " over "
+                << QColor(plain.pixel(at)).name().toStdString();
+        EXPECT_EQ(qAlpha(image.pixel(inList)), 255) << "still opaque";
+    }
+}
+
 // The view follows the notifications it listens to and stops its blinks when it goes away.
 TEST_F(StartMenuViewTest, ItFollowsItsNotificationsAndStopsItsBlinksWhenHidden)
 {

@@ -21,6 +21,7 @@ public:
         return togglesHandled;
     }
     void showCustomCommandsTab() override { ++commandsTabShown; }
+    void showIconsAt(const QString& row) override { iconRows.append(row); }
     void openHomebrewTab() override { ++homebrewTabShown; }
     void openPackageEditor() override { ++packageEditorOpened; }
     void openHelp(const std::optional<QString>& anchor) override
@@ -37,6 +38,7 @@ public:
     }
     void checkForUpdates() override { ++updateChecks; }
     void quit() override { ++quits; }
+    bool isEnding() const override { return ending; }
     void relaunchProgram() override { ++relaunches; }
 
     int settingsShown = 0;
@@ -45,6 +47,7 @@ public:
     int settingsWindowShown = 0;
     int settingsToggles = 0;
     int commandsTabShown = 0;
+    QStringList iconRows;
     int homebrewTabShown = 0;
     int packageEditorOpened = 0;
     // What the Settings window's toggle answers.
@@ -56,6 +59,7 @@ public:
     int switcherOpened = 0;
     int updateChecks = 0;
     int quits = 0;
+    bool ending = false;
     int relaunches = 0;
     int scriptEditorsOpened = 0;
     std::function<void(const QString&)> scriptAdded;

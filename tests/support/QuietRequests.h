@@ -16,6 +16,7 @@ public:
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
     void showCustomCommandsTab() override { }
+    void showIconsAt(const QString&) override { }
     void openHomebrewTab() override { }
     void openPackageEditor() override { }
     void openHelp(const std::optional<QString>&) override { }
@@ -24,8 +25,16 @@ public:
     void openSwitcher() override { }
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
-    void quit() override { QCoreApplication::quit(); }
+    void quit() override
+    {
+        ending = true;
+        QCoreApplication::quit();
+    }
+    bool isEnding() const override { return ending; }
     void relaunchProgram() override { }
+
+private:
+    bool ending = false;
 };
 
 } // namespace deze::test

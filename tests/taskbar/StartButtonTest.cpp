@@ -1,10 +1,18 @@
 #include "taskbar/taskrow/views/StartButton.h"
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
+#include "appearance/CustomIcons.h"
+#include "appearance/IconCacheFiles.h"
+#include "appearance/OwnApplicationIcon.h"
+#include "appearance/StartButtonFaces.h"
+#include "appearance/StartMenuCustomImage.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "shell/views/SymbolColumnMenuStyle.h"
 #include "support/CountedRequests.h"
+#include "support/MemoryImageCache.h"
+#include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -15,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -298,6 +307,56 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     EXPECT_EQ(restarts.size(), 1);
     menu.actions()[8]->trigger();
     EXPECT_EQ(rowActions.calls, QStringList { u"quit"_s }) << "Quit Deze asks through the program's quit";
+}
+
+// An icon pack's start image comes and goes with no setting changed: the bar's start button is
+// built again with it once the change is announced.
+TEST_F(StartButtonInBarFixture, ThePacksStartImageShowsOnceTheIconsChange)
+{
+    const QString support = platform().paths.applicationSupport();
+    const QString cache = support + u"/IconCache"_s;
+    ASSERT_TRUE(QDir().mkpath(cache + u"/custom_icons"_s));
+    test::ScriptedAlerts alerts;
+    test::MemoryImageCache memory;
+    appearance::CustomIcons icons({ model, alerts, support, {} });
+    appearance::IconCacheFiles files(cache);
+    appearance::StartMenuCustomImage startMenuImage(support);
+    appearance::OwnApplicationIcon own(memory, files);
+    appearance::StartButtonFaces faces({ model, icons, memory, files, startMenuImage, own, sim.iconFiles });
+    test::RecordingTaskCommands rowActions;
+    TaskbarView::Actions actions;
+    actions.onStart = [](QRect) {};
+    TaskbarView::RowServices services;
+    services.commands = &rowActions;
+    services.startButtonFaces = &faces;
+    TaskbarView view(model, platform(), requests, std::move(actions), services);
+    view.resize(1440, 39);
+    view.show();
+    advance(0.5);
+    const auto shown = [&] {
+        auto* button = view.findChild<StartButton*>();
+        return button ? button->look().appIcon.pixelColor(8, 8) : QColor();
+    };
+    const QColor before = shown();
+
+    QImage orange(64, 64, QImage::Format_ARGB32);
+    orange.fill(QColor(255, 140, 0));
+    ASSERT_TRUE(orange.save(cache + u"/custom_icons/start.png"_s));
+    QFile manifest(support + u"/custom_app_icons.json"_s);
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write(R"({"folder":"custom_icons","applications":{},"themeIcons":{"dezeIcon":"start.png"}})");
+    manifest.close();
+    icons.loadCustomAppIcons();
+    model.announceChange();
+    advance(0.5);
+    EXPECT_EQ(shown(), QColor(255, 140, 0)) << "was " << before.name().toStdString();
+
+    // Taken off again: the program's own face comes back.
+    ASSERT_TRUE(QFile::remove(support + u"/custom_app_icons.json"_s));
+    icons.loadCustomAppIcons();
+    model.announceChange();
+    advance(0.5);
+    EXPECT_NE(shown(), QColor(255, 140, 0));
 }
 
 } // namespace

@@ -256,6 +256,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .shell = tools::DezeCommandConsole::defaultShell(),
           .brewCandidates = tools::BrewCatalogue::standardCandidates(
               platform.paths.home(), platform.processes.environment().value(QStringLiteral("PATH"))),
+          .macCommandLineTools = platform.systemInfo.hasFeature(platform::DesktopFeature::MacCommands),
           .showHomebrewTab =
               [this] {
                   startMenu.hideStartMenu();
@@ -361,7 +362,10 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .checkForUpdates
           = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
-          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart),
+          .applicationsFolder = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices)
+              ? QString()
+              : platform::homeAbbreviated(platform.paths.applications(), platform.paths.home()) }),
       installationSteps({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -484,6 +488,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .requests = requests,
                                       .customIcons = tracking.appIcons().customIcons(),
                                       .presetSettings = presetSettings,
+                                      .applications = applicationCatalogue,
                                       .importPackage =
                                           [this](const QString& package) {
                                               packageImportCommands.importDezePackageOrPreset(
@@ -514,6 +519,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                       .colorPicker = colorPicker,
                       .iconPicker = iconPicker,
                       .themeImages = editorThemeImages,
+                      .applications = applicationCatalogue,
                       .header = [](QWidget* title, QWidget* band,
                                     QWidget* within) { return new settings::TabHeader(title, band, within); } },
                   m, std::move(document), parent);
@@ -558,7 +564,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
-              .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); } }),
+              .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); },
+              .releaseMemory = {},
+              .taskbarFrames = [this] { return taskbar.barFrames(); } }),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -662,7 +670,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
         .qpak = &qpakRegistration,
         .setOpenAtLogin =
             [&platform, executable](bool enabled) {
-                return install::InstalledCopies(platform, ownDefaults(platform), executable).setOpenAtLogin(enabled);
+                return install::InstalledCopies(platform, ownDefaults(platform), executable).changeOpenAtLogin(enabled);
             },
         .applicationPath = resolved.isEmpty() ? executable : resolved,
         .restoreDefaults =
@@ -1038,6 +1046,12 @@ void Composition::showCustomCommandsTab()
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::showIconsAt(const QString& row)
+{
+    parts_->startMenu.hideStartMenu();
+    parts_->launchList.requestAppIconsFocus(row);
 }
 
 void Composition::checkForUpdates()

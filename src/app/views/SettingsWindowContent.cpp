@@ -117,10 +117,12 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .requests = services_.requests,
                 .state = state,
                 .scheduler = services_.platform.scheduler,
+                .clock = services_.platform.clock,
                 .application = services_.applicationCard(*model_),
                 .cards = services_.cards ? services_.cards(*model_, state, tabStateChanged)
                                          : settings::SettingsCardContents {},
-                .sheets = services_.sheets ? services_.sheets(*model_, state) : settings::SettingsTabSheets {},
+                .sheets
+                = services_.sheets ? services_.sheets(*model_, state) : settings::SettingsTabSheets {},
                 .resizeForDeveloperOptions = actions_.resizeForDeveloperOptions,
                 .showPresetsChooser = services_.showPresetsChooser },
             parent);
@@ -264,10 +266,7 @@ void SettingsWindowContent::editIconKey(const QString& key)
 
 std::optional<launchers::LaunchAddTargets> SettingsWindowContent::askLaunchAddTargets()
 {
-    const auto answer = services_.prompts.askLaunchAddTargets(services_.launchList.state().targets());
-    if (!answer)
-        return std::nullopt;
-    return launchers::LaunchAddTargets { .quicklyLaunch = answer->quicklyLaunch, .favorites = answer->favorites };
+    return services_.prompts.askLaunchAddTargets(services_.launchList.state().targets());
 }
 
 void SettingsWindowContent::addShortcutFromApplications(const std::optional<QString>& favoritesParent)

@@ -1,6 +1,8 @@
 #include "appearance/views/TabCloseButton.h"
 
+#include "appearance/AppearanceLog.h"
 #include "appearance/Glyphs.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QKeySequence>
 
@@ -15,6 +17,7 @@ TabCloseButton::TabCloseButton(std::function<void()> action, QWidget* parent)
     setIcon(QIcon(QPixmap::fromImage(Glyphs::image(u"xmark.circle", font().pointSizeF(), GlyphWeight::Regular,
         palette().color(QPalette::ButtonText), 2.0))));
     setShortcut(QKeySequence(Qt::Key_Escape));
+    shell::notePaintsOf(*this, lcAppearance());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, [action = std::move(action)] {
         if (action)

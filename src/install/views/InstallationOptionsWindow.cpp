@@ -1,5 +1,6 @@
 #include "install/views/InstallationOptionsWindow.h"
 
+#include "appearance/Glyphs.h"
 #include "install/InstallLog.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
@@ -9,7 +10,9 @@
 #include "install/views/DezePermissionMenuChoice.h"
 #include "install/views/InstallationOptionsTarget.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/FontPoints.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QApplication>
@@ -21,10 +24,14 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +69,42 @@ QPushButton* helpButton(const QString& description, const QString& toolTip)
     return button;
 }
 
+// A picture in a frame with rounded corners and a thin border, scaled to its fixed size.
+class RoundedPicture final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        painter.setClipPath(frame);
+        painter.drawPixmap(rect(), pixmap());
+        painter.setClipping(false);
+        QColor line = palette().color(QPalette::Mid);
+        line.setAlphaF(0.55f);
+        painter.setPen(QPen(line, 1));
+        painter.drawPath(frame);
+    }
+};
+
+RoundedPicture* previewPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return nullptr;
+    auto* view = new RoundedPicture;
+    view->setObjectName(u"installationPreview"_s);
+    view->setPixmap(QPixmap::fromImage(picture));
+    const QSizeF points = picture.deviceIndependentSize();
+    view->setFixedSize(
+        360, static_cast<int>(std::lround(360.0 * points.height() / std::max(1.0, points.width()))));
+    return view;
+}
+
 QWidget* card(QLayout* content)
 {
     auto* frame = new QFrame;
@@ -82,7 +125,6 @@ InstallationOptionsWindow::InstallationOptionsWindow(
 {
     setWindowTitle(u"Deze Installation"_s);
     setObjectName(u"installationOptions"_s);
-    setFixedSize(contentSize);
     methods_->fixExplanationHeight(285);
     methods_->explanation()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     methods_->explanation()->setForegroundRole(QPalette::PlaceholderText);
@@ -99,10 +141,12 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     header->addStretch();
 
     const bool none = copies_.isEmpty();
-    copiesLabel_ = none ? label(u"No previous Deze application copies were found in /Applications."_s, 11.5,
-                              QFont::Normal, true)
-                        : label(u"Select previous Deze copies to permanently remove from /Applications:"_s, 11.5,
-                              QFont::DemiBold);
+    copiesLabel_ = none
+        ? label(u"No previous Deze application copies were found in %1."_s.arg(content.applicationsFolder),
+            11.5, QFont::Normal, true)
+        : label(
+            u"Select previous Deze copies to permanently remove from %1:"_s.arg(content.applicationsFolder),
+            11.5, QFont::DemiBold);
     copiesLabel_->setWordWrap(true);
     copiesLabel_->setFixedWidth(480);
 
@@ -147,11 +191,15 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     checkNow_->setChecked(true);
     registerQPAK_ = new QCheckBox(u"Register .QPAK Packages"_s);
     registerQPAK_->setObjectName(u"registerQPAK"_s);
-    registerQPAK_->setToolTip(u"Make this Deze the default app for .QPAK packages. macOS may ask for approval."_s);
+    registerQPAK_->setToolTip(content.macOSServices
+            ? u"Make this Deze the default app for .QPAK packages. macOS may ask for approval."_s
+            : u"Make this Deze the default app for .QPAK packages (xdg-mime default)."_s);
     restartDock_ = new QCheckBox(u"Restart MacOS Dock ?"_s);
     restartDock_->setObjectName(u"restartDock"_s);
-    restartDock_->setChecked(content.restartDock);
+    restartDock_->setChecked(content.restartDock && content.dockAvailable);
     restartDock_->setEnabled(content.dockAvailable);
+    if (!content.dockAvailable)
+        restartDock_->setToolTip(shell::unavailable::dock);
 
     presetButton_ = new QPushButton(selectTitle);
     presetButton_->setObjectName(u"installationPreset"_s);
@@ -173,10 +221,15 @@ InstallationOptionsWindow::InstallationOptionsWindow(
         connect(b, &QPushButton::clicked, this, [this, code] { done(code); });
         return b;
     };
-    continue_ = button(u"→ Continue Installation"_s, continueCode, 13, QFont::DemiBold);
+    continue_ = button(u"Continue Installation"_s, continueCode, 13, QFont::DemiBold);
     continue_->setObjectName(u"continue"_s);
     continue_->setDefault(true);
+    // The arrow before the title, both in the system green.
+    const QColor green(0x34, 0xc7, 0x59);
     continue_->setStyleSheet(u"color: #34c759;"_s);
+    continue_->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+        u"arrow.right", shell::pointsAsPixels(18), appearance::GlyphWeight::Bold, green, 2.0))));
+    continue_->setIconSize(QSize(18, 18));
     checkUpdates_ = button(u"Check for Updates"_s, checkForUpdatesCode, 12.5, QFont::Medium);
     checkUpdates_->setObjectName(u"checkForUpdates"_s);
     quit_ = button(u"Quit"_s, quitCode, 12.5, QFont::Medium);
@@ -226,9 +279,16 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     column->setContentsMargins(12, 18, 13, 18);
     column->setSpacing(9);
     column->addLayout(header);
+    preview_ = previewPicture(content.preview);
+    if (preview_)
+        column->addWidget(preview_, 0, Qt::AlignLeft);
     column->addWidget(card(copiesCard));
     column->addWidget(card(optionsCard));
     column->addStretch();
+    // At least its usual height, and as high as the preview row and a list of copies need.
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(contentSize.width())
+                                                   : column->totalMinimumSize().height();
+    setFixedSize(contentSize.width(), std::max(contentSize.height(), needed));
 
     // Where each control was drawn, for the debug log of whoever drives the window.
     for (QWidget* control : std::initializer_list<QWidget*> { checkNow_, restartDock_, registerQPAK_, presetButton_,
@@ -299,8 +359,14 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         .oldCopies = services_.findOldCopies ? services_.findOldCopies() : QStringList(),
         .restartDock = services_.model.restartDockOnStartup(),
         .dockAvailable = services_.dockAvailable,
+        .preview = previewTarget_.picture(presetMenu_.selected),
+        .applicationsFolder
+        = services_.applicationsFolder.isEmpty() ? u"/Applications"_s : services_.applicationsFolder,
+        .macOSServices = services_.model.desktopOffers(platform::DesktopFeature::MacOSServices),
     };
     InstallationOptionsWindow window(content, services_.copies, services_.onboarding);
+    // The preview row follows the preset chosen on the choice page.
+    previewTarget_.imageView = window.preview();
     QObject::connect(window.presetMenu(), &QPushButton::clicked, &window, [this, &window] { choosePreset(window, false); });
     QObject::connect(window.presetHelp(), &QPushButton::clicked, &window, [this, &window] { choosePreset(window, false); });
     QObject::connect(window.methodHelp(), &QPushButton::clicked, &window, [this] { services_.prompts.showInstallMethodHelp(); });
@@ -316,8 +382,10 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
             code = window.exec();
         }
 
-        // Kept after every answer, also when the user then quits.
-        const bool restartDock = window.restartDock()->isChecked();
+        // Kept after every answer, also when the user then quits; a box without a Dock keeps the
+        // stored choice.
+        const bool restartDock = content.dockAvailable ? window.restartDock()->isChecked()
+                                                       : services_.model.restartDockOnStartup();
         services_.model.set(setting::restartDockOnStartup, restartDock);
         services_.model.flushPendingWrites();
         handOver.restartDock = restartDock;
@@ -328,6 +396,8 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         switch (code) {
         case InstallationOptionsWindow::closeCode:
         case InstallationOptionsWindow::quitCode:
+        // No answer of the window's: its loop was ended under it (the program quits).
+        default:
             if (services_.prompts.confirmQuitInstaller()) {
                 handOver.copiesToRemove.clear();
                 return InstallResult::Quit;
@@ -352,8 +422,6 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
             services_.onboarding.setPendingPermissionOnboardingChoice(window.methods().permissionChoice()->usesNew());
             return window.methods().installResult();
         }
-        default:
-            continue;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "install/presets/views/PresetChoicePage.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
 #include <functional>
@@ -44,7 +45,13 @@ public:
         QString headerText; // "Deze <version>  •  Build <build>"
         QStringList oldCopies;
         bool restartDock = true;
-        bool dockAvailable = true; // without a Dock the box stays as it is, disabled
+        bool dockAvailable = true; // without a Dock the box stays, unticked and disabled
+        // The chosen preset's picture, shown 360 wide under the header; none leaves the row out.
+        QImage preview;
+        // Where the copies are, as the texts name it.
+        QString applicationsFolder = QStringLiteral("/Applications");
+        // macOS's Launch Services may ask for approval of the default; elsewhere it is xdg-mime's.
+        bool macOSServices = true;
     };
 
     InstallationOptionsWindow(
@@ -65,6 +72,8 @@ public:
     QPushButton* continueButton() const { return continue_; }
     QPushButton* checkForUpdatesButton() const { return checkUpdates_; }
     QPushButton* quitButton() const { return quit_; }
+    // The preview picture of the chosen preset, 360 wide; none when the picture is missing.
+    QLabel* preview() const { return preview_; }
     // The copies whose box is on, in list order.
     QStringList tickedCopies() const;
     void showPresetTitle(const QString& title);
@@ -89,6 +98,7 @@ private:
     QPushButton* continue_ = nullptr;
     QPushButton* checkUpdates_ = nullptr;
     QPushButton* quit_ = nullptr;
+    QLabel* preview_ = nullptr;
 };
 
 // Runs the window until the user continues or quits and leaves the choices in the hand-over
@@ -111,6 +121,8 @@ public:
         std::function<void(std::function<void()> done)> checkForUpdates;
         QString versionText;
         bool dockAvailable = true;
+        // The applications folder as the texts name it; empty for macOS's "/Applications".
+        QString applicationsFolder;
     };
 
     explicit InstallationOptions(Services services, DialogRun run = {});

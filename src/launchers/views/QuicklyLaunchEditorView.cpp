@@ -13,7 +13,9 @@
 #include "launchers/views/LaunchEditorHost.h"
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
 
@@ -37,6 +39,12 @@ using namespace editor;
 
 namespace {
 
+// The desktop has the Finder: the texts name it, else the file manager.
+bool finderOn(const AppModel& model)
+{
+    return model.desktopOffers(platform::DesktopFeature::Finder);
+}
+
 using Kind = QuicklyLaunchItem::Kind;
 
 bool hasNewWindowMethod(Kind kind)
@@ -53,7 +61,8 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
             .glyph = u"bolt.horizontal.fill"_s,
             .title = u"Quickly Launch"_s,
             .description
-            = u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from Finder to add them."_s,
+            = u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+                  .arg(shell::words::fileManager(finderOn(services.model))),
             .footer
             = u"Removing a built-in item only turns it off; removing a folder returns its items to the row."_s,
             .menuName = u"quicklyLaunchEditorRowMenu"_s,
@@ -64,7 +73,8 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
             .emptyGlyph = u"bolt.horizontal"_s,
             .emptyTitle = u"No Quickly Launch Items"_s,
             .emptyHint
-            = u"Turn on a built-in item above, or drag an app, file, or folder from Finder into this window."_s,
+            = u"Turn on a built-in item above, or drag an app, file, or folder from %1 into this window."_s
+                  .arg(shell::words::fileManager(finderOn(services.model))),
             .reads = QuicklyLaunchItems::reads()
                 | ModelReads { setting::quicklyLaunchSafariNewWindowMethod,
                     setting::quicklyLaunchChromeNewWindowMethod, setting::quicklyLaunchFinderNewWindowMethod,
@@ -104,7 +114,7 @@ QWidget* QuicklyLaunchEditorView::makeSettingsRows()
     check(u"Pivo"_s, setting::quicklyLaunchPivo);
     check(u"Safari"_s, setting::quicklyLaunchSafari);
     check(u"Chrome"_s, setting::quicklyLaunchChrome);
-    check(u"Finder"_s, setting::quicklyLaunchFinder);
+    check(finder() ? u"Finder"_s : u"File Manager"_s, setting::quicklyLaunchFinder);
     check(u"TextEdit"_s, setting::quicklyLaunchTextEdit);
     check(u"Desktop"_s, setting::quicklyLaunchDesktop);
     check(u"Screenshot"_s, setting::quicklyLaunchScreenshot);
@@ -235,15 +245,21 @@ void QuicklyLaunchEditorView::changeSelectedIcon()
 QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
 {
     const AppModel& model = services_.model;
+    // Without macOS's scripting the "AppleScript" method is the application's desktop action.
+    const auto method = [&model](const QString& stored) {
+        return stored == u"AppleScript"_s && !model.desktopOffers(platform::DesktopFeature::MacCommands)
+            ? u"Built-in · New window: Desktop Action"_s
+            : u"Built-in · New window: "_s + stored;
+    };
     switch (item.kind) {
     case Kind::safari:
-        return u"Built-in · New window: "_s + model.quicklyLaunchSafariNewWindowMethod();
+        return method(model.quicklyLaunchSafariNewWindowMethod());
     case Kind::chrome:
-        return u"Built-in · New window: "_s + model.quicklyLaunchChromeNewWindowMethod();
+        return method(model.quicklyLaunchChromeNewWindowMethod());
     case Kind::finder:
-        return u"Built-in · New window: "_s + model.quicklyLaunchFinderNewWindowMethod();
+        return method(model.quicklyLaunchFinderNewWindowMethod());
     case Kind::textEdit:
-        return u"Built-in · New window: "_s + model.quicklyLaunchTextEditNewWindowMethod();
+        return method(model.quicklyLaunchTextEditNewWindowMethod());
     case Kind::photos:
     case Kind::terminal:
     case Kind::piVo:
@@ -262,7 +278,8 @@ QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
     case Kind::web:
         return u"URL · "_s + item.path.value_or(QString());
     case Kind::folder:
-        return u"Folder · "_s + QString::number(services_.launchers.folders().quicklyLaunchItems(item.id).size())
+        return u"Folder · "_s
+            + QString::number(services_.launchers.folders().quicklyLaunchItems(item.id).size())
             + u" items (opens as a menu)"_s;
     }
     return {};
@@ -318,10 +335,10 @@ void QuicklyLaunchEditorView::fillMoveToMenu(QMenu& menu, const QStringList& ids
 {
     menu.clear();
     QuicklyLaunchFolders& folders = services_.launchers.folders();
-    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Quickly Launch Row"_s), &QAction::triggered,
-        this, [&folders, ids] { folders.moveQuicklyLaunchItems(ids, std::nullopt); });
-    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered, this,
-        [this, ids] { promptNewQuicklyLaunchFolder(ids); });
+    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Quickly Launch Row"_s),
+        &QAction::triggered, this, [&folders, ids] { folders.moveQuicklyLaunchItems(ids, std::nullopt); });
+    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered,
+        this, [this, ids] { promptNewQuicklyLaunchFolder(ids); });
     menu.addSeparator();
     for (const QuicklyLaunchFolder& folder : services_.model.quicklyLaunchFolders())
         connect(menu.addAction(glyphIcon(*this, u"folder"_s), folder.name), &QAction::triggered, this,
@@ -342,24 +359,30 @@ bool QuicklyLaunchEditorView::fillRowMenu(QMenu& menu, const QString& id)
     };
     add(u"photo"_s, u"Change Icon…"_s, [this, item] { services_.host.editQuicklyLaunchItemIcon(item); });
     if (item.kind == Kind::custom && item.path)
-        add(u"magnifyingglass"_s, u"Show in Finder"_s, [this, path = *item.path] { services_.host.revealInFileManager(path); });
+        add(u"magnifyingglass"_s, shell::words::showInFileManager(finder()),
+            [this, path = *item.path] { services_.host.revealInFileManager(path); });
     if (item.kind == Kind::folder)
-        add(u"character.cursor.ibeam"_s, u"Rename…"_s, [this, item] { promptRenameQuicklyLaunchFolder(item); });
+        add(u"character.cursor.ibeam"_s, u"Rename…"_s,
+            [this, item] { promptRenameQuicklyLaunchFolder(item); });
     add(u"star"_s, u"Copy to Favorites"_s,
         [this, item] { (void)services_.lists.addQuicklyLaunchItemToFavorites(item, std::nullopt); });
     if (hasNewWindowMethod(item.kind))
         add(u"slider.horizontal.3"_s, u"New Window Method…"_s, [this] { showMethods(); });
     menu.addSeparator();
     QuicklyLaunchMaintenance& maintenance = services_.launchers.maintenance();
-    add(u"arrow.up"_s, u"Move Up"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemOneStep(id, -1); })
-        ->setEnabled(!isFirstAmongSiblings(id));
-    add(u"arrow.down"_s, u"Move Down"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemOneStep(id, 1); })
-        ->setEnabled(!isLastAmongSiblings(id));
+    add(u"arrow.up"_s, u"Move Up"_s, [&maintenance, id] {
+        maintenance.moveQuicklyLaunchItemOneStep(id, -1);
+    })->setEnabled(!isFirstAmongSiblings(id));
+    add(u"arrow.down"_s, u"Move Down"_s, [&maintenance, id] {
+        maintenance.moveQuicklyLaunchItemOneStep(id, 1);
+    })->setEnabled(!isLastAmongSiblings(id));
     if (!services_.launchers.folders().quicklyLaunchFolder(id)) {
-        add(u"arrow.up.to.line"_s, u"Move to First"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemToEdge(id, true); })
-            ->setEnabled(!isFirstAmongSiblings(id));
-        add(u"arrow.down.to.line"_s, u"Move to Last"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemToEdge(id, false); })
-            ->setEnabled(!isLastAmongSiblings(id));
+        add(u"arrow.up.to.line"_s, u"Move to First"_s, [&maintenance, id] {
+            maintenance.moveQuicklyLaunchItemToEdge(id, true);
+        })->setEnabled(!isFirstAmongSiblings(id));
+        add(u"arrow.down.to.line"_s, u"Move to Last"_s, [&maintenance, id] {
+            maintenance.moveQuicklyLaunchItemToEdge(id, false);
+        })->setEnabled(!isLastAmongSiblings(id));
     }
     if (item.kind != Kind::folder) {
         QMenu* moveTo = menu.addMenu(glyphIcon(*this, u"arrow.turn.down.right"_s), u"Move To"_s);
@@ -370,7 +393,8 @@ bool QuicklyLaunchEditorView::fillRowMenu(QMenu& menu, const QString& id)
         selection_.ids.remove(item.id);
         showSelection();
         QMetaObject::invokeMethod(
-            this, [this, item] { services_.lists.removeQuicklyLaunchItemsAsking({ item }); }, Qt::QueuedConnection);
+            this, [this, item] { services_.lists.removeQuicklyLaunchItemsAsking({ item }); },
+            Qt::QueuedConnection);
     });
     return true;
 }
@@ -414,7 +438,8 @@ void QuicklyLaunchEditorView::removeSelected()
     showSelection();
     if (!items.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, items] { services_.lists.removeQuicklyLaunchItemsAsking(items); }, Qt::QueuedConnection);
+            this, [this, items] { services_.lists.removeQuicklyLaunchItemsAsking(items); },
+            Qt::QueuedConnection);
 }
 
 void QuicklyLaunchEditorView::showMethods()
@@ -429,13 +454,15 @@ void QuicklyLaunchEditorView::showMethods()
     sheet->setWindowTitle(u"Quickly Launch New Window Methods"_s);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QuicklyLaunchMethodsPanel(services_.model, services_.requests, [sheet] { sheet->close(); }, sheet));
+    layout->addWidget(new QuicklyLaunchMethodsPanel(
+        services_.model, services_.requests, [sheet] { sheet->close(); }, sheet));
     methods_ = sheet;
     sheet->setWindowModality(Qt::WindowModal);
     sheet->show();
 }
 
-void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(const QStringList& ids, const std::optional<EditorDropCue>& cue)
+void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(
+    const QStringList& ids, const std::optional<EditorDropCue>& cue)
 {
     QuicklyLaunchFolders& folders = services_.launchers.folders();
     if (!cue) {
@@ -451,7 +478,8 @@ void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(const QStringList& id
     scheduleRebuild();
 }
 
-void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(const QString& path, const std::optional<EditorDropCue>& cue)
+void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(
+    const QString& path, const std::optional<EditorDropCue>& cue)
 {
     const auto targets = services_.host.askLaunchAddTargets();
     if (!targets)
@@ -470,6 +498,11 @@ void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(const QString& path, c
         folders.moveQuicklyLaunchItems({ *id }, cue->id);
     else
         folders.placeQuicklyLaunchItems({ *id }, cue->id, cue->zone == EditorDropCue::Zone::after);
+}
+
+bool QuicklyLaunchEditorView::finder() const
+{
+    return finderOn(services_.model);
 }
 
 } // namespace deze::launchers

@@ -68,6 +68,8 @@ protected:
     }
 
 private:
+    // The desktop has the Finder: its texts name it, else the file manager.
+    bool finder() const;
     QWidget* makeSettingsRows();
     QStringList siblings(const QString& id);
 

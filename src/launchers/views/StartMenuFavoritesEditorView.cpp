@@ -12,7 +12,9 @@
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
+#include "shell/DesktopWords.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,6 +28,12 @@ using namespace editor;
 
 namespace {
 
+// The desktop has the Finder: the texts name it, else the file manager.
+bool finderOn(const AppModel& model)
+{
+    return model.desktopOffers(platform::DesktopFeature::Finder);
+}
+
 const QString folderKind = u"favoriteFolder"_s;
 
 } // namespace
@@ -37,9 +45,11 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
             .glyph = u"star.fill"_s,
             .title = u"Favorites"_s,
             .description
-            = u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from Finder to add them."_s,
-            .footer
-            = u"Folders created here organize Favorites only; they do not create or move Finder folders."_s,
+            = u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+                  .arg(shell::words::fileManager(finderOn(services.model))),
+            .footer = finderOn(services.model)
+                ? u"Folders created here organize Favorites only; they do not create or move Finder folders."_s
+                : u"Folders created here organize Favorites only; they do not create or move folders on disk."_s,
             .menuName = u"favoritesEditorRowMenu"_s,
             .dragPrefix = favoritesEditorPrefix,
             .rowHeight = rowHeight,
@@ -47,7 +57,8 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
             .spacing = 8,
             .emptyGlyph = u"star"_s,
             .emptyTitle = u"No Favorites"_s,
-            .emptyHint = u"Drag an app, file, or folder from Finder into this window."_s,
+            .emptyHint = u"Drag an app, file, or folder from %1 into this window."_s.arg(
+                shell::words::fileManager(finderOn(services.model))),
             .reads = QuicklyLaunchItems::reads() | ModelReads { setting::startFavorites } },
         parent)
 {
@@ -192,10 +203,10 @@ void StartMenuFavoritesEditorView::fillMoveToMenu(QMenu& menu, const QStringList
     menu.clear();
     const QSet<QString> ids(list.begin(), list.end());
     StartFavorites& favorites = services_.launchers.favorites();
-    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Top Level"_s), &QAction::triggered, this,
-        [&favorites, ids] { favorites.moveFavorites(ids, std::nullopt); });
-    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered, this,
-        [this, ids] { promptNewFavoritesFolder(std::nullopt, ids); });
+    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Top Level"_s), &QAction::triggered,
+        this, [&favorites, ids] { favorites.moveFavorites(ids, std::nullopt); });
+    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered,
+        this, [this, ids] { promptNewFavoritesFolder(std::nullopt, ids); });
     menu.addSeparator();
     for (const StartFavorite& folder : favorites.favoriteFolderMoveTargets(ids))
         connect(menu.addAction(glyphIcon(*this, u"folder"_s), folder.name), &QAction::triggered, this,
@@ -214,7 +225,8 @@ bool StartMenuFavoritesEditorView::fillRowMenu(QMenu& menu, const QString& id)
         return addMenuEntry(menu, symbol, title, std::move(run));
     };
     if (folder) {
-        add(u"doc.badge.plus"_s, u"Add File / Folder…"_s, [this, id] { services_.host.addShortcutFromApplications(id); });
+        add(u"doc.badge.plus"_s, u"Add File / Folder…"_s,
+            [this, id] { services_.host.addShortcutFromApplications(id); });
         add(u"folder.badge.plus"_s, u"New Folder…"_s, [this, id] { promptNewFavoritesFolder(id, {}); });
         const bool collapsed = collapsedFolders_.contains(id);
         add(collapsed ? u"chevron.down"_s : u"chevron.up"_s, collapsed ? u"Expand"_s : u"Collapse"_s,
@@ -224,26 +236,35 @@ bool StartMenuFavoritesEditorView::fillRowMenu(QMenu& menu, const QString& id)
     add(u"character.cursor.ibeam"_s, u"Rename…"_s, [this, f] { promptRename(f); });
     if (quicklyLaunchID(f))
         add(u"photo"_s, u"Change Icon…"_s, [this, f] { changeIcon(f); });
-    if (f.kind != u"window"_s)
-        add(u"bolt.horizontal"_s, u"Copy to Quickly Launch"_s,
-            [this, f] { (void)services_.lists.addFavoriteToQuicklyLaunch(f); });
+    if (f.kind != u"window"_s) {
+        // A favorite of an application this desktop lacks has nothing to copy: shown, not offered.
+        const auto entry = folder ? std::nullopt : services_.host.launchEntry(f);
+        add(u"bolt.horizontal"_s, u"Copy to Quickly Launch"_s, [this, f] {
+            (void)services_.lists.addFavoriteToQuicklyLaunch(f);
+        })->setEnabled(folder || (entry && entry->canQuicklyLaunch));
+    }
     if (f.kind == u"path"_s)
-        add(u"magnifyingglass"_s, u"Show in Finder"_s, [this, path = f.value] { services_.host.revealInFileManager(path); });
+        add(u"magnifyingglass"_s, shell::words::showInFileManager(finder()),
+            [this, path = f.value] { services_.host.revealInFileManager(path); });
     menu.addSeparator();
     StartFavorites& favorites = services_.launchers.favorites();
-    add(u"arrow.up"_s, u"Move Up"_s, [&favorites, id] { favorites.moveStartFavoriteOneStep(id, -1); })
-        ->setEnabled(!isFirstChild(f));
-    add(u"arrow.down"_s, u"Move Down"_s, [&favorites, id] { favorites.moveStartFavoriteOneStep(id, 1); })
-        ->setEnabled(!isLastChild(f));
+    add(u"arrow.up"_s, u"Move Up"_s, [&favorites, id] {
+        favorites.moveStartFavoriteOneStep(id, -1);
+    })->setEnabled(!isFirstChild(f));
+    add(u"arrow.down"_s, u"Move Down"_s, [&favorites, id] {
+        favorites.moveStartFavoriteOneStep(id, 1);
+    })->setEnabled(!isLastChild(f));
     QMenu* moveTo = menu.addMenu(glyphIcon(*this, u"arrow.turn.down.right"_s), u"Move To"_s);
     fillMoveToMenu(*moveTo, QStringList(targets.begin(), targets.end()));
     menu.addSeparator();
-    add(u"trash"_s, targets.size() >= 2 ? u"Remove "_s + QString::number(targets.size()) + u" Items"_s : u"Remove"_s,
+    add(u"trash"_s,
+        targets.size() >= 2 ? u"Remove "_s + QString::number(targets.size()) + u" Items"_s : u"Remove"_s,
         [this, targets] { removeFavorites(targets); });
     return true;
 }
 
-void StartMenuFavoritesEditorView::promptNewFavoritesFolder(const std::optional<QString>& parent, const QSet<QString>& moving)
+void StartMenuFavoritesEditorView::promptNewFavoritesFolder(
+    const std::optional<QString>& parent, const QSet<QString>& moving)
 {
     shell::Alert alert { .messageText = u"New Favorites Folder"_s,
         .informativeText = u"This creates a folder in the Favorites list only."_s,
@@ -306,7 +327,8 @@ void StartMenuFavoritesEditorView::changeIcon(const StartFavorite& f)
         services_.host.editIconKey(u"ql-local:"_s + *id);
 }
 
-void StartMenuFavoritesEditorView::applyDroppedFavoriteIDs(const QStringList& ids, const std::optional<EditorDropCue>& cue)
+void StartMenuFavoritesEditorView::applyDroppedFavoriteIDs(
+    const QStringList& ids, const std::optional<EditorDropCue>& cue)
 {
     StartFavorites& favorites = services_.launchers.favorites();
     const QSet<QString> set(ids.begin(), ids.end());
@@ -323,7 +345,8 @@ void StartMenuFavoritesEditorView::applyDroppedFavoriteIDs(const QStringList& id
     scheduleRebuild();
 }
 
-void StartMenuFavoritesEditorView::addDroppedFavoriteFile(const QString& path, const std::optional<EditorDropCue>& cue)
+void StartMenuFavoritesEditorView::addDroppedFavoriteFile(
+    const QString& path, const std::optional<EditorDropCue>& cue)
 {
     const auto targets = services_.host.askLaunchAddTargets();
     if (!targets || (!targets->quicklyLaunch && !targets->favorites))
@@ -340,7 +363,13 @@ void StartMenuFavoritesEditorView::addDroppedFavoriteFile(const QString& path, c
             parent = next->parentID;
     const auto id = services_.launchers.favorites().addFavorite(path, parent);
     if (id && cue && cue->zone != EditorDropCue::Zone::into)
-        services_.launchers.favorites().placeStartFavorites({ *id }, cue->id, cue->zone == EditorDropCue::Zone::after);
+        services_.launchers.favorites().placeStartFavorites(
+            { *id }, cue->id, cue->zone == EditorDropCue::Zone::after);
+}
+
+bool StartMenuFavoritesEditorView::finder() const
+{
+    return finderOn(services_.model);
 }
 
 } // namespace deze::launchers

@@ -59,6 +59,8 @@ protected:
     }
 
 private:
+    // The desktop has the Finder: its texts name it, else the file manager.
+    bool finder() const;
     std::optional<StartFavorite> favorite(const QString& id) const;
 };
 

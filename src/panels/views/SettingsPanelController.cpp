@@ -8,13 +8,15 @@
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "shell/PanelNotifications.h"
+#include "shell/views/ScrollingPageWheel.h"
 #include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QScrollArea>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +67,16 @@ SettingsPanelController::SettingsPanelController(
                 c->updateSettingsFocus(QGuiApplication::focusWindow());
         });
     });
+    // The work area changes with the bar: where it lies, whether it reserves its edge.
+    model_.onChange(setting::taskbarLocation, this, [this] { scheduleWorkAreaFit(); });
+    model_.onChange(setting::autoHideEnabled, this, [this] { scheduleWorkAreaFit(); });
+    connect(&platform_.screens, &platform::Screens::screensChanged, this, [this] { scheduleWorkAreaFit(); });
+    const auto followScreen = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { scheduleWorkAreaFit(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        followScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, followScreen);
 }
 
 SettingsPanelController::~SettingsPanelController() = default;
@@ -85,6 +97,8 @@ QWidget& SettingsPanelController::makeSettingsPanel()
         panel->resize(lastContentSize_.width(), sw::collapsedHeight);
         // Never larger than the work area of its screen: the content scrolls where it needs more.
         shell::keepInsideWorkArea(*panel, [this] { return workArea(); });
+        // Its pages and sheets scroll under the wheel; their controls change only once focused.
+        shell::scrollPagesWithTheWheel(*panel);
         panel->installEventFilter(this);
         panel_.reset(panel);
     }
@@ -117,12 +131,8 @@ void SettingsPanelController::installSettingsContent()
         layout = new QVBoxLayout(&panel);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto* scroll = new QScrollArea(&panel);
-    scroll->setObjectName(u"settingsScrollArea"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    layout->addWidget(scroll);
+    // The pages scroll themselves: the tab row and each page's footer stay in view.
+    layout->addWidget(content);
     content_ = content;
 }
 
@@ -289,7 +299,8 @@ void SettingsPanelController::setDeveloperOptionsExpanded(bool expanded)
     std::optional<QRect> area;
     for (const platform::ScreenInfo& screen : platform_.screens.screens())
         if (screen.frame.intersects(QRectF(panel_->geometry()))) {
-            area = screen.workArea.toAlignedRect();
+            area = sw::clearOfBars(screen.workArea.toAlignedRect(),
+                services_.taskbarFrames ? services_.taskbarFrames() : QList<QRect>());
             break;
         }
     panel_->setGeometry(sw::resizedKeepingTop(
@@ -301,7 +312,20 @@ void SettingsPanelController::setDeveloperOptionsExpanded(bool expanded)
 QRect SettingsPanelController::workArea() const
 {
     const auto screen = platform_.screens.mainScreen();
-    return screen ? screen->workArea.toAlignedRect() : QRect();
+    if (!screen)
+        return {};
+    return sw::clearOfBars(screen->workArea.toAlignedRect(),
+        services_.taskbarFrames ? services_.taskbarFrames() : QList<QRect>());
+}
+
+void SettingsPanelController::scheduleWorkAreaFit()
+{
+    QPointer<SettingsPanelController> self(this);
+    workAreaFit_ = platform_.scheduler.singleShot(platform::seconds(0.3), [self] {
+        SettingsPanelController* c = self.data();
+        if (c && c->panel_ && c->panel_->isVisible())
+            shell::fitIntoWorkArea(*c->panel_, c->workArea());
+    });
 }
 
 bool SettingsPanelController::toggleSettingsPanelFromTaskbar()
@@ -361,6 +385,15 @@ bool SettingsPanelController::eventFilter(QObject* watched, QEvent* event)
         // The user closed it: always allowed.
         event->accept();
         settingsWindowWillClose();
+    }
+    // Escape that no control took on its way up (an open editor or pop-up keeps its own; a
+    // sheet is a window of its own) closes the window, wherever the focus is.
+    if (watched == panel_.get() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            hideSettingsPanel();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Scheduler.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -37,6 +40,9 @@ public:
         // Hands free memory back to the system; runs off the main thread. Unset, the C
         // allocator's trim.
         std::function<void()> releaseMemory;
+        // Where the taskbar's panels lie when shown, in window coordinates: the window keeps
+        // clear of them also while an auto-hiding bar reserves no edge.
+        std::function<QList<QRect>()> taskbarFrames;
     };
 
     SettingsPanelController(AppModel& model, platform::Platform& platform, Services services);
@@ -80,8 +86,12 @@ private:
     void bringFront();
     bool belongsToPanel(const QWindow& window) const;
     void closePackageEditor();
-    // The main screen's work area, which the window keeps inside; empty without screens.
+    // The main screen's work area clear of the taskbar, which the window keeps inside; empty
+    // without screens.
     QRect workArea() const;
+    // The window fits the work area again a moment after it may have changed (the bar moved,
+    // began or stopped hiding, a screen changed), once the bar has been laid out anew.
+    void scheduleWorkAreaFit();
 
     AppModel& model_;
     platform::Platform& platform_;
@@ -92,6 +102,7 @@ private:
     QSize lastContentSize_;
     int expandedContentHeight_;
     bool developerOptionsAreExpanded_ = false;
+    platform::ScopedTimer workAreaFit_;
 };
 
 } // namespace deze::panels

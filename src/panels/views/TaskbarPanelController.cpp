@@ -40,6 +40,7 @@ TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platfo
       actions_(std::move(actions)),
       rowServices_(std::move(rowServices))
 {
+    firstStartRevealPending_ = model_.startedWithoutSettings();
     QPointer<TaskbarPanelController> self(this);
     model_.taskResizePauseHandler = [self](bool paused) {
         if (TaskbarPanelController* controller = self.data())
@@ -153,6 +154,19 @@ void TaskbarPanelController::observeModel()
     model_.onChange(setting::tuckAwayOverflowPixels, this, refit);
     model_.onChange(setting::overflowCardOverlapPixels, this, refit);
     model_.onChange(setting::autoHideOverflow, this, refit);
+    // 10: the Settings image's "Hold Open" shows a hidden taskbar at once (no tick runs while it
+    // is hidden); once it ends the auto-hide delay counts again from then.
+    model_.onChange(state::settingsImageHoldOpen, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (model_.settingsImageHoldOpen())
+                    autoHideTick();
+                else if (effectiveAutoHide() && !panelsAreFullyHidden_)
+                    restartAutoHideDelayTimer();
+            },
+            Qt::QueuedConnection);
+    });
     // 8: an open group list keeps the taskbar up.
     lastGroupListsOpen_ = !model_.openGroupedLists().isEmpty();
     model_.onChange(state::openGroupedLists, this, [this] {
@@ -195,6 +209,14 @@ void TaskbarPanelController::reserveScreenEdge(shell::TaskbarInputPanel& panel, 
     const bool reserves = panel.isVisible() && !panelsAreFullyHidden_ && !effectiveAutoHide();
     platform_.panelWindows.reserveScreenEdge(*handle,
         reserves ? std::optional(edgeOf(model_.taskbarLocation())) : std::nullopt, reservedFrame(frame));
+}
+
+QList<QRect> TaskbarPanelController::barFrames() const
+{
+    QList<QRect> frames;
+    for (const auto& panel : panels_)
+        frames.append(reservedFrame(panel->geometry()));
+    return frames;
 }
 
 QRect TaskbarPanelController::reservedFrame(const QRect& frame) const

@@ -144,6 +144,8 @@ public:
     void edgeTriggerExited();
     void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
     void revealFromEdgeTrigger();
+    // The first start's one reveal of the hidden bar (firstStartRevealPending).
+    void revealOnceAtFirstStart();
     bool pointerOverVisibleTopTaskbar(QPointF pointer) const;
     void endTopEdgeRehide();
     void startTopEdgeRehide();
@@ -157,6 +159,9 @@ public:
     std::optional<platform::MonotonicTime> conserveCPUOpenedAt() const { return conserveCPUOpenedAt_; }
 
     const std::vector<std::unique_ptr<shell::TaskbarInputPanel>>& panels() const { return panels_; }
+    // Where each panel lies while shown (its overflow rows that open on hover left out), also
+    // while it is hidden: what other windows keep clear of.
+    QList<QRect> barFrames() const;
     const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
     {
         return edgeTriggerPanels_;
@@ -168,6 +173,7 @@ public:
     taskbar::TaskbarView* taskbarView(std::size_t index) const;
     bool panelsAreFullyHidden() const { return panelsAreFullyHidden_; }
     bool hiddenEdgeTriggersActive() const { return hiddenEdgeTriggersActive_; }
+    bool firstStartRevealPending() const { return firstStartRevealPending_; }
     // The panel's alpha as the rules see it (a reveal's target from its start) and as drawn now.
     double panelAlpha(const shell::TaskbarInputPanel& panel) const;
     double drawnAlpha(const shell::TaskbarInputPanel& panel) const;
@@ -254,6 +260,10 @@ private:
     bool popupsDismissedForCurrentHide_ = false;
     bool hiddenEdgeTriggersActive_ = false;
     bool startupInteractionHoldOpen_ = false;
+    // A first start (no settings stored yet) reveals the hidden bar once, as a touch of its edge
+    // does, so that the user sees where it is; it hides by its own rules after.
+    bool firstStartRevealPending_ = false;
+    platform::ScopedTimer firstStartReveal_;
     bool conserveCPUResizePaused_ = false;
     platform::ScopedTimer conserveCPUHideTimer_;
     quint64 conserveCPUHideToken_ = 0;

@@ -134,8 +134,7 @@ void LaunchListActions::restoreFavoritesDefaults()
 
 void LaunchListActions::showCustomLauncherWindow(LaunchAddTargets targets)
 {
-    launchers_.paths().showCustomLauncherWindow(launchers::LaunchAddTargets {
-        .quicklyLaunch = targets.quicklyLaunch, .favorites = targets.favorites });
+    launchers_.paths().showCustomLauncherWindow(targets);
 }
 
 } // namespace deze::settings

@@ -35,9 +35,10 @@ ApplicationListSheet::ApplicationListSheet(Inputs inputs, QWidget* parent)
       close_(std::move(inputs.close))
 {
     setObjectName(u"applicationListSheet"_s);
-    setFixedWidth(520);
+    // The sheet that hosts it is 520 wide and pads it 20 all round.
+    setFixedWidth(480);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 

@@ -4,8 +4,10 @@
 #include "model/AppModel.h"
 #include "settings/BatteryThresholds.h"
 #include "settings/SettingColors.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/SettingRows.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -135,6 +137,7 @@ QWidget* BatteryThresholdEditor::batteryThresholdRow(const QString& title, int c
         spin->setSuffix(u"%"_s);
         spin->setSingleStep(1);
         spin->setFixedWidth(170);
+        shell::notePaintsOf(*spin, lcSettings(), u"threshold:"_s + title);
         row->addWidget(spin, 0, Qt::AlignLeft);
         *stepper = spin;
     } else {

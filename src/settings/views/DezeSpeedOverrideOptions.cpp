@@ -5,6 +5,7 @@
 #include "settings/ExpertRowRules.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/ExpertChoicePicker.h"
+#include "settings/views/FollowCard.h"
 #include "settings/views/SymbolLabel.h"
 
 #include <QButtonGroup>
@@ -74,6 +75,11 @@ DezeSpeedOverrideOptions::DezeSpeedOverrideOptions(
     top->addStretch(1);
     column->addLayout(top);
     expanded_.follow(this, [this] { rebuild(); });
+    // A search that opens the options while the card is open sets the flag the card re-reads.
+    followCardWhenShown(*this, [this] {
+        if (expanded_.get() != shownOpen_)
+            rebuild();
+    });
     rebuild();
 }
 
@@ -91,6 +97,7 @@ void DezeSpeedOverrideOptions::rebuild()
 {
     ++revision_;
     const bool open = expanded_.get();
+    shownOpen_ = open;
     // The chevron, then the gauge, as one icon of the header button.
     const QPixmap chevron = symbol(open ? u"chevron.down"_s : u"chevron.right"_s, *header_, 10);
     const QPixmap gauge

@@ -35,6 +35,8 @@ private:
     QToolButton* header_;
     QWidget* table_ = nullptr;
     int revision_ = 0;
+    // Whether the options were open when last shown.
+    bool shownOpen_ = false;
 };
 
 } // namespace deze::settings

@@ -20,7 +20,12 @@ public:
 signals:
     void valueMoved(double value);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Where it was painted is said in the Settings log, named after its row (its parent).
+    bool noted_ = false;
     double minimum_;
     double maximum_;
     double step_;

@@ -51,10 +51,11 @@ MediaAreaSettingsSheet::MediaAreaSettingsSheet(Inputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs))
 {
     setObjectName(u"mediaAreaSettingsSheet"_s);
-    setFixedWidth(520);
+    // The sheet that hosts it is 520 wide and pads it 20 all round.
+    setFixedWidth(480);
     AppModel& model = inputs_.model;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
     auto* header = new QHBoxLayout;

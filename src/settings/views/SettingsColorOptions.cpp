@@ -4,8 +4,11 @@
 #include "appearance/Glyphs.h"
 #include "appearance/HexColors.h"
 #include "model/AppModel.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsPalette.h"
+#include "settings/views/FollowCard.h"
 #include "settings/views/TabChrome.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -127,6 +130,7 @@ SettingsColorOptions::SettingsColorOptions(AppModel& model, bool& expanded, QWid
 
     header_ = new QToolButton(this);
     header_->setObjectName(u"settingsColorsHeader"_s);
+    shell::notePaintsOf(*header_, lcSettings());
     header_->setAutoRaise(true);
     header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header_->setText(u"Settings Menu Colors"_s);
@@ -142,6 +146,8 @@ SettingsColorOptions::SettingsColorOptions(AppModel& model, bool& expanded, QWid
     body_ = new QWidget(this);
     column->addWidget(body_);
     buildRows();
+    // A search that opens the group while its card is open sets the flag the card re-reads.
+    followCardWhenShown(*this, [this] { refresh(); });
 
     // One redraw for any of the ten settings the section shows.
     connect(&model_, &AppModel::settingChanged, this, [this](SettingId changed) {
@@ -187,6 +193,7 @@ QWidget* SettingsColorOptions::colorRow(int index)
     const ColorRowText& text = colorRows()[static_cast<std::size_t>(index)];
     auto* row = new QWidget(body_);
     row->setObjectName(u"settingsColorRow."_s + text.label);
+    shell::notePaintsOf(*row, lcSettings());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

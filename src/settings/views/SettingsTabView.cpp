@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabRequests.h"
@@ -59,7 +60,8 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)), state_(inputs_.state)
 {
     setObjectName(u"settingsTabView"_s);
-    setMinimumSize(980, 720);
+    // Its cards scroll: the header, the permissions row and the card list fit a short window.
+    setMinimumSize(980, 400);
     AppModel& model = inputs_.header.model;
     tabRequests_ = new SettingsTabRequests(
         { .state = state_, .model = model, .scheduler = inputs_.scheduler, .showPresetsChooser = inputs_.showPresetsChooser });
@@ -106,7 +108,10 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     column_->addStretch(1);
     scroll_->setWidget(page_);
     grid->addWidget(scroll_, 0, 0);
-    auto* caption = new QLabel(u"Trackpad scroll with 2-finger swipe"_s, scrollHolder);
+    auto* caption = new QLabel(inputs_.header.model.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"Trackpad scroll with 2-finger swipe"_s
+            : u"Touchpad scroll with 2-finger swipe"_s,
+        scrollHolder);
     caption->setObjectName(u"scrollCaption"_s);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont small = caption->font();
@@ -119,6 +124,9 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     caption->setPalette(palette);
     caption->setContentsMargins(0, 3, 0, 0);
     grid->addWidget(caption, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    // A hint for the page's top: scrolled away from it, the caption would lie over a row.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, caption,
+        [caption](int value) { caption->setVisible(value == 0); });
     outer->addWidget(scrollHolder, 1);
 
     shownDeveloper_ = state_.developerOptionsExpanded;
@@ -260,6 +268,7 @@ void SettingsTabView::showDeveloperSection()
 void SettingsTabView::lightRows()
 {
     for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>()) {
+        row->fadeOn(inputs_.clock, inputs_.scheduler);
         const bool wasLit = row->isHighlighted();
         if (row->targetID() == SettingsTabRequests::mediaAreaRow && state_.highlightMediaAreaRow)
             row->setSelectedID(row->targetID());
@@ -297,6 +306,9 @@ void SettingsTabView::presentSheet(bool& flag, const SettingsTabSheets::Builder&
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(sheet);
+    // The sheet is as high as its content, also after the content grows or shrinks (a type with
+    // fewer rows leaves no empty band).
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     const bool padded = width > 0;
     layout->setContentsMargins(padded ? 20 : 0, padded ? 20 : 0, padded ? 20 : 0, padded ? 20 : 0);
     QPointer<QDialog> guard(sheet);

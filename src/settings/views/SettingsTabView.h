@@ -18,6 +18,7 @@ class QVBoxLayout;
 class QVariantAnimation;
 
 namespace deze::platform {
+class Clock;
 class Scheduler;
 }
 namespace deze::shell {
@@ -64,6 +65,8 @@ public:
         shell::Requests& requests;
         SettingsTabState& state;
         platform::Scheduler& scheduler;
+        // The highlights' fade runs on it.
+        const platform::Clock& clock;
         ApplicationCardServices application;
         SettingsCardContents cards;
         SettingsTabSheets sheets;

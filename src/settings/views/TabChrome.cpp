@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "settings/SettingsLog.h"
 #include "settings/views/SettingsPaletteScope.h"
+#include "shell/views/FocusFrame.h"
 
 #include <QApplication>
 
@@ -28,7 +29,9 @@ constexpr int glyphTitleGap = 6;
 QColor primaryColor(const QWidget* widget)
 {
     const SettingsPalette palette = settingsPaletteOf(widget);
-    return palette.text.value_or(widget->palette().color(QPalette::WindowText));
+    // The active colours also for a disabled tab, whose look is its faint ink: the disabled text
+    // colour would tint its ground unlike the others'.
+    return palette.text.value_or(widget->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 QColor withAlpha(QColor color, double alpha)
@@ -52,6 +55,8 @@ FolderTabButton::FolderTabButton(const QString& text, QWidget* parent)
     setToolTip(text);
     setAccessibleName(text);
     setCursor(Qt::PointingHandCursor);
+    // Reached by the keyboard, not taken by a click: a clicked tab shows no focus frame.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void FolderTabButton::setSelected(bool selected)
@@ -155,6 +160,7 @@ void FolderTabButton::paintEvent(QPaintEvent*)
             Qt::AlignLeft | Qt::AlignVCenter, text());
         break;
     }
+    shell::paintFocusFrame(painter, *this, rect().adjusted(3, 3, -3, -3));
 }
 
 CombinedListGlyph::CombinedListGlyph(QWidget* parent) : QWidget(parent)
@@ -236,7 +242,8 @@ TabHeader::TabHeader(QWidget* title, QWidget* band, QWidget* parent) : QWidget(p
     auto* titleLayout = new QHBoxLayout(titleRow);
     titleLayout->setContentsMargins(18, 0, 18, 0);
     titleLayout->setSpacing(12);
-    titleLayout->addWidget(title, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    // The whole width: what a title row puts at its end lies at the header's trailing edge.
+    titleLayout->addWidget(title, 1, Qt::AlignVCenter);
     column->addWidget(titleRow);
     column->addWidget(new ThinDivider(this));
 

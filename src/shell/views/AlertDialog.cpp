@@ -322,6 +322,11 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     for (qsizetype i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(QString(titles.at(i)).replace(u'&', QStringLiteral("&&")), this);
         button->setAutoDefault(false);
+        if (alert.destructiveButton == i) {
+            QPalette red = button->palette();
+            red.setColor(QPalette::ButtonText, destructiveRed);
+            button->setPalette(red);
+        }
         notePaintsOf(*button, lcShell(), QStringLiteral("alertButton:") + titles.at(i));
         const int response = alertFirstButton + static_cast<int>(i);
         connect(button, &QPushButton::clicked, this, [this, response] {

@@ -24,6 +24,9 @@ class AlertDialog final : public QDialog {
 public:
     explicit AlertDialog(const Alert& alert, QWidget* parent = nullptr);
 
+    // The system red a destructive button's title is drawn in.
+    static inline const QColor destructiveRed { 0xff, 0x3b, 0x30 };
+
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     // The buttons of the choice rows, in order.
     const std::vector<QPushButton*>& choices() const { return choices_; }

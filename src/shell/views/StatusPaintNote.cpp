@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QList>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QWidget>
 
 namespace deze::shell {
@@ -39,18 +41,41 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &widget_)
+        if (watched != &widget_) {
+            // A scrolled page or a moved window carries the control along without painting it
+            // again (its pixels are moved): its new place is noted all the same, while any of it
+            // is in view; out of view it is forgotten until it is painted again.
+            if (event->type() == QEvent::Move && widget_.isVisible()) {
+                if (widget_.visibleRegion().isEmpty())
+                    note_.forget();
+                else
+                    note_.painted(widget_);
+            }
             return false;
-        if (event->type() == QEvent::Paint)
+        }
+        if (event->type() == QEvent::Paint) {
             note_.painted(widget_);
-        else if (event->type() == QEvent::Hide)
+            watchAncestors();
+        } else if (event->type() == QEvent::Hide) {
             note_.forget();
+        }
         return false;
     }
 
 private:
+    void watchAncestors()
+    {
+        for (QWidget* w = widget_.parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (!watched_.contains(w)) {
+                w->installEventFilter(this);
+                watched_.append(w);
+            }
+    }
+
     QWidget& widget_;
     StatusPaintNote note_;
+    // Removed with the filter when the control goes; an ancestor outlives its child.
+    QList<QPointer<QWidget>> watched_;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/views/TaskbarLocationPopUp.h"
 
+#include "shell/ShellLog.h"
 #include "shell/TaskbarLocation.h"
 
 #include <QMenu>
@@ -7,6 +8,8 @@
 #include <QPointer>
 
 namespace deze::shell {
+
+using namespace Qt::StringLiterals;
 
 TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options, QWidget* parent)
     : QPushButton(parent),
@@ -45,6 +48,14 @@ TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options
     }
     setMenu(menu_);
     selectCurrent();
+    // Which item the menu ticks, for a look from outside.
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        QStringList ticked;
+        for (const QAction* action : menu_->actions())
+            if (action->isChecked())
+                ticked.append(action->text());
+        qCDebug(lcShell).noquote() << "location menu ticks" << ticked.join(u", "_s);
+    });
 }
 
 void TaskbarLocationPopUp::setSelection(const QString& value)
@@ -59,9 +70,11 @@ void TaskbarLocationPopUp::selectCurrent()
     for (QAction* action : menu_->actions()) {
         if (action->data().typeId() == QMetaType::QString && action->data().toString() == selection_) {
             setText(action->text());
-            for (QAction* other : menu_->actions())
+            // One tick: the item shown, every other location item cleared.
+            for (QAction* other : menu_->actions()) {
                 other->setCheckable(!other->data().isNull());
-            action->setChecked(true);
+                other->setChecked(other == action);
+            }
             return;
         }
     }

@@ -14,7 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace deze::shell {
@@ -125,12 +127,24 @@ void WidgetAlerts::showBanner(const QString& message, const QString& symbolName,
 void WidgetAlerts::presentNoticeModal(const QString& title, const QString& message, int width, int height)
 {
     auto* content = new QWidget;
-    auto* layout = new QHBoxLayout(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(20, 20, 20, 20);
     auto* label = new QLabel(message, content);
+    label->setObjectName(QStringLiteral("noticeMessage"));
     label->setWordWrap(true);
-    layout->addWidget(label);
-    modals_.present(title, content, QSize(width, height));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(label, 1);
+    // A way out besides the title bar's close button; Return takes it.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), content);
+    ok->setObjectName(QStringLiteral("noticeOK"));
+    ok->setDefault(true);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    const QUuid id = modals_.present(title, content, QSize(width, height));
+    QObject::connect(ok, &QPushButton::clicked, content, [this, id] { modals_.close(id); });
+    ok->setFocus();
 }
 
 } // namespace deze::shell

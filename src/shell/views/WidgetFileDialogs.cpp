@@ -1,5 +1,6 @@
 #include "shell/views/WidgetFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -8,6 +9,12 @@ using namespace Qt::StringLiterals;
 namespace deze::shell {
 
 namespace {
+// Never the program's working folder, which means nothing to the user.
+QString startingFolder(const QString& named)
+{
+    return named.isEmpty() ? QDir::homePath() : named;
+}
+
 void bringFront(QFileDialog& dialog)
 {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -18,7 +25,7 @@ void bringFront(QFileDialog& dialog)
 
 std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel)
 {
-    QFileDialog dialog(nullptr, panel.title, panel.directory);
+    QFileDialog dialog(nullptr, panel.title, startingFolder(panel.directory));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog: a desktop's portal would run outside the program's modal loop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -58,7 +65,7 @@ std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel
 
 std::optional<QString> WidgetFileDialogs::chooseSaveFile(const SavePanel& panel)
 {
-    QFileDialog dialog(nullptr, panel.title);
+    QFileDialog dialog(nullptr, panel.title, startingFolder({}));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.selectFile(panel.suggestedName);

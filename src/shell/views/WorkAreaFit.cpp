@@ -40,6 +40,11 @@ public:
             if (awaitingFrame_ && window.frameGeometry() != window.geometry()) {
                 awaitingFrame_ = false;
                 fitIntoWorkArea(window, area_());
+            } else if (event->type() == QEvent::Resize && window.isVisible()) {
+                // A window that grows (a message row, a section opening) stays inside as well.
+                const QRect area = area_();
+                if (!area.isEmpty() && !area.contains(window.frameGeometry()))
+                    fitIntoWorkArea(window, area);
             }
             break;
         case QEvent::Hide:

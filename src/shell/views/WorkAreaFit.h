@@ -18,8 +18,9 @@ QRect workAreaAt(QPoint point);
 // way, and moved inside. An empty area changes nothing.
 void fitIntoWorkArea(QWidget& window, const QRect& area);
 
-// Does so whenever the window shows, and once more when the window manager has framed it (the
-// frame's size is known only then). `area` is asked each time.
+// Does so whenever the window shows, once more when the window manager has framed it (the
+// frame's size is known only then), and whenever it grows out of the area while shown. `area` is
+// asked each time.
 void keepInsideWorkArea(QWidget& window, std::function<QRect()> area);
 
 } // namespace deze::shell

@@ -26,4 +26,9 @@ void CommandReports::openHomebrewTab()
     requests_.openHomebrewTab();
 }
 
+void CommandReports::focusCustomButtonIconSlot()
+{
+    requests_.showIconsAt(customButtonIconRow);
+}
+
 } // namespace deze::startmenu

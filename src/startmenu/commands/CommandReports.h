@@ -20,6 +20,11 @@ public:
     void showCustomButtonMessage(const QString& message);
     void showCustomCommandsTab();
     void openHomebrewTab();
+    // The Icons & Colors tab at the Custom button's image slot, where its icon is changed.
+    void focusCustomButtonIconSlot();
+
+    // The Icons & Colors page's row of the Custom button's image.
+    static inline const QString customButtonIconRow = QStringLiteral("theme:customButtonIcon");
 
 private:
     shell::Alerts& alerts_;

@@ -156,9 +156,13 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
         QMetaObject::invokeMethod(
             this, [lists, id] { lists->removeStartFavoritesAsking({ id }); }, Qt::QueuedConnection);
     });
+    // A favorite of an application this desktop lacks has nothing to copy.
     if (favorite.kind != u"window")
-        add(u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s,
-            !lists ? std::function<void()>() : [lists, favorite] { (void)lists->addFavoriteToQuicklyLaunch(favorite); });
+        add(
+            u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s,
+            !lists || !r->available() ? std::function<void()>() : [lists, favorite] {
+                (void)lists->addFavoriteToQuicklyLaunch(favorite);
+            });
     add(u"Edit List"_s, u"pencil"_s, services_.editFavorites);
     return menu_;
 }

@@ -36,21 +36,26 @@ void StartMenuPainter::addShadow(QImage& source, const StartMenuShadow& shadow)
     shell::addDropShadow(source, shadow.color, shadow.radius, shadow.offset);
 }
 
+bool StartMenuPainter::surfacesBlend(const StartMenuLook& look)
+{
+    return look.compositing || (look.backgroundImage && look.backgroundImageOpacity > 0);
+}
+
 void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,
-    const StartMenuSurface& surface, const QColor& shaded, bool compositing)
+    const StartMenuSurface& surface, const QColor& shaded, bool blends)
 {
     using Kind = StartMenuSurface::Kind;
     switch (surface.kind) {
     case Kind::clear:
         return;
     case Kind::fill:
-        painter.fillPath(area, compositing ? withOpacity(surface.color, surface.opacity) : surface.color);
+        painter.fillPath(area, blends ? withOpacity(surface.color, surface.opacity) : surface.color);
         return;
     case Kind::glass:
     case Kind::dockGlass: {
         const bool tinted = surface.color.alpha() > 0 && surface.colorOpacity > 0;
-        if (!compositing) {
-            // Nothing blends the window with the desktop: the area's shaded colour, opaque.
+        if (!blends) {
+            // Nothing shows through: the area's shaded colour, opaque.
             painter.fillPath(area, shaded);
             if (tinted)
                 painter.fillPath(area, withOpacity(surface.color, surface.colorOpacity));
@@ -88,6 +93,12 @@ QImage StartMenuPainter::backgroundLayer(const StartMenuLook& look, double scale
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setClipPath(look.outline);
         const QRectF whole(QPointF(0, 0), size);
+        // Without a compositor nothing shows through the window, but an image drawn here shows
+        // through the surfaces over it: the frame starts from its opaque stand-in colour and the
+        // surfaces keep their own opacity.
+        const bool blends = surfacesBlend(look);
+        if (blends && !look.compositing)
+            p.fillPath(rectPath(whole), look.shaded[frameArea]);
         const auto image = [&] {
             if (!look.backgroundImage || look.backgroundImageOpacity <= 0)
                 return;
@@ -96,13 +107,11 @@ QImage StartMenuPainter::backgroundLayer(const StartMenuLook& look, double scale
             p.setOpacity(1);
         };
         if (look.imageAboveSurface) {
-            paintSurface(
-                p, rectPath(whole), look.surfaces[frameArea], look.shaded[frameArea], look.compositing);
+            paintSurface(p, rectPath(whole), look.surfaces[frameArea], look.shaded[frameArea], blends);
             image();
         } else {
             image();
-            paintSurface(
-                p, rectPath(whole), look.surfaces[frameArea], look.shaded[frameArea], look.compositing);
+            paintSurface(p, rectPath(whole), look.surfaces[frameArea], look.shaded[frameArea], blends);
         }
         p.setClipping(false);
         if (look.frame.outlineOpacity > 0) {
@@ -193,8 +202,8 @@ void StartMenuPainter::paint(QPainter& painter, const StartMenuLook& look)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setClipPath(look.outline);
     const StartMenuFrame& f = look.frame;
-    paintSurface(
-        painter, rectPath(f.header), look.surfaces[headerArea], look.shaded[headerArea], look.compositing);
+    const bool blends = surfacesBlend(look);
+    paintSurface(painter, rectPath(f.header), look.surfaces[headerArea], look.shaded[headerArea], blends);
     paintHeader(painter, look);
 
     // The body's shadow falls over the header: the shadow of its rectangle, less the rectangle.
@@ -214,11 +223,10 @@ void StartMenuPainter::paint(QPainter& painter, const StartMenuLook& look)
         s.fillRect(f.body, Qt::black);
     }
     painter.drawImage(QPointF(0, 0), shadow);
-    paintSurface(painter, rectPath(f.body), look.surfaces[bodyArea], look.shaded[bodyArea], look.compositing);
+    paintSurface(painter, rectPath(f.body), look.surfaces[bodyArea], look.shaded[bodyArea], blends);
+    paintSurface(painter, rectPath(f.listColumn), look.surfaces[listArea], look.shaded[listArea], blends);
     paintSurface(
-        painter, rectPath(f.listColumn), look.surfaces[listArea], look.shaded[listArea], look.compositing);
-    paintSurface(painter, rectPath(f.placesColumn), look.surfaces[placesArea], look.shaded[placesArea],
-        look.compositing);
+        painter, rectPath(f.placesColumn), look.surfaces[placesArea], look.shaded[placesArea], blends);
     painter.restore();
 }
 

@@ -45,8 +45,12 @@ struct StartMenuLook {
 class StartMenuPainter {
 public:
     static void paint(QPainter& painter, const StartMenuLook& look);
+    // `blends`: what lies under the area shows through it (the desktop through a compositor, or
+    // the background image); otherwise the surface is drawn opaque.
     static void paintSurface(QPainter& painter, const QPainterPath& area, const StartMenuSurface& surface,
-        const QColor& shaded, bool compositing);
+        const QColor& shaded, bool blends);
+    // Whether the surfaces keep their own opacity: with a compositor, or over a background image.
+    static bool surfacesBlend(const StartMenuLook& look);
     // `source` drawn behind itself as a shadow: its coverage in `color`, blurred by about `radius`
     // and moved by `offset`.
     static void addShadow(QImage& source, const StartMenuShadow& shadow);

@@ -5,7 +5,9 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/commands/CustomCommands.h"
@@ -16,6 +18,7 @@
 
 #include "platform/Scheduler.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,14 +129,25 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     entries_.push_back(new StartMenuSeparator(0, this));
     entries_.push_back(new StartMenuSeparator(0.4, this));
     const QList<Place> places = actions_.places();
+    // Without macOS's services there is no AirDrop, and iCloud Drive only where its folder is:
+    // the rows stay, off, with the reason.
+    const bool macOSServices = model_.desktopOffers(platform::DesktopFeature::MacOSServices);
     for (int i = 0; i < places.size(); ++i) {
         auto* row = addRow(u"place:"_s + places.at(i).title, places.at(i).title, u"folder"_s);
         connect(row, &QAbstractButton::clicked, this, [this, i] { placeClicked(i); });
+        if (!macOSServices && places.at(i).title == u"iCloud"_s && !QFileInfo::exists(places.at(i).path)) {
+            row->setEnabled(false);
+            row->setToolTip(shell::unavailable::iCloudDrive);
+        }
     }
     entries_.push_back(new StartMenuSeparator(0, this));
     entries_.push_back(new StartMenuSeparator(0.3, this));
     auto* airDrop = addRow(u"placesAirDrop"_s, u"AirDrop"_s, u"hand.tap"_s);
     connect(airDrop, &QAbstractButton::clicked, this, [this] { actions_.openAirDrop(); });
+    if (!macOSServices) {
+        airDrop->setEnabled(false);
+        airDrop->setToolTip(shell::unavailable::airDrop);
+    }
     auto* terminal = addRow(u"placesTerminal"_s, u"Terminal"_s, u"terminal"_s);
     connect(terminal, &QAbstractButton::clicked, this, [this] {
         actions_.openApplication(PlacesActions::terminalIdentifier);
@@ -230,8 +244,11 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
     if (!commands_)
         return;
     const bool open = customCommandsPopup() != nullptr;
-    if (!open && commands_->button().runCustomButton())
+    // The commands set to run by themselves run, and the menu goes, as after a command picked.
+    if (!open && commands_->button().runCustomButton()) {
+        view_.actions().dismiss();
         return;
+    }
     const SavedCommandList list = commands_->store().loadStartMenuSavedCommands();
     if (list.isEmpty()) {
         commands_->reports().showCustomCommandsTab();
@@ -247,6 +264,9 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
         .run =
             [this, commands, &scheduler](const StartMenuSavedCommand& command) {
                 closeCustomPopup();
+                // The menu goes first, so that what the command opens (or the keys it types)
+                // reaches the window the user works in.
+                view_.actions().dismiss();
                 // After the click is handled, as a click on the menu would be.
                 scheduler.post([commands, command] { commands->runner().runStartMenuSavedCommand(command); });
             },
@@ -368,11 +388,13 @@ void StartMenuPlacesColumn::refresh()
         QPainter painter(&face);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF fitted = QSizeF(picture->size()).scaled(QSizeF(24, 24), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF(15 - fitted.width() / 2, 15 - fitted.height() / 2), fitted), *picture);
+        painter.drawImage(
+            QRectF(QPointF(15 - fitted.width() / 2, 15 - fitted.height() / 2), fitted), *picture);
         painter.end();
         set(u"placesCustomCommand"_s, face);
     } else {
-        set(u"placesCustomCommand"_s, textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
+        set(u"placesCustomCommand"_s,
+            textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
     }
     set(u"placesSystemSettings"_s,
         withOpacity(Glyphs::image(u"gearshape.fill", 24, GlyphWeight::Regular, icon, scale), textOpacity));

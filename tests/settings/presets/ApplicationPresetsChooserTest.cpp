@@ -110,6 +110,12 @@ TEST_F(ChooserTest, AProposalAddsItsAnimationSentenceOnceAndASleekPresetItsPictu
     session().presetSelectionChanged(u"Top Glass"_s);
     session().presetSelectionChanged(u"Select"_s);
     EXPECT_EQ(dialog.findChildren<QWidget*>(u"preset-chooser-preview"_s).size(), 1);
+    // The close button in the secondary text colour.
+    const auto* close = dialog.findChild<QWidget*>(u"preset-chooser-close"_s);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(
+        close->palette().color(QPalette::ButtonText), dialog.palette().color(QPalette::PlaceholderText));
+    EXPECT_NE(close->palette().color(QPalette::ButtonText), dialog.palette().color(QPalette::ButtonText));
 }
 
 // The question before a location preset shows its changes and their preview below the texts.

@@ -133,6 +133,15 @@ TEST_F(CommandEditorsTest, TextEditorsTrimTheEndsAndStoreNothingEmpty)
     EXPECT_TRUE(shown(2).placedAsModalWindow);
 }
 
+// "Icon / Appearance" has no editor: it opens the Custom button's image slot and stores nothing.
+TEST_F(CommandEditorsTest, IconAppearanceOpensTheCustomButtonsImageSlot)
+{
+    editors.openStartMenuCommandEditor(Kind::iconAppearance);
+    EXPECT_EQ(requests.iconRows, QStringList { u"theme:customButtonIcon"_s });
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(stored().isEmpty());
+}
+
 // The settings pane list preselects the pane of the current value and locks the field; a value
 // that is no pane preselects the custom row, whose typed text is what is saved.
 TEST_F(CommandEditorsTest, SettingsPaneListPreselectsThePaneAndTheCustomRowTakesTheField)

@@ -30,6 +30,7 @@ struct Outcome {
     QStringList keys; // "code/flags" of each key down
     int commandsTab = 0;
     QStringList alerts;
+    QStringList iconRows; // the Icons & Colors rows brought forward
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -37,7 +38,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
     return out << "actions[" << o.actions.join(u"; "_s).toStdString() << "] detached["
                << o.detached.join(u"; "_s).toStdString() << "] keys[" << o.keys.join(u' ').toStdString()
-               << "] tab " << o.commandsTab << " alerts[" << o.alerts.join(u"; "_s).toStdString() << ']';
+               << "] tab " << o.commandsTab << " alerts[" << o.alerts.join(u"; "_s).toStdString()
+               << "] icons[" << o.iconRows.join(u' ').toStdString() << ']';
 }
 
 class CustomCommandRunnerTest : public SimModelFixture {
@@ -92,6 +94,7 @@ protected:
             if (posted.event.type == platform::SyntheticEvent::Type::KeyDown)
                 o.keys << u"%1/%2"_s.arg(posted.event.keyCode).arg(posted.event.flags, 0, 16);
         o.commandsTab = std::exchange(requests.commandsTabShown, 0);
+        o.iconRows = std::exchange(requests.iconRows, {});
         for (const auto& shown : alerts.shown)
             o.alerts << shown.alert.messageText + u": "_s + shown.alert.informativeText;
         alerts.shown.clear();
@@ -216,6 +219,8 @@ TEST_F(CustomCommandRunnerTest, EachKindRunsItsValueOrOpensTheCommandsTab)
         { u"Submenu"_s, u"x"_s, {} },
         { u"website"_s, u"example.com"_s, {} },
         { u"AppleScript"_s, u"tell application \"Finder\" to empty trash"_s, {} },
+        // Not a command: the Custom button's image slot, whatever the value.
+        { u"Icon / Appearance"_s, u"x"_s, { .iconRows = { u"theme:customButtonIcon"_s } } },
     };
     sim.processes.setMissing(u"/usr/bin/shortcuts"_s);
     for (const auto& c : cases) {

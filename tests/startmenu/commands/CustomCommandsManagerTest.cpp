@@ -216,6 +216,30 @@ TEST_F(CustomCommandsManagerTest, ChangesReloadAndThePickersFollow)
     EXPECT_EQ(page->addTarget(), std::nullopt);
 }
 
+// "Change Custom Button Icon" opens, on the next turn, the Icons & Colors tab at the Custom
+// button's image; nothing is stored.
+TEST_F(CustomCommandsManagerTest, ChangeCustomButtonIconOpensItsImageSlot)
+{
+    (void)store.loadStartMenuSavedCommands();
+    build();
+    const auto ids = [this] {
+        QStringList list;
+        for (const auto& command : store.loadStartMenuSavedCommands())
+            list.append(command.idString() + u' ' + command.type);
+        return list;
+    };
+    const QStringList before = ids();
+    auto* change = page->findChild<QPushButton*>(u"customCommandsChangeIcon"_s);
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    EXPECT_TRUE(requests.iconRows.isEmpty());
+    sim.clock.runDue();
+    EXPECT_EQ(requests.iconRows, QStringList { u"theme:customButtonIcon"_s });
+    EXPECT_EQ(ids(), before);
+    EXPECT_EQ(revisions, 0);
+}
+
 // Switching Automatically Run on asks on the next turn: Cancel stores nothing and leaves the box
 // off; confirmed it is on; off again forgets the ticks shown.
 TEST_F(CustomCommandsManagerTest, TheAutomaticRunSwitchConfirmsFirst)

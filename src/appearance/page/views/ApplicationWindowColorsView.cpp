@@ -3,18 +3,19 @@
 #include "appearance/AppearanceLog.h"
 #include "appearance/Glyphs.h"
 #include "appearance/OwnApplicationIcon.h"
+#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
-#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/views/ColorsPageRowViews.h"
 #include "appearance/page/views/WindowColorRow.h"
-#include "appearance/views/NotificationBadgeIconPicker.h"
-#include "appearance/views/TaskbarBackgroundImageManager.h"
-#include "shell/Requests.h"
 #include "appearance/views/HelpButton.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "model/AppModel.h"
+#include "shell/Requests.h"
+#include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
 
@@ -233,6 +234,7 @@ QWidget* ApplicationWindowColorsView::makeIntroRow()
     layout->addSpacing(8);
     saveLoadButton_ = new QToolButton(row);
     saveLoadButton_->setObjectName(u"iconsSaveLoadMenu"_s);
+    shell::notePaintsOf(*saveLoadButton_, lcAppearance());
     saveLoadButton_->setText(u"Save/Load"_s);
     saveLoadButton_->setIcon(glyphIcon(u"externaldrive", *this));
     saveLoadButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -458,13 +460,20 @@ void ApplicationWindowColorsView::rebuildRows()
     if (shown == shownRows_)
         return;
     shownRows_ = std::move(shown);
-    // As many rows as were made before, so the column does not jump back.
+    // As many rows as were made before, so the column does not jump back, and the row under the
+    // pointer where it was.
     const std::size_t keep = std::max<std::size_t>(next_, rowBatch);
+    shell::ScrollPlace place(*scroll_, [](const QWidget& row) {
+        const auto* frame = qobject_cast<const ColorsPageRowFrame*>(&row);
+        return frame ? frame->identity() : QString();
+    });
 
     while (columnLayout_->count() > 2) {
         QLayoutItem* item = columnLayout_->takeAt(1);
-        if (QWidget* w = item->widget())
+        if (QWidget* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     pending_.clear();
@@ -619,6 +628,7 @@ void ApplicationWindowColorsView::rebuildRows()
             return makeLaunchEntryRow(e, *page, actions, parent);
         });
     buildMoreRows(keep);
+    place.restore();
     if (highlighted_)
         setHighlighted(highlighted_, false);
 }

@@ -6,6 +6,7 @@
 #include "platform/PanelWindows.h"
 #include "platform/Screens.h"
 #include "shell/views/PanelWindow.h"
+#include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +63,11 @@ public:
         layout->addWidget(view_);
         panel_.shouldClose = [this, &controller] { return controller.windowShouldClose(this); };
         shell::makePanelWindow(panel_, platform::PanelKind::Utility, panels_);
+        // A message row that grows it moves it up rather than over the bar.
+        shell::keepInsideWorkArea(panel_, [&screens] {
+            const auto main = screens.mainScreen();
+            return main ? main->workArea.toAlignedRect() : QRect();
+        });
         panel_.adjustSize();
         if (const auto main = screens.mainScreen()) {
             const QRectF area = main->visibleFrame;

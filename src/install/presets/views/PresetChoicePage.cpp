@@ -2,6 +2,8 @@
 
 #include "install/presets/InstallationPresets.h"
 #include "install/presets/PresetDescriptionText.h"
+#include "install/presets/PresetPreviewPicture.h"
+#include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "install/presets/views/PresetPreviewPanel.h"
 #include "platform/Scheduler.h"
 #include "shell/Alerts.h"
@@ -12,6 +14,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -48,14 +53,25 @@ QRect flipped(int x, int bottom, int width, int height)
 
 } // namespace
 
+QImage InstallationTaskbarPreviewTarget::picture(const std::optional<QString>& preset) const
+{
+    const QString name = isPreset(preset) ? *preset : defaultPreset();
+    const QString file = pictureRoot + (name == topGlass ? u"/1.png"_s : u"/2.png"_s);
+    if (QImage given = QImageReader(file).read(); !given.isNull())
+        return given;
+    // No pictures of the other platform: the preset's own drawn preview.
+    const QStringList lines = installationPresetSettingLines(installationPresetLookupName(name));
+    return renderPresetPreview(
+        previewPictureSize, makePresetPreviewPicture(lines, name, std::nullopt, {}), 2);
+}
+
 void InstallationTaskbarPreviewTarget::selectionChanged(const InstallationPresetMenu& menu)
 {
     if (!isPreset(menu.selected))
         return;
     didChangeSelection = true;
-    const QString file = pictureRoot + (*menu.selected == topGlass ? u"/1.png"_s : u"/2.png"_s);
-    if (const QImage picture = QImageReader(file).read(); !picture.isNull() && imageView)
-        imageView->setPixmap(QPixmap::fromImage(picture));
+    if (const QImage shown = picture(menu.selected); !shown.isNull() && imageView)
+        imageView->setPixmap(QPixmap::fromImage(shown));
     if (onPresetSelected)
         onPresetSelected(*menu.selected);
 }
@@ -137,9 +153,21 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         heading.setBold(true);
         const QString headingText = u"Choose your free installation preset"_s;
         const int headingWidth = QFontMetrics(heading).horizontalAdvance(headingText) + 4;
-        const QRect row = flipped(0, 318, accessorySize.width(), 28);
+        // The demo box's label whole beside the menu: the page is made wider when the row would
+        // cut it.
+        const QFontMetrics plain(QApplication::font());
+        constexpr int popUpWidth = 185;
+        const QString boxTitle = u"Install Deze Sleek Classy Preset Demo"_s;
+        const QStyle* style = QApplication::style();
+        const int boxWidth = plain.horizontalAdvance(boxTitle) + style->pixelMetric(QStyle::PM_IndicatorWidth)
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 8;
+        const int boxX = headingWidth + 10 + popUpWidth + 10;
+        const int width = std::max(accessorySize.width(), boxX + boxWidth);
+        const QRect row = flipped(0, 318, width, 28);
 
-        shell::AlertAccessory accessory { .size = accessorySize, .fields = {}, .buttons = {} };
+        shell::AlertAccessory accessory {
+            .size = QSize(width, accessorySize.height()), .fields = {}, .buttons = {}
+        };
         shell::AlertAccessoryField title;
         title.kind = shell::AlertAccessoryField::Kind::Label;
         title.frame = QRect(row.x(), row.y(), headingWidth, row.height());
@@ -150,7 +178,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
 
         shell::AlertAccessoryField popUp;
         popUp.kind = shell::AlertAccessoryField::Kind::PopUp;
-        popUp.frame = QRect(title.frame.right() + 1 + 10, row.y() + 1, 185, row.height() - 2);
+        popUp.frame = QRect(title.frame.right() + 1 + 10, row.y() + 1, popUpWidth, row.height() - 2);
         popUp.items = titles;
         popUp.selected = current ? int(titles.indexOf(*current)) : -1;
         popUp.selectionChanged = [&](const QString& picked, shell::AlertAccessoryControls& controls) {
@@ -162,7 +190,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
 
         shell::AlertAccessoryField description;
         description.kind = shell::AlertAccessoryField::Kind::Label;
-        description.frame = flipped(0, 270, accessorySize.width(), 42);
+        description.frame = flipped(0, 270, width, 42);
         description.text = presetChoiceDescription(current);
         description.pointSize = shell::pointsAsPixels(12);
         description.maximumLines = 3;
@@ -170,17 +198,16 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
 
         shell::AlertAccessoryField host;
         host.kind = shell::AlertAccessoryField::Kind::ViewHost;
-        host.frame = flipped(0, 0, accessorySize.width(), 262);
+        host.frame = flipped(0, 0, width, 262);
         accessory.fields.push_back(host);
         alert.accessory = accessory;
 
-        const int boxX = popUp.frame.right() + 1 + 10;
-        alert.checkBoxes.push_back(shell::AlertCheckBox { .title = u"Install Deze Sleek Classy Preset Demo"_s,
+        alert.checkBoxes.push_back(shell::AlertCheckBox { .title = boxTitle,
             .checked = services.choice.demoPresetWanted,
             .enabled = true,
             .changing = {},
             .enabledWhileChecked = std::nullopt,
-            .frame = QRect(boxX, row.y(), accessorySize.width() - boxX, row.height()),
+            .frame = QRect(boxX, row.y(), width - boxX, row.height()),
             .toolTip = u"After install, Settings opens and the Sleek Classy preset is applied."_s });
 
         // The controls die with the alert; the deferred drop-open must not outlive them.

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -44,11 +45,16 @@ public:
     QPointer<QLabel> imageView;
     bool didChangeSelection = false;
     std::function<void(const QString& title)> onPresetSelected;
-    // Where the pictures "1.png" (for "Top Glass") and "2.png" (the others) lie.
+    // Where the pictures "1.png" (for "Top Glass") and "2.png" (the others) lie; where there are
+    // none, each preset's own drawn preview stands in.
     QString pictureRoot = QStringLiteral(":/deze");
+    // The drawn preview's size, in points (the window shows it 360 wide).
+    static constexpr QSize previewPictureSize { 360, 180 };
 
     // The menu's selection changed: a preset (not "Select") marks the change and shows its picture.
     void selectionChanged(const InstallationPresetMenu& menu);
+    // The picture of a preset; "Select" or none gives the default preset's.
+    QImage picture(const std::optional<QString>& preset) const;
 };
 
 struct PresetChoicePageServices {

@@ -154,10 +154,15 @@ ApplicationPresetsDialog::ApplicationPresetsDialog(PresetChooserModel& model, QW
     content_->setGeometry(0, contentHeight - 36 - 266, contentWidth, 266);
 
     auto* close = new QToolButton(this);
+    close->setObjectName(u"preset-chooser-close"_s);
     close->setText(u"×"_s);
     close->setAutoRaise(true);
     close->setFont(weighted(18, QFont::DemiBold));
     close->setToolTip(u"Close"_s);
+    // In the secondary text colour, as the caption is.
+    QPalette closeInk = close->palette();
+    closeInk.setColor(QPalette::ButtonText, closeInk.color(QPalette::PlaceholderText));
+    close->setPalette(closeInk);
     close->setGeometry(width() - 38, 8, 28, 26);
 
     const int y = height() - 16 - bottomRowHeight;

@@ -1,4 +1,5 @@
 #include "model/AppModel.h"
+#include "platform/Platform.h"
 #include "settings/AlternateAXList.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
@@ -10,6 +11,7 @@
 #include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/ExpertLowerRows.h"
 #include "shell/views/StatusPaintNote.h"
+#include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
 
 #include <QCheckBox>
@@ -73,7 +75,9 @@ void blacklistEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerRow
             row->setEnabled(bool(remove));
             rows->addWidget(row);
         }
-        entries->setHidden(rows->isEmpty());
+        // By the rows made, not by the layout: rows added to a shown list are still hidden until
+        // the layout shows them, and a list hidden for that would stay hidden.
+        entries->setHidden(rows->count() == 0);
     };
     in.model.onChange(setting::blacklist, entries, build);
     build();
@@ -205,14 +209,16 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
     AppModel& model = in.model;
-    auto build = [&model, entries, rows] {
+    platform::Workspace* workspace = in.tracking ? &in.tracking->platform().workspace : nullptr;
+    auto build = [&model, workspace, entries, rows] {
         clearRows(*rows);
         for (const QString& entry : model.alternateAXIdentifierApps()) {
             auto* row = new QWidget(entries);
             row->setObjectName(u"alternateAXEntry:"_s + entry);
+            shell::notePaintsOf(*row, lcSettings());
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* name = new QLabel(alternateAXAppDisplayName(model, entry), row);
+            auto* name = new QLabel(alternateAXAppDisplayName(model, entry, workspace), row);
             name->setObjectName(u"entryText"_s);
             name->setTextFormat(Qt::PlainText);
             layout->addWidget(name, 0, Qt::AlignVCenter);
@@ -227,7 +233,9 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
             layout->addWidget(remove, 0, Qt::AlignVCenter);
             rows->addWidget(row);
         }
-        entries->setHidden(rows->isEmpty());
+        // By the rows made, not by the layout: rows added to a shown list are still hidden until
+        // the layout shows them, and a list hidden for that would stay hidden.
+        entries->setHidden(rows->count() == 0);
     };
     model.onChange(setting::alternateAXIdentifierApps, entries, build);
     // A listed application that starts or quits shows its name or its identifier.

@@ -11,6 +11,7 @@
 #include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
 #include "settings/views/cards/CardRowLayout.h"
+#include "shell/views/FocusFrame.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -77,6 +78,7 @@ void CenterArrowGlyphTile::paintEvent(QPaintEvent*)
         break;
     }
     }
+    shell::paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)

@@ -6,11 +6,16 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsLog.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/views/TabChrome.h"
 #include "settings/views/launchlist/LaunchAddMenu.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
+#include "shell/views/ScrollPlace.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -21,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +72,13 @@ public:
     {
         setFixedSize(26, 26);
     }
+    void setImage(QImage image)
+    {
+        if (image.cacheKey() == image_.cacheKey())
+            return;
+        image_ = std::move(image);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -109,10 +122,11 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     titleRow->addWidget(new appearance::HelpButton(u"Quickly Launch & Favorites"_s, requests_));
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
+    const bool finder = model_.desktopOffers(platform::DesktopFeature::Finder);
     auto* explanation
         = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
-                     u"chooses where new items go; dragging files in from Finder asks. Custom icons "
-                     u"(Change Icon…) are shared by both."_s);
+                     u"chooses where new items go; dragging files in from %1 asks. Custom icons "
+                     u"(Change Icon…) are shared by both."_s.arg(shell::words::fileManager(finder)));
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);
@@ -184,9 +198,27 @@ QWidget* LaunchAllItemsView::row(const QString& id) const
     return nullptr;
 }
 
+const LaunchEntry* LaunchAllItemsView::entryOf(const QString& id) const
+{
+    const auto it = std::ranges::find_if(entries_, [&](const LaunchEntry& e) { return e.id == id; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
 void LaunchAllItemsView::rebuild()
 {
     QList<LaunchEntry> entries = launchEntries_.launchEntries();
+    // The same rows in the same order (a tick changes one row's boxes): each row shows its entry
+    // again where it is, so nothing under the pointer moves.
+    if (entries.size() == entries_.size()
+        && std::ranges::equal(
+            entries, entries_, [](const LaunchEntry& a, const LaunchEntry& b) { return a.id == b.id; })) {
+        entries_ = std::move(entries);
+        for (qsizetype i = 0; i < entries_.size(); ++i)
+            showEntry(*rowWidgets_[i], entries_[i]);
+        return;
+    }
+    // Rows come or go: the list stays where the user left it.
+    shell::ScrollPlace place(*scroll_);
     for (QWidget* w : std::as_const(rowWidgets_)) {
         // A tick box may still be in its own signal: the old rows go on a later turn.
         rows_->removeWidget(w);
@@ -200,12 +232,35 @@ void LaunchAllItemsView::rebuild()
         rows_->insertWidget(int(i), r);
         rowWidgets_.append(r);
     }
+    place.restore();
+}
+
+void LaunchAllItemsView::showEntry(QWidget& row, const LaunchEntry& entry)
+{
+    if (auto* icon = row.findChild<EntryIcon*>())
+        icon->setImage(entry.iconLoader ? entry.iconLoader() : QImage());
+    if (auto* name = row.findChild<QLabel*>(u"name"_s))
+        name->setText(entry.name);
+    if (auto* detail = row.findChild<QLabel*>(u"detail"_s)) {
+        detail->setText(detail->fontMetrics().elidedText(entry.detail, Qt::ElideMiddle, 420));
+        detail->setToolTip(entry.detail);
+    }
+    const auto tick = [&](const QString& name, bool on, bool enabled) {
+        if (auto* box = row.findChild<QCheckBox*>(name)) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(on);
+            box->setEnabled(enabled);
+        }
+    };
+    tick(u"quicklyLaunchBox"_s, entry.inQuicklyLaunch, entry.canQuicklyLaunch);
+    tick(u"favoritesBox"_s, !entry.favoriteIDs.isEmpty(), entry.canFavorite);
 }
 
 QWidget* LaunchAllItemsView::makeRow(const LaunchEntry& entry)
 {
     auto* r = new EntryRow;
     r->setObjectName(u"launchEntry:"_s + entry.id);
+    shell::notePaintsOf(*r, lcSettings());
     r->setFixedHeight(40);
     auto* h = new QHBoxLayout(r);
     h->setContentsMargins(8, 0, 8, 0);
@@ -214,6 +269,7 @@ QWidget* LaunchAllItemsView::makeRow(const LaunchEntry& entry)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* name = new QLabel(entry.name);
+    name->setObjectName(u"name"_s);
     texts->addWidget(name);
     auto* detail = new QLabel;
     detail->setObjectName(u"detail"_s);
@@ -233,12 +289,18 @@ QWidget* LaunchAllItemsView::makeRow(const LaunchEntry& entry)
     fav->setObjectName(u"favoritesBox"_s);
     fav->setChecked(!entry.favoriteIDs.isEmpty());
     fav->setEnabled(entry.canFavorite);
+    shell::notePaintsOf(*ql, lcSettings(), u"quicklyLaunchBox:"_s + entry.id);
     h->addWidget(ql);
     h->addWidget(fav);
-    connect(ql, &QCheckBox::toggled, this,
-        [this, entry](bool on) { launchEntries_.setLaunchEntryQuicklyLaunch(entry, on); });
-    connect(fav, &QCheckBox::toggled, this,
-        [this, entry](bool on) { launchEntries_.setLaunchEntryFavorite(entry, on); });
+    // The entry as the row shows it now: a row kept through a change shows the newer one.
+    connect(ql, &QCheckBox::toggled, this, [this, id = entry.id](bool on) {
+        if (const LaunchEntry* shown = entryOf(id))
+            launchEntries_.setLaunchEntryQuicklyLaunch(*shown, on);
+    });
+    connect(fav, &QCheckBox::toggled, this, [this, id = entry.id](bool on) {
+        if (const LaunchEntry* shown = entryOf(id))
+            launchEntries_.setLaunchEntryFavorite(*shown, on);
+    });
 
     r->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(r, &QWidget::customContextMenuRequested, this, [this, r, id = entry.id](const QPoint& at) {
@@ -260,7 +322,8 @@ QMenu* LaunchAllItemsView::rowContextMenu(const QString& id)
     connect(menu_->addAction(glyph(*this, u"photo"_s), u"Change Icon…"_s), &QAction::triggered, this,
         [this, id] { controller_.requestAppIconsFocus(u"ql-local:"_s + id); });
     if (entry.path)
-        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s), u"Show in Finder"_s),
+        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s),
+                    shell::words::showInFileManager(model_.desktopOffers(platform::DesktopFeature::Finder))),
             &QAction::triggered, this,
             [this, path = *entry.path] { launchEntries_.revealInFileManager(path); });
     menu_->addSeparator();

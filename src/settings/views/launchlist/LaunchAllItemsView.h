@@ -70,6 +70,9 @@ protected:
 
 private:
     QWidget* makeRow(const LaunchEntry& entry);
+    // A kept row shows `entry` again: its icon, texts and boxes.
+    void showEntry(QWidget& row, const LaunchEntry& entry);
+    const LaunchEntry* entryOf(const QString& id) const;
 
     AppModel& model_;
     LaunchListWindowController& controller_;

@@ -455,6 +455,8 @@ void SettingsSearchSheet::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, [this] {
         field_->setFocus(Qt::OtherFocusReason);
+        // The last query shows selected: what is typed now replaces it rather than running on.
+        field_->selectAll();
         opening_.state().settingsSearchFieldFocused = true;
     });
 }

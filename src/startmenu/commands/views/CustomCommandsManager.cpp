@@ -5,14 +5,20 @@
 #include "appearance/views/TabCloseButton.h"
 #include "platform/Defaults.h"
 #include "platform/Scheduler.h"
+#include "shell/Requests.h"
+#include "shell/views/ScrollPlace.h"
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/SunkenLine.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandEditingFlows.h"
+#include "startmenu/commands/CommandReports.h"
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
+#include "startmenu/commands/MacOnlyCommands.h"
 #include "startmenu/commands/SavedCommandStore.h"
-#include "startmenu/StartMenuLog.h"
-#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +175,7 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     page->addWidget(empty_);
 
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setObjectName(u"customCommandsScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -293,7 +300,7 @@ QWidget* CustomCommandsManager::buildPresetRow()
     preset->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     preset->setPopupMode(QToolButton::InstantPopup);
     auto* presets = new QMenu(preset);
-    presets->addAction(icon(u"folder.badge.gearshape"_s), u"Finder Options"_s, this,
+    presets->addAction(icon(u"folder.badge.gearshape"_s), in_.store.finderOptionsSubmenu().name, this,
         [this] { changeThenReload([this] { in_.flows.addFinderOptions(); }); });
     preset->setMenu(presets);
     row->addWidget(preset);
@@ -316,8 +323,11 @@ QWidget* CustomCommandsManager::buildPresetRow()
     auto* changeIcon = new QPushButton(icon(u"command.circle"_s), u"Change Custom Button Icon"_s);
     changeIcon->setObjectName(u"customCommandsChangeIcon"_s);
     changeIcon->setFlat(true);
-    // The Custom button's icon slot lives on the Icons & Colors page, which this build lacks.
-    changeIcon->setEnabled(false);
+    // After the click: the Settings window switches to the Icons & Colors tab.
+    connect(changeIcon, &QPushButton::clicked, this, [this] {
+        in_.scheduler.post(
+            [&requests = in_.requests] { requests.showIconsAt(CommandReports::customButtonIconRow); });
+    });
     row->addWidget(changeIcon);
     return holder;
 }
@@ -438,6 +448,10 @@ void CustomCommandsManager::showCommands()
 {
     fillTargetPicker();
     empty_->setVisible(commands_.isEmpty());
+    // The list stays where the user left it: rows are known by their command.
+    std::optional<shell::ScrollPlace> place;
+    if (scroll_)
+        place.emplace(*scroll_, [](const QWidget& row) { return row.property("commandId").toString(); });
     while (QLayoutItem* item = rows_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -460,6 +474,8 @@ void CustomCommandsManager::showCommands()
             rows_->addWidget(commandRow(child, children, 28));
     }
     rows_->addStretch(1);
+    if (place)
+        place->restore();
 }
 
 QWidget* CustomCommandsManager::commandRow(
@@ -484,7 +500,21 @@ QWidget* CustomCommandsManager::commandRow(
     auto* name = new QLabel(entry.name);
     name->setObjectName(u"customCommandName"_s);
     name->setFont(scaled(name->font(), 1.0, QFont::Medium));
-    texts->addWidget(name);
+    if (!submenu && !in_.store.desktopOffers(platform::DesktopFeature::MacCommands)
+        && macOnlyNeed(entry).has_value()) {
+        // It stays editable here; the Start Menu shows it disabled and never runs it.
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(name);
+        auto* mark = secondary(shell::unavailable::macOnlyMark);
+        mark->setObjectName(u"customCommandMacOnly"_s);
+        mark->setToolTip(shell::unavailable::macOnlyCommand);
+        line->addWidget(mark);
+        line->addStretch(1);
+        texts->addLayout(line);
+    } else {
+        texts->addWidget(name);
+    }
     auto* subtitle = secondary(submenu ? u"Submenu · %1 commands"_s.arg(entry.children ? entry.children->size() : 0)
                                        : entry.type);
     subtitle->setObjectName(u"customCommandSubtitle"_s);
@@ -496,7 +526,9 @@ QWidget* CustomCommandsManager::commandRow(
         auto* admin = new QCheckBox;
         admin->setObjectName(u"customCommandAdmin"_s);
         admin->setIcon(icon(u"lock"_s));
-        admin->setToolTip(u"Run as administrator: macOS asks for your password"_s);
+        admin->setToolTip(in_.store.desktopOffers(platform::DesktopFeature::MacOSServices)
+                ? u"Run as administrator: macOS asks for your password"_s
+                : u"Run as administrator: pkexec asks for your password"_s);
         admin->setChecked(ticks_.isAdminTicked(entry.id));
         admin->setFixedWidth(38);
         connect(admin, &QCheckBox::toggled, this, [this, id = entry.id](bool on) { ticks_.setAdminTicked(id, on); });

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QMenu;
 class QVBoxLayout;
 
@@ -105,6 +106,7 @@ private:
     QCheckBox* autoRun_ = nullptr;
     QLabel* empty_ = nullptr;
     QWidget* rowsHolder_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QVBoxLayout* rows_ = nullptr;
     QHash<QString, QIcon> icons_;
 };

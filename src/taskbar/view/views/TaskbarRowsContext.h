@@ -136,6 +136,8 @@ struct TaskbarRowsContext {
     std::function<void(QRect)> onStartHover;
     // What the start button shows; none: its glyph alone.
     appearance::StartButtonFaces* startButtonFaces = nullptr;
+    // The theme image the start button was built with (its faces' key).
+    qint64 startThemeImageKey = 0;
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/TaskbarView.h"
 
 #include "appearance/OwnWindowTasks.h"
+#include "appearance/StartButtonFaces.h"
 
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
@@ -233,6 +234,8 @@ QRectF TaskbarView::appContainerBumpRect() const
 void TaskbarView::readSettings()
 {
     context_->settings = RowViewSettings::read(model_);
+    if (context_->startButtonFaces)
+        context_->startThemeImageKey = context_->startButtonFaces->themeImageKey();
     context_->backgroundImage
         = context_->commands ? context_->commands->taskbarBackgroundImage() : std::optional<QImage>();
     context_->magnificationOptions
@@ -293,16 +296,20 @@ void TaskbarView::replan()
     }
     const qint64 began = lcTaskbarTiming().isDebugEnabled() ? QDateTime::currentMSecsSinceEpoch() : 0;
     const RowViewSettings settingsBefore = context_->settings;
+    const qint64 startImageBefore = context_->startThemeImageKey;
     readSettings();
     const TaskbarContentPlan before = plan_;
     const LayoutCapture capture = context_->capture;
     rebuildPlan();
+    // The bar row's items read the settings and the start button's image when they are built: a
+    // changed one builds it again.
+    const bool barRowChanged
+        = context_->settings != settingsBefore || context_->startThemeImageKey != startImageBefore;
     // Only the entries changed (no setting, no other state, no drag): the rows keep what they
     // built and repaint only what moved or looks different; anything else draws everything again.
-    const bool entriesOnly = !std::exchange(wholeReplanPending_, false) && rowsBuilt_
-        && context_->settings == settingsBefore && !draggedTaskID_;
-    // The bar row's items read the settings when they are built: a changed one builds it again.
-    if (plan_ != before || !rowsBuilt_ || context_->settings != settingsBefore) {
+    const bool entriesOnly
+        = !std::exchange(wholeReplanPending_, false) && rowsBuilt_ && !barRowChanged && !draggedTaskID_;
+    if (plan_ != before || !rowsBuilt_ || barRowChanged) {
         rebuildRows(entriesOnly);
         placeChildren();
         if (began)

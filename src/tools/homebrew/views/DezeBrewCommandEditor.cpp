@@ -1,5 +1,6 @@
 #include "tools/homebrew/views/DezeBrewCommandEditor.h"
 
+#include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
 #include "tools/ToolsLog.h"
 
@@ -157,6 +158,7 @@ DezeBrewCommandEditor::DezeBrewCommandEditor(
     targetName_->setFont(styledFont(*targetName_, TextStyle::Headline));
     pane->addWidget(targetName_);
     auto* scroll = new QScrollArea(this);
+    cardsScroll_ = scroll;
     scroll->setObjectName(u"editorCards"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -269,6 +271,8 @@ void DezeBrewCommandEditor::rebuildPackages()
 void DezeBrewCommandEditor::rebuildCards()
 {
     targetName_->setText(displayName(target_));
+    // The cards stay where the user left them: known by their command.
+    shell::ScrollPlace place(*cardsScroll_);
     while (QLayoutItem* item = cards_->takeAt(0)) {
         // Out of the editor at once; deleted later, as the card's own Remove may be asking.
         if (QWidget* w = item->widget()) {
@@ -340,7 +344,7 @@ void DezeBrewCommandEditor::rebuildCards()
 
         auto* adminRow = new QHBoxLayout;
         adminRow->addSpacing(64);
-        auto* admin = new QCheckBox(u"Run as administrator (macOS asks for your password)"_s, card);
+        auto* admin = new QCheckBox(u"Run as administrator ("_s + actions_.administratorPrompt + u')', card);
         admin->setObjectName(u"cardAdmin"_s);
         admin->setIcon(consoleGlyph(u"lock", *admin));
         admin->setChecked(command.admin);
@@ -361,6 +365,7 @@ void DezeBrewCommandEditor::rebuildCards()
         cards_->addWidget(empty);
     }
     cards_->addStretch(1);
+    place.restore();
 }
 
 void DezeBrewCommandEditor::setTarget(const QString& key)

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QListWidget;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace deze::tools {
@@ -22,6 +23,8 @@ public:
     struct Actions {
         std::function<void()> listInstalled;
         std::function<void()> close;
+        // Who asks for an administrator command's password (DezeCommandConsole).
+        QString administratorPrompt = QStringLiteral("macOS asks for your password");
     };
 
     DezeBrewCommandEditor(DezeBrewCommandStore& store, QStringList packages, QString target, Actions actions,
@@ -58,6 +61,7 @@ private:
     QLabel* targetName_ = nullptr;
     QVBoxLayout* cards_ = nullptr;
     QWidget* cardsHost_ = nullptr;
+    QScrollArea* cardsScroll_ = nullptr;
     SymbolLabel* note_ = nullptr;
 };
 
