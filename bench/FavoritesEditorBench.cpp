@@ -107,9 +107,9 @@ void FavoritesEditorRebuild(benchmark::State& state)
     Editor editor;
     for (auto _ : state) {
         // One folder collapsed and opened again: two rebuilds of every row.
-        editor.view->toggleFolderCollapsed(QStringLiteral("favoriteFolder:0"));
+        editor.view->toggleFolder(QStringLiteral("favoriteFolder:0"));
         QApplication::processEvents();
-        editor.view->toggleFolderCollapsed(QStringLiteral("favoriteFolder:0"));
+        editor.view->toggleFolder(QStringLiteral("favoriteFolder:0"));
         QApplication::processEvents();
     }
 }

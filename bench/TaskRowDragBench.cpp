@@ -7,7 +7,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
-#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/TaskRowView.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "app/HeavyLoadProcess.h"
 
+#include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessScheduling.h"
 
@@ -7,14 +8,14 @@ namespace deze::app {
 
 bool HeavyLoadProcess::methodOneEffective(const platform::DefaultsDomain& defaults)
 {
-    return defaults.boolValue(QStringLiteral("expertOptimizeHeavyLoads")).value_or(false);
+    return AppModel::storedFormIn(defaults, SettingId::expertOptimizeHeavyLoads).toBool();
 }
 
 bool HeavyLoadProcess::methodTwoEffective(const platform::DefaultsDomain& defaults)
 {
     if (methodOneEffective(defaults))
         return false;
-    return defaults.boolValue(QStringLiteral("expertHeavyLoadMethodTwo")).value_or(true);
+    return AppModel::storedFormIn(defaults, SettingId::expertHeavyLoadMethodTwo).toBool();
 }
 
 void HeavyLoadProcess::applyHeavyLoadProcessSettings(bool methodOneEffective, bool methodTwoEffective)

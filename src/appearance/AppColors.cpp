@@ -27,10 +27,9 @@ std::optional<QString> effectiveTaskColorName(const AppModel& model, const QStri
     if (currentWorkspaceNonDesktop)
         for (const auto& task : model.managedWorkspaceTasks())
             if (task.isDesktopSpace) {
-                const auto tables = model.workspaceTemporaryColorTables();
-                if (const auto table = tables.constFind(task.id); table != tables.constEnd())
-                    if (const auto saved = table->constFind(taskID); saved != table->constEnd())
-                        return *saved;
+                const auto colors = model.workspaceTemporaryColorTables().value(task.id);
+                if (const auto saved = colors.constFind(taskID); saved != colors.constEnd())
+                    return *saved;
                 break;
             }
     if (applicationKey)

@@ -13,7 +13,7 @@ namespace deze::appearance {
 void seedAppearanceDefaults(AppModel& model)
 {
     auto& domain = model.defaultsDomain();
-    if (!domain.contains(u"defaultAppColors"_s)
+    if (!model.hasStoredValue(SettingId::defaultAppColors)
         && !domain.boolValue(u"didSeedDefaultAppColors"_s).value_or(false)) {
         model.set(setting::defaultAppColors, builtInDefaultAppColors());
         model.persist(SettingId::defaultAppColors);
@@ -40,9 +40,8 @@ void removeSettings(AppModel& model, std::span<const SettingId> ids)
     // stored domain holds none of them.
     for (SettingId id : ids)
         model.resetSetting(id);
-    auto& domain = model.defaultsDomain();
     for (SettingId id : ids)
-        domain.remove(QString(settingInfo(id).key));
+        model.removeStoredValue(id);
 }
 
 } // namespace
@@ -62,13 +61,13 @@ void resetAppearanceDefaults(AppModel& model)
     removeSettings(model, ownKeySettingsToRemove);
     model.defaultsDomain().remove(u"allWindowsTabColor"_s);
     model.restoreDefaultSettings();
+    // Written even where they were at these values already, so the file holds them.
     model.set(setting::batteryHighThreshold, 60);
     model.set(setting::batteryMidThreshold, 20);
     model.set(setting::noOverflowSeparatorLine, false);
-    auto& domain = model.defaultsDomain();
-    (void)domain.setValue(u"batteryHighThreshold"_s, qlonglong(60));
-    (void)domain.setValue(u"batteryMidThreshold"_s, qlonglong(20));
-    (void)domain.setValue(u"noOverflowSeparatorLine"_s, false);
+    for (const SettingId id : { SettingId::batteryHighThreshold, SettingId::batteryMidThreshold,
+             SettingId::noOverflowSeparatorLine })
+        model.persist(id);
 }
 
 } // namespace deze::appearance

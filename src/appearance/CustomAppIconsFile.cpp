@@ -1,14 +1,10 @@
 #include "appearance/CustomAppIconsFile.h"
 
+#include "platform/LocalFiles.h"
 #include "platform/OutsideFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::appearance {
 
@@ -22,19 +18,7 @@ QString CustomAppIconsFile::path() const
 
 bool CustomAppIconsFile::isReadOnly() const
 {
-    const QByteArray native = QFile::encodeName(path());
-    struct statx attributes { };
-    if (::statx(AT_FDCWD, native.constData(), AT_STATX_SYNC_AS_STAT, STATX_MODE, &attributes) != 0)
-        return false; // no file (or none we can see): nothing to protect
-    if ((attributes.stx_attributes_mask & STATX_ATTR_IMMUTABLE)
-        && (attributes.stx_attributes & STATX_ATTR_IMMUTABLE))
-        return true;
-    const bool haveMode = attributes.stx_mask & STATX_MODE;
-    const bool noWriteBit = haveMode && (attributes.stx_mode & 0222) == 0;
-    // The owner (or root) could give the bits back, but the user took them away on purpose.
-    if (::access(native.constData(), W_OK) != 0)
-        return true;
-    return noWriteBit;
+    return platform::isWriteProtected(path());
 }
 
 std::expected<void, QString> CustomAppIconsFile::write(const CustomAppIconManifest& manifest) const

@@ -4,6 +4,12 @@
 
 namespace deze::appearance {
 
+ModelReads PanelAppearance::reads()
+{
+    return { setting::useLightColorMode, setting::lightModeTextColor, setting::boldTaskbarText,
+        setting::textItemOpacity };
+}
+
 PanelAppearance::PanelAppearance(AppModel& model, QObject* parent)
     : QObject(parent), model_(model), context_(AppearanceContext::fromModel(model))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/AppearanceContext.h"
+#include "model/ModelReads.h"
 
 #include <QObject>
 
@@ -17,6 +18,9 @@ class PanelAppearance final : public QObject {
     Q_OBJECT
 public:
     explicit PanelAppearance(AppModel& model, QObject* parent = nullptr);
+
+    // What the context is made from: a view that keeps its ink reads it again after these.
+    static ModelReads reads();
 
     const AppearanceContext& context() const { return context_; }
 

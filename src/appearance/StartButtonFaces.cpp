@@ -31,6 +31,12 @@ QString resolvedPath(const QString& path)
 }
 } // namespace
 
+ModelReads StartButtonFaces::reads()
+{
+    return { setting::startIconChoice, setting::customStartIcon, setting::customStartImagePath,
+        setting::startImageGrayscale };
+}
+
 StartButtonFaces::StartButtonFaces(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services))
 {
@@ -143,8 +149,8 @@ void StartButtonFaces::resetStartButtonIcon()
     dropPreparedImages();
     // Written now rather than on the loop's next turn, so the two keys removed below stay gone.
     model.saveAllSettings();
-    model.defaultsDomain().remove(u"customStartImagePath"_s);
-    model.defaultsDomain().remove(u"customStartIcon"_s);
+    model.removeStoredValue(SettingId::customStartImagePath);
+    model.removeStoredValue(SettingId::customStartIcon);
 }
 
 } // namespace deze::appearance

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModelReads.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -43,6 +45,9 @@ public:
     };
 
     explicit StartButtonFaces(Services services, QObject* parent = nullptr);
+
+    // What the faces are made from (the custom images also, which are announced without an id).
+    static ModelReads reads();
 
     QString startButtonGlyph() const;
     // The glyph for a stored choice and custom text (the first character the user sees of it).

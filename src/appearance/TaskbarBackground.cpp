@@ -18,6 +18,13 @@ QColor withAlpha(QColor c, double alpha)
 
 } // namespace
 
+ModelReads TaskbarBackground::reads()
+{
+    return glassReads()
+        | ModelReads { setting::glassEffectStrength, setting::taskGlassTintStrength,
+              setting::dockGlassSurfaces, setting::glassEffectStyle, setting::interfaceBaseColor };
+}
+
 TaskbarBackground TaskbarBackground::of(const AppModel& model, double opacity, const QString& mode,
     const QString& storedColor, bool flipVertical, bool useTaskbarGradient)
 {

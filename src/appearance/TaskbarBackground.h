@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModelReads.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -35,6 +37,8 @@ struct TaskbarBackground {
     bool operator==(const TaskbarBackground&) const = default;
 
     // What the settings give for a surface of solid `opacity`, colour `mode` and `storedColor`.
+    // What `of` reads of the model besides its arguments.
+    static ModelReads reads();
     static TaskbarBackground of(const AppModel& model, double opacity, const QString& mode,
         const QString& storedColor, bool flipVertical, bool useTaskbarGradient);
 };

@@ -31,6 +31,16 @@ QColor TaskbarPalette::ink(const QColor& own) const
     return color;
 }
 
+ModelReads glassReads()
+{
+    return { setting::glassEffectEnabled, state::machineSpeedRevision };
+}
+
+ModelReads edgeColorReads()
+{
+    return glassReads() | ModelReads { setting::edgeColorMode, setting::edgeColor };
+}
+
 bool glassIsActive(const AppModel& model)
 {
     return model.speedOverriddenBool(u"glass", model.glassEffectEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/AppearanceContext.h"
+#include "model/ModelReads.h"
 
 #include <QColor>
 #include <QString>
@@ -39,5 +40,8 @@ QColor taskbarEdgeColor(const AppModel& model, const TaskbarPalette& palette);
 std::optional<QColor> edgeLayerColor(const AppModel& model, const TaskbarPalette& palette);
 // Whether glass is in effect after the machine-speed override.
 bool glassIsActive(const AppModel& model);
+// What glassIsActive reads, and what taskbarEdgeColor and edgeLayerColor read.
+ModelReads glassReads();
+ModelReads edgeColorReads();
 
 } // namespace deze::appearance

@@ -137,7 +137,7 @@ void InstallationDecision::freshInstall(std::function<void()> next)
             const QString chosen = handOver.chosenPreset;
             (void)defaults.setValue(installedTaskbarProfileKey, chosen);
             services_.model.set(setting::lastUsedTaskbarPreset, chosen);
-            (void)defaults.setValue(u"lastUsedTaskbarPreset"_s, chosen);
+            services_.model.persist(SettingId::lastUsedTaskbarPreset);
             const InstallRecord::Identity identity {
                 services_.platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {}
             };
@@ -175,9 +175,9 @@ void InstallationDecision::inPlaceUpgrade(std::function<void()> next)
         if (handOver.presetChanged) {
             const QString location = handOver.chosenPreset.startsWith(u"Top"_s) ? u"topL"_s : u"bottomL"_s;
             services_.model.set(setting::taskbarLocation, location);
-            (void)defaults.setValue(u"taskbarLocation"_s, location);
             services_.model.set(setting::lastUsedTaskbarPreset, handOver.chosenPreset);
-            (void)defaults.setValue(u"lastUsedTaskbarPreset"_s, handOver.chosenPreset);
+            services_.model.persist(SettingId::taskbarLocation);
+            services_.model.persist(SettingId::lastUsedTaskbarPreset);
             (void)defaults.synchronize();
         }
         (void)defaults.setValue(installedTaskbarProfileKey, kept);
@@ -212,7 +212,7 @@ void InstallationDecision::storeDockRestartChoice()
         return;
     const bool restart = services_.handOver.restartDock;
     services_.model.set(setting::restartDockOnStartup, restart);
-    (void)services_.defaults.setValue(u"restartDockOnStartup"_s, restart);
+    services_.model.persist(SettingId::restartDockOnStartup);
     (void)services_.defaults.synchronize();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/presets/InstallerPresetChoice.h"
+#include "install/InstallerPresetChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ struct InstallerHandOver {
     QStringList copiesToRemove; // the older copies ticked for removal
     bool registerQPAK = false;
     // The preset page's choice, among it whether the Sleek Classy demo preset is wanted.
-    presets::InstallerPresetChoice presetPage;
+    InstallerPresetChoice presetPage;
 };
 
 } // namespace deze::install

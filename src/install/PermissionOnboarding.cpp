@@ -18,13 +18,12 @@ template<SettingId I> void remove(AppModel& model, SettingKey<I> key, bool absen
 {
     model.set(key, absentValue);
     model.persist(I); // the write that the synchronisation below waits for
-    model.defaultsDomain().remove(QString(settingInfo(I).key));
+    model.removeStoredValue(I);
 }
 } // namespace
 
 PermissionOnboarding::PermissionOnboarding(AppModel& model, bool legacyPermissionReset)
-    : model_(model),
-      legacyReset_(legacyPermissionReset)
+    : model_(model), legacyReset_(legacyPermissionReset)
 { }
 
 bool PermissionOnboarding::usesNewPermissionOnboarding() const

@@ -1,9 +1,9 @@
 #include "install/Removals.h"
 
+#include "install/DezePermissionReset.h"
 #include "install/InstallLog.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
-#include "install/onboarding/DezePermissionReset.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"

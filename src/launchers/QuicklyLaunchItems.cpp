@@ -81,6 +81,18 @@ QImage emptyCanvas(int points, int pixels)
 
 } // namespace
 
+ModelReads QuicklyLaunchItems::reads()
+{
+    return { setting::quicklyLaunchSafari, setting::quicklyLaunchChrome, setting::quicklyLaunchFinder,
+        setting::quicklyLaunchPhotos, setting::quicklyLaunchTextEdit, setting::quicklyLaunchTerminal,
+        setting::quicklyLaunchPivo, setting::quicklyLaunchDesktop, setting::quicklyLaunchScreenshot,
+        setting::quicklyLaunchIconSize, setting::customQuicklyLaunchPaths,
+        setting::customQuicklyLaunchIconPaths, setting::customWebLaunchers, setting::customNewWindowLaunchers,
+        setting::quicklyLaunchOrder, setting::quicklyLaunchHiddenIDs, setting::quicklyLaunchFolders,
+        setting::quicklyLaunchLocalIcons, setting::iconQuality, setting::maximumCachedAppIcons,
+        setting::useDarkIcons, state::machineSpeedRevision };
+}
+
 QuicklyLaunchItems::QuicklyLaunchItems(
     AppModel& model, platform::Platform& platform, tracking::Tracking& tracking, QObject* parent)
     : QObject(parent), model_(model), platform_(platform), tracking_(tracking)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LauncherRecords.h"
+#include "model/ModelReads.h"
 
 #include <QHash>
 #include <QImage>
@@ -35,6 +36,10 @@ public:
 
     QuicklyLaunchItems(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         QObject* parent = nullptr);
+
+    // What the entries are made from (their icons also from the custom icons, which are
+    // announced without an id).
+    static ModelReads reads();
 
     // The visible row, built on first use and kept.
     const QList<QuicklyLaunchItem>& cachedQuicklyLaunchItems();

@@ -7,7 +7,6 @@
 #include "platform/Defaults.h"
 #include "tracking/actions/ApplicationOpening.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -115,11 +114,10 @@ QVariantMap QuicklyLaunchMaintenance::quicklyLaunchSettingsSnapshot()
 {
     model_.saveQuicklyLaunchSettings();
     model_.flushPendingWrites();
-    const auto& stored = model_.defaultsDomain();
     QVariantMap snapshot;
     for (const auto& key : quicklyLaunchSettingKeys())
-        if (const auto value = stored.value(key))
-            snapshot.insert(key, *value);
+        if (const auto id = settingForKey(key); id && model_.hasStoredValue(*id))
+            snapshot.insert(key, model_.storedForm(*id));
     return snapshot;
 }
 

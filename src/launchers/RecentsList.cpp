@@ -17,7 +17,7 @@ void RecentsList::clearRecents()
         return;
     model_.set(setting::recentWindowIDs, QStringList {});
     // Gone from the store too, so the next start begins with an empty list.
-    model_.defaultsDomain().remove(u"recentWindowIDs"_s);
+    model_.removeStoredValue(SettingId::recentWindowIDs);
 }
 
 } // namespace deze::launchers

@@ -61,11 +61,19 @@ void AppModel::recordIssue(const QString& message)
 
 void AppModel::announceChange()
 {
+    turnChanges_.addUnnamed();
+    scheduleChanged();
+}
+
+void AppModel::scheduleChanged()
+{
     if (pendingChanged_.isActive())
         return;
     pendingChanged_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
         pendingChanged_ = {};
-        emit changed();
+        // What the listeners change meanwhile is the next turn's.
+        const ModelChanges changes = std::exchange(turnChanges_, {});
+        emit changed(changes);
     });
 }
 
@@ -89,7 +97,8 @@ void AppModel::stateWasSet(StateId id, bool published)
     if (!published)
         return;
     emit stateChanged(id);
-    announceChange();
+    turnChanges_.add(id);
+    scheduleChanged();
 }
 
 void AppModel::settingWasSet(SettingId id)
@@ -127,7 +136,8 @@ void AppModel::settingWasSet(SettingId id)
         break;
     }
     emit settingChanged(id);
-    announceChange();
+    turnChanges_.add(id);
+    scheduleChanged();
 }
 
 void AppModel::writeKey(SettingId id)
@@ -142,6 +152,18 @@ void AppModel::writeKey(SettingId id)
 void AppModel::persist(SettingId id)
 {
     writeKey(id);
+    scheduleSync();
+}
+
+bool AppModel::hasStoredValue(SettingId id) const
+{
+    return domain_.contains(QString(settingInfo(id).key));
+}
+
+void AppModel::removeStoredValue(SettingId id)
+{
+    keptStored_.erase(id);
+    domain_.remove(QString(settingInfo(id).key));
     scheduleSync();
 }
 

@@ -2,6 +2,8 @@
 
 // moc cannot read the table files; it needs none of their content.
 #ifndef Q_MOC_RUN
+#include "model/ModelReadCheck.h"
+#include "model/ModelReads.h"
 #include "model/Settings.h"
 #include "model/State.h"
 #endif
@@ -16,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <source_location>
 
 namespace deze::platform {
 enum class DesktopFeature;
@@ -26,13 +29,16 @@ struct DefaultsOutsideChange;
 
 namespace deze {
 
+class ModelChanges;
+
 // The one model: every setting and every piece of live state, with their change announcements.
 // Main thread only.
 //
 // Reading:  model.barOpacity()                      (or model.get(setting::barOpacity))
 // Writing:  model.set(setting::barOpacity, 0.8)     (normalised, compared, stored by its writer)
 // Watching: model.onChange(setting::barOpacity, this, [..] { .. })   one setting or state member
-//           connect(&model, &AppModel::changed, ..)  once per event-loop turn after any change
+//           model.onChanges({ setting::barOpacity, state::runningApps }, this, [..] { .. })
+//                                              once per event-loop turn that changed what it reads
 class AppModel final : public QObject {
     Q_OBJECT
 
@@ -45,6 +51,7 @@ public:
 #define DEZE_SETTING_NAME(type, name)                                                                        \
     const type& name() const                                                                                 \
     {                                                                                                        \
+        noteRead(SettingId::name);                                                                           \
         return settings_.name;                                                                               \
     }
 #include "model/SettingNames.inc"
@@ -52,6 +59,7 @@ public:
 #define DEZE_STATE(type, name, initial, visibility)                                                          \
     const type& name() const                                                                                 \
     {                                                                                                        \
+        noteRead(StateId::name);                                                                             \
         return state_.name;                                                                                  \
     }
 #include "model/StateList.inc"
@@ -60,10 +68,12 @@ public:
 
     template<SettingId I> const typename SettingTraits<I>::Type& get(SettingKey<I>) const
     {
+        noteRead(I);
         return slotOf<I>(settings_);
     }
     template<StateId I> const typename StateTraits<I>::Type& get(StateKey<I>) const
     {
+        noteRead(I);
         return slotOf<I>(state_);
     }
 
@@ -88,8 +98,9 @@ public:
     }
 
     template<SettingId I, typename F>
-    QMetaObject::Connection onChange(SettingKey<I>, const QObject* context, F&& callback)
+    QMetaObject::Connection onChange(SettingKey<I> key, const QObject* context, F&& callback)
     {
+        readcheck::registerListener(context, ModelReads { key }, {});
         return connect(this, &AppModel::settingChanged, context,
             [callback = std::forward<F>(callback)](SettingId id) mutable {
                 if (id == I)
@@ -97,14 +108,42 @@ public:
             });
     }
     template<StateId I, typename F>
-    QMetaObject::Connection onChange(StateKey<I>, const QObject* context, F&& callback)
+    QMetaObject::Connection onChange(StateKey<I> key, const QObject* context, F&& callback)
     {
+        readcheck::registerListener(context, ModelReads { key }, {});
         return connect(this, &AppModel::stateChanged, context,
             [callback = std::forward<F>(callback)](StateId id) mutable {
                 if (id == I)
                     callback();
             });
     }
+
+#ifndef Q_MOC_RUN
+    // Once per turn of the event loop that changed something `reads` names (or announced a
+    // change without an id, unless `reads` leaves that out). The callback may take the turn's
+    // changes.
+    template<typename F>
+    QMetaObject::Connection onChanges(ModelReads reads, const QObject* context, F&& callback,
+        std::source_location where = std::source_location::current())
+    {
+        QString place;
+        if (readcheck::isOn()) {
+            place = QString::fromUtf8(where.file_name()) + u':' + QString::number(where.line());
+            readcheck::registerListener(context, reads, place);
+        }
+        return connect(this, &AppModel::changed, context,
+            [reads = std::move(reads), place = std::move(place), callback = std::forward<F>(callback)](
+                const ModelChanges& changes) mutable {
+                if (!changes.touches(reads))
+                    return;
+                const readcheck::ListenerScope checked(reads, place);
+                if constexpr (std::is_invocable_v<F&, const ModelChanges&>)
+                    callback(changes);
+                else
+                    callback();
+            });
+    }
+#endif
 
     // Counts every change of a setting or a state member: a reader that derives something from
     // the model may skip deriving it again while the count stands still.
@@ -120,6 +159,11 @@ public:
     void saveAllSettingsSoon();
     // Writes a setting that only its owner writes (task order, custom groups, recent windows, …).
     void persist(SettingId id);
+    // Whether the user defaults hold a value of the setting (a first start holds none).
+    bool hasStoredValue(SettingId id) const;
+    // Takes the setting's value out of the user defaults; the model keeps its value until the
+    // setting is read again (the next start reads its default).
+    void removeStoredValue(SettingId id);
     // Writes the Quickly Launch group at once.
     void saveQuicklyLaunchSettings();
     // Every setting back to its default, except the user's own lists (favorites, launchers,
@@ -133,6 +177,9 @@ public:
     // One setting back to its default; its writer stores it as any set does.
     void resetSetting(SettingId id);
     static QVariant defaultStoredForm(SettingId id);
+    // A setting's stored form as `domain` holds it, read as a model reads it (its default where
+    // there is none or it cannot be used): for the launch's steps that run before the model.
+    static QVariant storedFormIn(const platform::DefaultsDomain& domain, SettingId id);
     // Sets one setting from a stored form; false when the value is not usable for it.
     bool applyStoredForm(SettingId id, const QVariant& value);
     // Runs the writes that are waiting for the next turn of the event loop.
@@ -220,8 +267,9 @@ public:
 signals:
     void settingChanged(deze::SettingId id);
     void stateChanged(deze::StateId id);
-    // Once per event-loop turn after any published change: for views that simply redraw.
-    void changed();
+    // Once per event-loop turn after any published change, with what the turn changed; views
+    // listen through onChanges, to what they read.
+    void changed(const deze::ModelChanges& changes);
     // At once after every change the revision counts, published or not.
     void revised();
     // After restoreDefaultSettings, for the components that restart timers.
@@ -236,6 +284,17 @@ public:
     void announceChange();
 
 private:
+    static void noteRead(SettingId id)
+    {
+        if (readcheck::current) [[unlikely]]
+            readcheck::noteRead(id);
+    }
+    static void noteRead(StateId id)
+    {
+        if (readcheck::current) [[unlikely]]
+            readcheck::noteRead(id);
+    }
+
     struct SettingOps;
     static const std::array<SettingOps, settingCount>& settingOps();
 
@@ -247,6 +306,8 @@ private:
     void loadAllSettings();
     void migrateOlderSettings();
     void settingWasSet(SettingId id);
+    // The turn's `changed`, once, on the next turn.
+    void scheduleChanged();
     void stateWasSet(StateId id, bool published);
     void writeKey(SettingId id);
     void writeSaveAllKeys();
@@ -277,6 +338,7 @@ private:
     platform::MonotonicTime firstUnsavedChange_ {};
     bool saveAllPending_ = false;
     platform::ScopedTimer pendingChanged_;
+    ModelChanges turnChanges_;
     BackgroundWork backgroundWork_;
     NotificationCenter notifications_;
 };

@@ -12,11 +12,14 @@ using namespace Qt::Literals::StringLiterals;
 
 bool AppModel::speedOverriddenBool(QStringView item, bool own) const
 {
+    // The overrides follow the machine speed; their readers listen to its revision.
+    noteRead(StateId::machineSpeedRevision);
     return speedOverrides_.boolValue(item).value_or(own);
 }
 
 int AppModel::speedOverriddenInt(QStringView item, int own) const
 {
+    noteRead(StateId::machineSpeedRevision);
     if (auto v = speedOverrides_.intValue(item))
         return static_cast<int>(
             std::clamp<qint64>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -25,11 +28,13 @@ int AppModel::speedOverriddenInt(QStringView item, int own) const
 
 double AppModel::speedOverriddenDouble(QStringView item, double own) const
 {
+    noteRead(StateId::machineSpeedRevision);
     return speedOverrides_.doubleValue(item).value_or(own);
 }
 
 QString AppModel::speedOverriddenString(QStringView item, const QString& own) const
 {
+    noteRead(StateId::machineSpeedRevision);
     return speedOverrides_.stringValue(item).value_or(own);
 }
 

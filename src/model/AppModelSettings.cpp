@@ -18,6 +18,7 @@ struct AppModel::SettingOps {
     bool (AppModel::*apply)(const QVariant&);
     void (AppModel::*reset)();
     QVariant (*defaultForm)();
+    QVariant (*storedFormIn)(const platform::DefaultsDomain&);
 };
 
 namespace {
@@ -25,6 +26,19 @@ namespace {
 template<SettingId I> QVariant defaultFormOf()
 {
     return SettingCodec<typename SettingDefinition<I>::Type>::write(SettingDefinition<I>::defaultValue());
+}
+
+template<SettingId I> QVariant storedFormInDomain(const platform::DefaultsDomain& domain)
+{
+    using Traits = SettingDefinition<I>;
+    typename Traits::Type value = Traits::defaultValue();
+    const QString key(Traits::key);
+    if (const auto stored = domain.value(key)) {
+        ReadNotes notes;
+        if (auto read = readSetting<typename Traits::Type>(*stored, notes, key))
+            value = Traits::normalise(std::move(*read));
+    }
+    return SettingCodec<typename Traits::Type>::write(value);
 }
 
 } // namespace
@@ -91,7 +105,7 @@ const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
 #define DEZE_SETTING(type, name, key, def, normaliser, writer, presetRule, presetLabel)                      \
     { &AppModel::loadSetting<SettingId::name>, &AppModel::storedFormOf<SettingId::name>,                     \
         &AppModel::applyStoredFormOf<SettingId::name>, &AppModel::resetSetting<SettingId::name>,             \
-        &defaultFormOf<SettingId::name> },
+        &defaultFormOf<SettingId::name>, &storedFormInDomain<SettingId::name> },
 #include "model/SettingsAll.inc"
 #undef DEZE_SETTING
     } };
@@ -114,7 +128,8 @@ void AppModel::readOutsideChange(const platform::DefaultsOutsideChange& change)
         if (*id == SettingId::machineSpeedLevel)
             rebuildSpeedOverrides();
         emit settingChanged(*id);
-        announceChange();
+        turnChanges_.add(*id);
+        scheduleChanged();
     }
     if (change.conflictingKeys.isEmpty())
         return;
@@ -143,6 +158,11 @@ QVariant AppModel::storedForm(SettingId id) const
 QVariant AppModel::defaultStoredForm(SettingId id)
 {
     return settingOps()[static_cast<std::size_t>(id)].defaultForm();
+}
+
+QVariant AppModel::storedFormIn(const platform::DefaultsDomain& domain, SettingId id)
+{
+    return settingOps()[static_cast<std::size_t>(id)].storedFormIn(domain);
 }
 
 bool AppModel::applyStoredForm(SettingId id, const QVariant& value)

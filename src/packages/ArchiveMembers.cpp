@@ -1,16 +1,14 @@
 #include "packages/ArchiveMembers.h"
 
+#include "packages/ZipEntryModes.h"
 #include "packages/ZipLibrary.h"
+#include "platform/OutsideFiles.h"
 
 #include <QFile>
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::packages {
 
@@ -32,10 +30,10 @@ EntryKind entryKind(zip_t* archive, zip_uint64_t index, const QString& name)
     if (zipCalls().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return EntryKind::Other;
     if (system == ZIP_OPSYS_UNIX) {
-        const mode_t mode = attributes >> 16;
-        if (S_ISDIR(mode))
+        const ZipEntryType type = zipEntryTypeOfUnixMode(attributes >> 16);
+        if (type == ZipEntryType::folder)
             return EntryKind::Folder;
-        if ((mode & S_IFMT) != 0 && !S_ISREG(mode))
+        if (type == ZipEntryType::other)
             return EntryKind::Other;
     } else if (attributes & 0x10) { // the DOS folder flag
         return EntryKind::Folder;
@@ -58,30 +56,24 @@ bool isSafeName(const QString& name)
 
 std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QString& archivePath)
 {
-    // Opened once: the kind and size are checked on the descriptor libzip then reads.
-    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    // Opened once, through the door for outside files: the kind and size are checked on the
+    // descriptor libzip then reads.
+    const auto file = platform::openOutsideFile(archivePath, platform::OutsideFileKind::archive);
+    if (!file)
         return std::unexpected(PackError::NotAPackage);
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limits::packageBytes) {
-        ::close(fd);
-        return std::unexpected(PackError::NotAPackage);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    int error = 0;
-    if (!zipLibrary()) {
-        ::close(fd);
+    if (!zipLibrary())
         return std::unexpected(PackError::ArchiveFailed);
-    }
-    if (const auto declared = declaredZipEntries(fd); declared && *declared > limits::members) {
-        ::close(fd);
+    // A copy of its own for the look at the end record: the one libzip takes starts again at 0.
+    if (const auto declared = declaredZipEntries(file->duplicateDescriptor().get());
+        declared && *declared > limits::members)
         return std::unexpected(PackError::EntryCount);
-    }
-    std::unique_ptr<zip_t, ZipCloser> archive(zipCalls().zip_fdopen(fd, ZIP_CHECKCONS, &error));
-    if (!archive) {
-        ::close(fd);
+    platform::HandedDescriptor fd = file->duplicateDescriptor();
+    int error = 0;
+    std::unique_ptr<zip_t, ZipCloser> archive(
+        fd.get() < 0 ? nullptr : zipCalls().zip_fdopen(fd.get(), ZIP_CHECKCONS, &error));
+    if (!archive)
         return std::unexpected(PackError::ArchiveFailed);
-    }
+    fd.take();
     const zip_int64_t count = zipCalls().zip_get_num_entries(archive.get(), 0);
     if (count < 1 || count > limits::members)
         return std::unexpected(PackError::EntryCount);

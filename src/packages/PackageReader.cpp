@@ -1,7 +1,10 @@
 #include "packages/PackageReader.h"
 
 #include "appearance/IconFileNames.h"
+#include "packages/ZipEntryModes.h"
 #include "packages/ZipLibrary.h"
+#include "platform/LocalFiles.h"
+#include "platform/OutsideFiles.h"
 #include "shell/Alerts.h"
 
 #include <QDir>
@@ -11,15 +14,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::packages {
 
@@ -37,28 +35,9 @@ struct ZipFileCloser {
 };
 using ZipMember = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) { }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) { }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-PackageFailure systemFailure(const QString& what, int error)
+PackageFailure systemFailure(const QString& what, const std::error_code& error)
 {
-    return PackageFailure::system(what + u": "_s + QString::fromLocal8Bit(std::strerror(error)));
+    return PackageFailure::system(what + u": "_s + platform::message(error));
 }
 
 struct Member {
@@ -75,48 +54,47 @@ bool isRegularFileEntry(zip_t* archive, zip_uint64_t index)
     if (zipCalls().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return false;
     if (system == ZIP_OPSYS_UNIX) {
-        const mode_t mode = attributes >> 16;
-        return (mode & S_IFMT) == 0 || S_ISREG(mode);
+        const ZipEntryType type = zipEntryTypeOfUnixMode(attributes >> 16);
+        return type == ZipEntryType::unstated || type == ZipEntryType::regularFile;
     }
     constexpr zip_uint32_t dosDirectory = 0x10;
     return (attributes & dosDirectory) == 0;
 }
 
-// The package file, opened once: its kind and size are checked on the open descriptor, so
-// nothing can swap it between the check and the read.
-std::expected<Descriptor, PackageFailure> openPackageFile(const QString& package)
+static_assert(platform::mostOutsideFileBytes(platform::OutsideFileKind::archive) == limits::packageBytes,
+    "the door for outside files opens the packages this reader reads");
+
+// The package file, opened once through the door for outside files: its kind and size are checked
+// on the open descriptor, so nothing can swap it between the check and the read.
+std::expected<platform::OpenOutsideFile, PackageFailure> openPackageFile(const QString& package)
 {
     if (QFileInfo(package).suffix().toLower() != "qpak"_L1)
         return std::unexpected(PackError::NotAPackage);
-    Descriptor fd(::open(QFile::encodeName(package).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
+    auto file = platform::openOutsideFile(package, platform::OutsideFileKind::archive);
+    if (!file)
         return std::unexpected(PackError::NotAPackage);
-    struct stat info { };
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limits::packageBytes)
-        return std::unexpected(PackError::NotAPackage);
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    return Descriptor(fd.release());
+    return std::move(*file);
 }
 
-// The archive on its own descriptor. The listing is read without libzip's consistency check, so
-// a duplicate name or an unknown method gets its own message; the members are read only from an
-// archive that passes it (local headers agreeing with the central directory).
-std::expected<ZipArchive, PackageFailure> openArchive(int packageFd, int flags)
+// The archive on a descriptor of its own. The listing is read without libzip's consistency
+// check, so a duplicate name or an unknown method gets its own message; the members are read
+// only from an archive that passes it (local headers agreeing with the central directory).
+std::expected<ZipArchive, PackageFailure> openArchive(const platform::OpenOutsideFile& package, int flags)
 {
     if (!zipLibrary())
         return std::unexpected(PackError::ArchiveFailed);
-    Descriptor fd(::fcntl(packageFd, F_DUPFD_CLOEXEC, 0));
-    if (fd.get() < 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
-        return std::unexpected(PackError::ArchiveFailed);
-    if (const auto declared = declaredZipEntries(fd.get()); declared && *declared > limits::members)
+    // A copy of its own for the look at the end record: the one libzip takes starts again at 0.
+    if (const auto declared = declaredZipEntries(package.duplicateDescriptor().get());
+        declared && *declared > limits::members)
         return std::unexpected(PackError::EntryCount);
-    if (::lseek(fd.get(), 0, SEEK_SET) != 0)
+    platform::HandedDescriptor fd = package.duplicateDescriptor();
+    if (fd.get() < 0)
         return std::unexpected(PackError::ArchiveFailed);
     int error = 0;
     zip_t* archive = zipCalls().zip_fdopen(fd.get(), flags, &error);
     if (!archive)
         return std::unexpected(PackError::ArchiveFailed);
-    fd.release();
+    fd.take();
     return ZipArchive(archive);
 }
 
@@ -193,31 +171,30 @@ std::expected<Contents, PackageFailure> pickContents(const std::vector<Member>& 
     return contents;
 }
 
-std::expected<int, PackageFailure> openEmptyDestination(const QString& destination)
+std::expected<platform::NewFilesFolder, PackageFailure> openEmptyDestination(const QString& destination)
 {
     if (!QDir().mkpath(destination))
         return std::unexpected(
             PackageFailure::system(u"The folder “"_s + destination + u"” could not be created."_s));
-    Descriptor fd(::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return std::unexpected(systemFailure(destination, errno));
+    auto folder = platform::NewFilesFolder::open(destination);
+    if (!folder)
+        return std::unexpected(systemFailure(destination, folder.error()));
     const QDir dir(destination);
     if (!dir.isReadable())
-        return std::unexpected(systemFailure(destination, EACCES));
+        return std::unexpected(
+            systemFailure(destination, std::make_error_code(std::errc::permission_denied)));
     if (!dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         return std::unexpected(PackError::DestinationNotEmpty);
-    return fd.release();
+    return std::move(*folder);
 }
 
 // Streams one member into a new file of the destination, against its byte limit. A partly
 // written file stays where it is.
-std::expected<void, PackageFailure> extractEntry(
-    zip_t* archive, const Member& member, int destination, std::int64_t byteLimit, std::vector<char>& buffer)
+std::expected<void, PackageFailure> extractEntry(zip_t* archive, const Member& member,
+    const platform::NewFilesFolder& destination, std::int64_t byteLimit, std::vector<char>& buffer)
 {
-    const QByteArray name = member.name.toUtf8();
-    Descriptor out(
-        ::openat(destination, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (out.get() < 0)
+    auto out = destination.create(member.name);
+    if (!out)
         return std::unexpected(PackError::CannotCreateMember);
     ZipMember in(zipCalls().zip_fopen_index(archive, member.index, 0));
     if (!in)
@@ -232,20 +209,13 @@ std::expected<void, PackageFailure> extractEntry(
         total += read;
         if (total > byteLimit)
             return std::unexpected(PackError::InvalidMember);
-        for (zip_int64_t written = 0; written < read;) {
-            const ssize_t n
-                = ::write(out.get(), buffer.data() + written, static_cast<std::size_t>(read - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return std::unexpected(systemFailure(member.name, errno));
-            written += n;
-        }
+        if (auto written = out->write(buffer.data(), read); !written)
+            return std::unexpected(systemFailure(member.name, written.error()));
     }
-    struct stat info { };
-    if (::fstat(out.get(), &info) != 0)
-        return std::unexpected(systemFailure(member.name, errno));
-    if (info.st_size != member.length)
+    const auto size = out->size();
+    if (!size)
+        return std::unexpected(systemFailure(member.name, size.error()));
+    if (*size != member.length)
         return std::unexpected(PackError::SizeMismatch);
     return {};
 }
@@ -260,7 +230,7 @@ std::expected<Contents, PackageFailure> extractPackage(
         return std::unexpected(file.error());
     std::vector<Member> members;
     {
-        const auto listing = openArchive(file->get(), 0);
+        const auto listing = openArchive(*file, 0);
         if (!listing)
             return std::unexpected(listing.error());
         auto listed = listMembers(listing->get());
@@ -271,18 +241,17 @@ std::expected<Contents, PackageFailure> extractPackage(
     const auto contents = pickContents(members);
     if (!contents)
         return std::unexpected(contents.error());
-    const auto archive = openArchive(file->get(), ZIP_CHECKCONS);
+    const auto archive = openArchive(*file, ZIP_CHECKCONS);
     if (!archive)
         return std::unexpected(archive.error());
     const auto folder = openEmptyDestination(destination);
     if (!folder)
         return std::unexpected(folder.error());
-    const Descriptor destinationFd(*folder);
 
     std::vector<char> buffer(limits::readChunk);
     for (const Member& member : members) {
         const auto limit = std::min(member.length, limits::memberBytes);
-        if (auto done = extractEntry(archive->get(), member, destinationFd.get(), limit, buffer); !done)
+        if (auto done = extractEntry(archive->get(), member, *folder, limit, buffer); !done)
             return std::unexpected(done.error());
     }
     if (versionQuestion && !confirmPackageVersion(destination, *versionQuestion))

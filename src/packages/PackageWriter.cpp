@@ -4,7 +4,9 @@
 #include "packages/PortableScreening.h"
 #include "packages/SealedSettings.h"
 #include "packages/WorkingFolder.h"
+#include "packages/ZipEntryModes.h"
 #include "packages/ZipLibrary.h"
+#include "platform/LocalFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,9 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace deze::packages {
 
@@ -77,7 +76,7 @@ std::expected<void, PackageFailure> addSource(zip_t* archive, const QString& nam
         return std::unexpected(PackError::ArchiveFailed);
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    constexpr zip_uint32_t regularFile = (S_IFREG | 0644) << 16;
+    constexpr zip_uint32_t regularFile = zipRegularFileMode << 16;
     if (zipCalls().zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) != 0
         || zipCalls().zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, regularFile) != 0)
         return std::unexpected(PackError::ArchiveFailed);
@@ -157,9 +156,7 @@ std::expected<void, PackageFailure> writePortablePackage(const QStringList& name
     if (zipCalls().zip_close(archive.get()) != 0)
         return std::unexpected(PackError::ArchiveFailed);
     archive.release();
-    if (std::rename(
-            QFile::encodeName(temporary.path()).constData(), QFile::encodeName(destination).constData())
-        != 0)
+    if (!platform::replaceWhole(temporary.path(), destination))
         return std::unexpected(
             PackageFailure::system(u"The package could not be written to “"_s + destination + u"”."_s));
     temporary.keep();

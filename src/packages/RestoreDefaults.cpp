@@ -7,18 +7,12 @@
 #include "model/AppModel.h"
 #include "packages/PresetsFolder.h"
 #include "platform/Defaults.h"
+#include "platform/LocalFiles.h"
 #include "shell/Alerts.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cerrno>
 #include <system_error>
-
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::packages {
 
@@ -32,59 +26,35 @@ constexpr QRect restoreSettingsFrame { 0, 4, 380, 26 };
 constexpr QRect restoreIconsFrame { 0, 36, 380, 26 };
 constexpr QRect removeCustomFrame { 0, 68, 380, 26 };
 
-QString systemText(int error)
-{
-    return QString::fromStdString(std::error_code(error, std::generic_category()).message());
-}
-
 QString displayName(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
 
-std::unexpected<QString> removalFailure(const QString& path, int error)
+std::unexpected<QString> removalFailure(const QString& path, const std::error_code& error)
 {
     return std::unexpected(
-        u"\u201C%1\u201D couldn\u2019t be removed: %2."_s.arg(displayName(path), systemText(error)));
+        u"\u201C%1\u201D couldn\u2019t be removed: %2."_s.arg(displayName(path), platform::message(error)));
 }
 
-enum class ItemKind { missing, folder, other };
-
 // What lies at `path`, the item itself and not what a link points to.
-std::expected<ItemKind, QString> itemKind(const QString& path)
+std::expected<platform::EntryKind, QString> itemKind(const QString& path)
 {
-    struct stat info { };
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return ItemKind::missing;
-        return std::unexpected(
-            u"\u201C%1\u201D couldn\u2019t be read: %2."_s.arg(displayName(path), systemText(errno)));
-    }
-    return S_ISDIR(info.st_mode) ? ItemKind::folder : ItemKind::other;
+    const auto kind = platform::entryKindAt(path);
+    if (!kind)
+        return std::unexpected(u"\u201C%1\u201D couldn\u2019t be read: %2."_s.arg(
+            displayName(path), platform::message(kind.error())));
+    return *kind;
 }
 
 // The names in a folder, hidden ones included, in code-point order so a walk is the same each time.
 std::expected<QStringList, QString> entryNames(const QString& folder)
 {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    auto names = platform::folderEntryNames(folder);
+    if (!names)
         return std::unexpected(u"The folder \u201C%1\u201D couldn\u2019t be read: %2."_s.arg(
-            displayName(folder), systemText(errno)));
-    QStringList names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(QFile::decodeName(name));
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(dir);
-    if (error != 0)
-        return std::unexpected(u"The folder \u201C%1\u201D couldn\u2019t be read: %2."_s.arg(
-            displayName(folder), systemText(error)));
-    std::sort(names.begin(), names.end());
-    return names;
+            displayName(folder), platform::message(names.error())));
+    return std::move(*names);
 }
 
 // Removes the item with all it holds; a link goes as a link, and a walk never follows one.
@@ -93,15 +63,14 @@ std::expected<void, QString> removeItem(const QString& path)
     const auto kind = itemKind(path);
     if (!kind)
         return std::unexpected(kind.error());
-    const QByteArray native = QFile::encodeName(path);
     switch (*kind) {
-    case ItemKind::missing:
+    case platform::EntryKind::missing:
         return {};
-    case ItemKind::other:
-        if (::unlink(native.constData()) != 0 && errno != ENOENT)
-            return removalFailure(path, errno);
+    case platform::EntryKind::other:
+        if (auto removed = platform::removeFileEntry(path); !removed)
+            return removalFailure(path, removed.error());
         return {};
-    case ItemKind::folder:
+    case platform::EntryKind::folder:
         break;
     }
     const auto names = entryNames(path);
@@ -110,8 +79,8 @@ std::expected<void, QString> removeItem(const QString& path)
     for (const QString& name : *names)
         if (auto removed = removeItem(path + u'/' + name); !removed)
             return removed;
-    if (::rmdir(native.constData()) != 0 && errno != ENOENT)
-        return removalFailure(path, errno);
+    if (auto removed = platform::removeEmptyFolder(path); !removed)
+        return removalFailure(path, removed.error());
     return {};
 }
 
@@ -137,12 +106,12 @@ std::expected<void, QString> removeSettingsAndPackageFiles(const QString& folder
         const auto kind = itemKind(path);
         if (!kind)
             return std::unexpected(kind.error());
-        if (*kind == ItemKind::folder) {
+        if (*kind == platform::EntryKind::folder) {
             if (auto removed = removeSettingsAndPackageFiles(path); !removed)
                 return removed;
-        } else if (*kind == ItemKind::other && isSettingsOrPackageFile(name)) {
-            if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-                return removalFailure(path, errno);
+        } else if (*kind == platform::EntryKind::other && isSettingsOrPackageFile(name)) {
+            if (auto removed = platform::removeFileEntry(path); !removed)
+                return removalFailure(path, removed.error());
         }
     }
     return {};
@@ -209,8 +178,8 @@ std::expected<void, QString> RestoreDefaults::removeCustomPresetsAndIcons()
 
     const QString packages = programFolder + u'/' + packagesFolderName;
     if (QFileInfo(packages).isSymLink()) {
-        if (::unlink(QFile::encodeName(packages).constData()) != 0 && errno != ENOENT)
-            return removalFailure(packages, errno);
+        if (auto removed = platform::removeFileEntry(packages); !removed)
+            return removalFailure(packages, removed.error());
         services_.model.defaultsDomain().remove(packageLinksKey);
     } else if (auto cleared = clearPresetPackagesFolder(); !cleared) {
         return cleared;
@@ -219,7 +188,7 @@ std::expected<void, QString> RestoreDefaults::removeCustomPresetsAndIcons()
     const auto programKind = itemKind(programFolder);
     if (!programKind)
         return std::unexpected(programKind.error());
-    if (*programKind != ItemKind::missing)
+    if (*programKind != platform::EntryKind::missing)
         if (auto removed = removeSettingsAndPackageFiles(programFolder); !removed)
             return removed;
 
@@ -236,7 +205,7 @@ std::expected<void, QString> RestoreDefaults::clearPresetPackagesFolder()
     const auto kind = itemKind(packages);
     if (!kind)
         return std::unexpected(kind.error());
-    if (*kind != ItemKind::missing) {
+    if (*kind != platform::EntryKind::missing) {
         // A link is not ours to empty: what it points to lies outside the program's folder.
         if (QFileInfo(packages).isSymLink()) {
             if (auto removed = removeItem(packages); !removed)

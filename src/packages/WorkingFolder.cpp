@@ -3,11 +3,7 @@
 #include "platform/PrivateFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QUuid>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::packages {
 
@@ -16,12 +12,12 @@ using namespace Qt::Literals::StringLiterals;
 std::expected<WorkingFolder, PackageFailure> WorkingFolder::create(
     const QString& temporaryFolder, QStringView purpose)
 {
-    const QString root = temporaryFolder + u"/deze-"_s + QString::number(::getuid());
+    const QString root = platform::privateTemporaryFolder(temporaryFolder);
     if (auto ok = platform::ensurePrivateFolder(root); !ok)
         return std::unexpected(PackageFailure::system(platform::message(ok.error())));
     const QString path
         = root + u"/deze-"_s + purpose + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0)
+    if (!platform::createPrivateFolder(path))
         return std::unexpected(PackageFailure::system(u"The working folder could not be created."_s));
     return WorkingFolder(path);
 }

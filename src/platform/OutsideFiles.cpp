@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,21 +85,6 @@ QString message(OutsideFileError error)
     return {};
 }
 
-qint64 mostOutsideFileBytes(OutsideFileKind kind)
-{
-    switch (kind) {
-    case OutsideFileKind::rasterImage:
-        return qint64(32) << 20;
-    case OutsideFileKind::vectorImage:
-        return qint64(8) << 20;
-    case OutsideFileKind::iconManifest:
-        return qint64(4) << 20;
-    case OutsideFileKind::desktopEntry:
-        return qint64(1) << 20;
-    }
-    return 0;
-}
-
 std::expected<OutsideFileStamp, OutsideFileError> inspectOutsideFile(
     const QString& path, OutsideFileKind kind, FileLinks links)
 {
@@ -115,7 +101,43 @@ std::expected<OutsideFileStamp, OutsideFileError> inspectOutsideFile(
     return checked(info, kind);
 }
 
-std::expected<OutsideFileContents, OutsideFileError> readOutsideFile(
+OpenOutsideFile::OpenOutsideFile(OpenOutsideFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_)
+{ }
+
+OpenOutsideFile::~OpenOutsideFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+HandedDescriptor::~HandedDescriptor()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+HandedDescriptor OpenOutsideFile::duplicateDescriptor() const
+{
+    HandedDescriptor copy(::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0));
+    // The copy shares the offset: both start again from the beginning.
+    if (copy.get() >= 0 && ::lseek(copy.get(), 0, SEEK_SET) != 0)
+        return HandedDescriptor(-1);
+    return copy;
+}
+
+std::expected<qint64, OutsideFileError> OpenOutsideFile::read(char* into, qint64 most)
+{
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, into, size_t(most));
+        if (got >= 0)
+            return qint64(got);
+        if (errno != EINTR)
+            return std::unexpected(OutsideFileError::readFailed);
+    }
+}
+
+std::expected<OpenOutsideFile, OutsideFileError> openOutsideFile(
     const QString& path, OutsideFileKind kind, FileLinks links)
 {
     // A look first, so that no device is ever opened (opening some has effects of its own).
@@ -125,16 +147,29 @@ std::expected<OutsideFileContents, OutsideFileError> readOutsideFile(
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (links == FileLinks::refuse)
         flags |= O_NOFOLLOW;
-    const Descriptor file(::open(native.constData(), flags));
-    if (file.get() < 0)
+    const int descriptor = ::open(native.constData(), flags);
+    if (descriptor < 0)
         return std::unexpected(fromErrno(errno, links));
     // The path may name something else by now: what counts is what was opened.
+    OpenOutsideFile file(descriptor, {});
     struct stat info { };
-    if (::fstat(file.get(), &info) != 0)
+    if (::fstat(descriptor, &info) != 0)
         return std::unexpected(OutsideFileError::readFailed);
     const auto stamp = checked(info, kind);
     if (!stamp)
         return std::unexpected(stamp.error());
+    // A regular file reads the same either way; a reader handed the descriptor expects a plain one.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return OpenOutsideFile(std::exchange(file.descriptor_, -1), *stamp);
+}
+
+std::expected<OutsideFileContents, OutsideFileError> readOutsideFile(
+    const QString& path, OutsideFileKind kind, FileLinks links)
+{
+    auto file = openOutsideFile(path, kind, links);
+    if (!file)
+        return std::unexpected(file.error());
+    const OutsideFileStamp* stamp = &file->stamp();
     const qint64 most = mostOutsideFileBytes(kind);
     QByteArray bytes;
     // One byte past the limit tells a file that grew since fstat.
@@ -146,15 +181,12 @@ std::expected<OutsideFileContents, OutsideFileError> readOutsideFile(
                 return std::unexpected(OutsideFileError::tooLarge);
             bytes.resize(qsizetype(std::min(most + 1, filled * 2 + 4096)));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::unexpected(OutsideFileError::readFailed);
-        }
-        if (got == 0)
+        const auto got = file->read(bytes.data() + filled, bytes.size() - filled);
+        if (!got)
+            return std::unexpected(got.error());
+        if (*got == 0)
             break;
-        filled += got;
+        filled += *got;
     }
     if (filled > most)
         return std::unexpected(OutsideFileError::tooLarge);

@@ -16,6 +16,7 @@ enum class OutsideFileKind {
     vectorImage, // SVG, compressed or not
     iconManifest, // custom_app_icons.json
     desktopEntry,
+    archive, // a package or an exported list (ZIP), streamed in place
 };
 
 // Whether the last part of the path may be a symbolic link. Where a path was resolved before
@@ -35,7 +36,22 @@ enum class OutsideFileError {
 QString message(OutsideFileError error);
 
 // The largest file of a kind that is read.
-qint64 mostOutsideFileBytes(OutsideFileKind kind);
+constexpr qint64 mostOutsideFileBytes(OutsideFileKind kind)
+{
+    switch (kind) {
+    case OutsideFileKind::rasterImage:
+        return qint64(32) << 20;
+    case OutsideFileKind::vectorImage:
+        return qint64(8) << 20;
+    case OutsideFileKind::iconManifest:
+        return qint64(4) << 20;
+    case OutsideFileKind::desktopEntry:
+        return qint64(1) << 20;
+    case OutsideFileKind::archive:
+        return qint64(64) << 20;
+    }
+    return 0;
+}
 
 // What the file system says of a regular file: enough to tell a changed file from the one read
 // before.
@@ -53,6 +69,59 @@ struct OutsideFileContents {
 
 // Looks without opening: the stamp of a regular file of an allowed size, else why not.
 std::expected<OutsideFileStamp, OutsideFileError> inspectOutsideFile(
+    const QString& path, OutsideFileKind kind, FileLinks links = FileLinks::follow);
+
+// A descriptor for a reader that takes it over (the archive library closes what it is handed):
+// closed when it goes, unless it was taken.
+class HandedDescriptor {
+public:
+    explicit HandedDescriptor(int descriptor) : descriptor_(descriptor) { }
+    HandedDescriptor(HandedDescriptor&& other) noexcept : descriptor_(other.take()) { }
+    HandedDescriptor(const HandedDescriptor&) = delete;
+    HandedDescriptor& operator=(const HandedDescriptor&) = delete;
+    HandedDescriptor& operator=(HandedDescriptor&&) = delete;
+    ~HandedDescriptor();
+
+    // -1 when none could be made.
+    int get() const { return descriptor_; }
+    // Now the reader's to close.
+    int take()
+    {
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        return descriptor;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+// An outside file held open after the same checks, made on the descriptor that is then read,
+// for a reader that streams it (the archive library takes a descriptor). Closed when it goes.
+class OpenOutsideFile {
+public:
+    OpenOutsideFile(OpenOutsideFile&& other) noexcept;
+    OpenOutsideFile(const OpenOutsideFile&) = delete;
+    OpenOutsideFile& operator=(const OpenOutsideFile&) = delete;
+    OpenOutsideFile& operator=(OpenOutsideFile&&) = delete;
+    ~OpenOutsideFile();
+
+    const OutsideFileStamp& stamp() const { return stamp_; }
+    // A descriptor of its own on the same open file, at its start and closed on exec.
+    HandedDescriptor duplicateDescriptor() const;
+    // Up to `most` bytes from where the last read ended; 0 at the end.
+    std::expected<qint64, OutsideFileError> read(char* into, qint64 most);
+
+private:
+    OpenOutsideFile(int descriptor, OutsideFileStamp stamp) : descriptor_(descriptor), stamp_(stamp) { }
+    friend std::expected<OpenOutsideFile, OutsideFileError> openOutsideFile(
+        const QString& path, OutsideFileKind kind, FileLinks links);
+
+    int descriptor_ = -1;
+    OutsideFileStamp stamp_;
+};
+
+std::expected<OpenOutsideFile, OutsideFileError> openOutsideFile(
     const QString& path, OutsideFileKind kind, FileLinks links = FileLinks::follow);
 
 // The whole file, or why it is not read.

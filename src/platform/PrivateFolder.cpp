@@ -48,4 +48,24 @@ std::expected<void, PrivateFolderError> ensurePrivateFolder(const QString& path)
     return {};
 }
 
+std::expected<void, PrivateFolderError> createPrivateFolder(const QString& path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0)
+        return std::unexpected(PrivateFolderError::CannotCreate);
+    return {};
+}
+
+bool isPrivateFolder(const QString& path, unsigned userId)
+{
+    struct stat info { };
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 07777) == S_IRWXU;
+}
+
+QString privateTemporaryFolder(const QString& temporary)
+{
+    return temporary + QStringLiteral("/deze-") + QString::number(::getuid());
+}
+
 } // namespace deze::platform

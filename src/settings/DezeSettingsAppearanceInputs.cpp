@@ -10,6 +10,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
+ModelReads DezeSettingsAppearanceInputs::reads()
+{
+    return { setting::activeWindowStripColor, setting::appContainerIconSize, setting::appContainerImageDown,
+        setting::appContainerImageLeft, setting::appContainerImageRight, setting::appContainerImageSize,
+        setting::appContainerImageUp, setting::appContainerNoImage, setting::barOpacity,
+        setting::batteryHighColor, setting::batteryHighThreshold, setting::batteryLowColor,
+        setting::batteryMidColor, setting::batteryMidThreshold, setting::blueStripsEnabled,
+        setting::boldTaskbarText, setting::customStartIcon, setting::edgeColor, setting::edgeColorMode,
+        setting::glassEffectEnabled, setting::glassEffectStrength, setting::glassEffectStyle,
+        setting::glassGroupPopups, setting::groupGlassEffectStrength, setting::groupPopupOpacity,
+        setting::iconElementOpacity, setting::iconQuality, setting::interfaceBaseColor,
+        setting::interfaceBaseColorMode, setting::lastWindowStripColor, setting::lightModeTextColor,
+        setting::lockApplicationsContainerToTaskbar, setting::menuGlassEffectStrength,
+        setting::menuGlassTintStrength, setting::menuOpacity, setting::noOverflowSeparatorLine,
+        setting::simulateNoBatteryInformation, setting::startIconChoice, setting::stripVisualEffect,
+        setting::stripVisualEffects, setting::taskGlassTintStrength, setting::taskbarLocation,
+        setting::textItemOpacity, setting::useDarkIcons, setting::useLightColorMode,
+        setting::useTaskbarGradient, state::settingsImageHoldOpen, setting::activeHighlightColor,
+        setting::activeHighlightOpacity, setting::allWindowsGlyph, setting::applicationColorsGlassTinted,
+        setting::applicationColorsUseGlass, setting::inactiveHighlightColor,
+        setting::inactiveHighlightOpacity, setting::menuImageTransparency, setting::startImageGrayscale,
+        setting::startMenuSwapLayers, setting::swapHighlightAndAppColorLayers, setting::tabColorOpacity,
+        setting::taskbarImageTransparency, setting::useTaskbarImageOnStartMenu };
+}
+
 DezeSettingsAppearanceInputs DezeSettingsAppearanceInputs::current(
     const AppModel& model, const SettingsTabState& tab, appearance::CustomIcons& customIcons)
 {

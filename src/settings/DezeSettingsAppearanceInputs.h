@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppearanceRecords.h"
+#include "model/ModelReads.h"
 
 #include <QList>
 #include <QStringList>
@@ -34,6 +35,8 @@ struct DezeSettingsAppearanceInputs {
         = default;
 
     // Reads only; the custom icons are not const because their lookup keeps tinted copies.
+    // What `current` reads of the model (the icons also what is announced without an id).
+    static ModelReads reads();
     static DezeSettingsAppearanceInputs current(
         const AppModel& model, const SettingsTabState& tab, appearance::CustomIcons& customIcons);
 };

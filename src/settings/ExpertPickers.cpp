@@ -46,12 +46,10 @@ void changeMachineSpeedLevel(AppModel& model, shell::Alerts& alerts, double slid
     const int previous = model.machineSpeedLevel();
     if (level == previous)
         return;
-    auto& domain = model.defaultsDomain();
-    // The model re-reads the level from the user defaults and rebuilds what it overrides.
-    (void)domain.setValue(u"machineSpeedLevel"_s, level);
-    model.applyMachineSpeedChange();
+    // The model stores the level and rebuilds what it overrides.
+    model.set(setting::machineSpeedLevel, level);
     // Written by the speed override options, not a setting of the model's table.
-    if (previous < level && domain.boolValue(u"speedChangeBanner"_s).value_or(false))
+    if (previous < level && model.defaultsDomain().boolValue(u"speedChangeBanner"_s).value_or(false))
         alerts.showBanner(u"Taskbar preset may need to be re-applied to correctly reactivate all the features."_s,
             u"info.circle.fill"_s, 6.0);
 }

@@ -3,13 +3,12 @@
 #include "install/onboarding/BackgroundRunner.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
@@ -77,14 +76,6 @@ void removeIfPresent(const QString& path, Result& result)
 
 } // namespace
 
-bool isPrivateFolder(const QString& path, unsigned userId)
-{
-    struct stat info {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 07777) == 0700;
-}
-
 Locations Locations::forUser(const platform::Paths& paths, const platform::SystemInfo& system)
 {
     Locations where;
@@ -100,7 +91,7 @@ Result cleanTemporaryFiles(const Locations& where)
 {
     Result result;
     // A shared temporary folder is skipped, uncounted.
-    if (isPrivateFolder(where.temporary, where.userId))
+    if (platform::isPrivateFolder(where.temporary, where.userId))
         emptyFolder(where.temporary, result);
     if (!where.caches.isEmpty())
         emptyFolder(where.caches, result);

@@ -48,9 +48,6 @@ struct Locations {
 Result cleanTemporaryFiles(const Locations& where);
 Result cleanSafariCacheAndHistory(const Locations& where);
 
-// Whether `path` is a folder of this user's alone: a real folder, owned, mode 0700.
-bool isPrivateFolder(const QString& path, unsigned userId);
-
 } // namespace SettingsMaintenanceCleaner
 
 // "Removed N …" and, with failures, the count of what stayed; informational without failures,

@@ -26,8 +26,9 @@ shell::SettingBinding<bool> noEdgeLineBinding(AppModel& model)
     return {
         inner.get,
         [&model](const bool& value) {
-            (void)model.defaultsDomain().setValue(u"noOverflowSeparatorLine"_s, value);
             model.set(setting::noOverflowSeparatorLine, value);
+            // Stored even when it did not change: the file then holds the user's choice.
+            model.persist(SettingId::noOverflowSeparatorLine);
         },
         inner.watch,
     };
@@ -205,9 +206,8 @@ void applyNoBufferTopDetection(AppModel& model, platform::Scheduler& scheduler)
 {
     model.set(setting::topContextMenuDetectionMode, u"Manual"_s);
     model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
-    auto& defaults = model.defaultsDomain();
-    (void)defaults.setValue(u"topContextMenuDetectionMode"_s, model.topContextMenuDetectionMode());
-    (void)defaults.setValue(u"topContextMenuManualMode"_s, model.topContextMenuManualMode());
+    model.persist(SettingId::topContextMenuDetectionMode);
+    model.persist(SettingId::topContextMenuManualMode);
     model.notificationCenter().post(notification::macOSMenuBarSettingChanged);
     scheduler.post([guard = QPointer(&model)] {
         if (AppModel* alive = guard.data()) {

@@ -2,10 +2,9 @@
 
 #include "model/AppModel.h"
 #include "platform/Scheduler.h"
+#include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabActions.h"
 #include "settings/SettingsTabState.h"
-#include "settings/search/SettingsSearchOpening.h"
-
 
 using namespace Qt::Literals::StringLiterals;
 

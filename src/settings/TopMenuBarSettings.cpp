@@ -34,7 +34,7 @@ QString TopMenuBarSettings::derivedMacOSTopContextMenuMode(
 
 QString TopMenuBarSettings::macOSTopContextMenuMode() const
 {
-    if (s_.model.defaultsDomain().contains(u"macOSTopContextMenuMode"_s))
+    if (s_.model.hasStoredValue(SettingId::macOSTopContextMenuMode))
         return s_.model.macOSTopContextMenuMode();
     const platform::DefaultsDomain& global = s_.defaults.domain(globalDefaultsDomain);
     return derivedMacOSTopContextMenuMode(

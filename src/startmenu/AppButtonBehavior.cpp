@@ -9,7 +9,6 @@
 #include "shell/UnavailableReasons.h"
 #include "tracking/utilities/DeferredCalls.h"
 
-
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -97,11 +96,12 @@ QString AppButtonBehavior::key(Kind kind, const char* what) const
 
 QString AppButtonBehavior::behavior(Kind kind) const
 {
-    const auto stored = model_.defaultsDomain()
-                            .value(key(kind, "Behavior"));
+    if (kind == Kind::folder)
+        return model_.dezeAppFolderBehavior();
+    const auto stored = model_.defaultsDomain().value(key(kind, "Behavior"));
     if (stored && stored->typeId() == QMetaType::QString)
         return stored->toString();
-    return kind == Kind::list ? applicationsList : finderFolders;
+    return applicationsList;
 }
 
 QStringList AppButtonBehavior::pathsOrDefault(const QString& name, const QStringList& fallback) const
@@ -203,12 +203,13 @@ void AppButtonBehavior::save(
     Kind kind, const QString& behavior, const QStringList& checked, const QStringList& custom)
 {
     auto& defaults = model_.defaultsDomain();
-    (void)defaults.setValue(key(kind, "Behavior"), behavior);
-    (void)defaults.setValue(key(kind, "SelectedPaths"), QVariant(checked).toList());
-    (void)defaults.setValue(key(kind, "CustomPaths"), QVariant(custom).toList());
-    // The model keeps its own copy of the folder button's behaviour for the system launcher.
+    // The folder button's behaviour is a setting of the model (the system launcher reads it).
     if (kind == Kind::folder)
         model_.set(setting::dezeAppFolderBehavior, behavior);
+    else
+        (void)defaults.setValue(key(kind, "Behavior"), behavior);
+    (void)defaults.setValue(key(kind, "SelectedPaths"), QVariant(checked).toList());
+    (void)defaults.setValue(key(kind, "CustomPaths"), QVariant(custom).toList());
     applicationsCache_.clear();
 }
 

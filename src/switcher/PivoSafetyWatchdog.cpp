@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <unistd.h>
+#include <cstdlib>
 
 namespace deze::switcher {
 
@@ -16,7 +16,7 @@ PivoSafetyWatchdog::PivoSafetyWatchdog(Hooks hooks) : hooks_(std::move(hooks))
         };
     }
     if (!hooks_.exitProcess)
-        hooks_.exitProcess = [](int status) { ::_exit(status); };
+        hooks_.exitProcess = [](int status) { std::_Exit(status); };
     const auto now = hooks_.clock.monotonicNow();
     shared_->lastMainHeartbeat = now;
     shared_->lastWatchdogTick = now;

@@ -14,6 +14,11 @@
 //     whole platform; what it needs and is not there yet is added to the context by reference.
 //     Reading a setting goes through the model's typed accessors; the row is built again whenever
 //     the taskbar's plan changes, so an item reads them when it is asked.
+//  4. Name in `reads` what the item reads of the model as it is built and laid out and as its
+//     widgets draw: the bar plans again for those (and for its own reads) and for nothing else,
+//     so a setting only the switcher reads draws no tab. The tests check the list.
+
+#include "model/ModelReads.h"
 
 #include <QRectF>
 
@@ -76,6 +81,9 @@ public:
     virtual BarItemPlacement placement(const BarItemContext& bar, const QWidget& widget) const = 0;
     // The bar placed the widget; the bar's frame and the item's are in global coordinates.
     virtual void placed(QWidget&, const QRectF& /*barFrame*/, const QRectF& /*frame*/) { }
+    // What the item reads of the model (its widgets as they draw too): a change of one builds
+    // the row again.
+    virtual ModelReads reads() const { return {}; }
 };
 
 using BarItemList = std::vector<std::unique_ptr<BarItem>>;

@@ -150,6 +150,7 @@ int main(int argc, char* argv[])
         .installIdentity = { platform.paths, QStringLiteral("com.dezesoftware.deze"), std::nullopt, {} } });
     settings::PresetPackageOperations operations({ alerts, dialogs, import, platform.paths, model });
     settings::ApplicationPresetsChooser chooser({ .model = model,
+        .scheduler = platform.scheduler,
         .dialogs = alerts,
         .catalogue = catalogue,
         .applier = applier,

@@ -7,8 +7,8 @@
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabState.h"
-#include "settings/search/SettingsSearchOpening.h"
 #include "settings/views/search/SettingsSearchSheet.h"
 #include "support/QuietRequests.h"
 

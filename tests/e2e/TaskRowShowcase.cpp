@@ -4,7 +4,6 @@
 //   row <n>                                   after every rebuild
 //   button <x>,<y>,<w>,<h> <title>            one line per button of that rebuild (screen pixels)
 //   painted <epoch ms> <title>                a button's first paint
-#include "support/QuietRequests.h"
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
@@ -15,9 +14,10 @@
 #include "platform/sim/MemoryDefaults.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
+#include "support/QuietRequests.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
-#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/TaskRowView.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"

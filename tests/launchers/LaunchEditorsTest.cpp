@@ -143,19 +143,19 @@ TEST_F(LaunchEditors, QuicklyLaunchSelectionRangesTogglesAndSkipsCollapsedRows)
     ASSERT_GE(ids.size(), 5);
     ASSERT_TRUE(ids.contains(a));
     // Shift without an anchor selects the one row; a second Shift-click takes the range upwards.
-    editor->selectQuicklyLaunchRow(ids[3], Qt::ShiftModifier);
+    editor->select(ids[3], Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedIDs(), QSet<QString> { ids[3] });
-    editor->selectQuicklyLaunchRow(ids[1], Qt::ShiftModifier);
+    editor->select(ids[1], Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedIDs(), set(ids.mid(1, 3)));
     EXPECT_EQ(editor->selectionAnchor(), ids[3]);
     // Control on a selected row deselects it and still moves the anchor.
-    editor->selectQuicklyLaunchRow(ids[2], Qt::ControlModifier);
+    editor->select(ids[2], Qt::ControlModifier);
     EXPECT_EQ(editor->selectedIDs(), (set({ ids[1], ids[3] })));
     EXPECT_EQ(editor->selectionAnchor(), ids[2]);
 
     // A collapsed folder keeps its selected items; Remove takes the visible ones only.
-    editor->selectQuicklyLaunchRow(a, {});
-    editor->selectQuicklyLaunchRow(folder, Qt::ControlModifier);
+    editor->select(a, {});
+    editor->select(folder, Qt::ControlModifier);
     editor->toggleFolder(folder);
     EXPECT_FALSE(rowIDs(*editor).contains(a));
     EXPECT_TRUE(editor->selectedIDs().contains(a));
@@ -171,12 +171,12 @@ TEST_F(LaunchEditors, QuicklyLaunchToolbarAndMenusFollowTheSelection)
     const QString folder = folderWithTwo(a, b);
     auto editor = quicklyLaunchEditor();
     const auto enabled = [&](const QString& name) { return child<QAbstractButton>(*editor, name)->isEnabled(); };
-    editor->selectQuicklyLaunchRow(folder, {});
+    editor->select(folder, {});
     EXPECT_TRUE(enabled(u"rename"_s));
     EXPECT_TRUE(enabled(u"icon"_s));
     EXPECT_FALSE(enabled(u"moveTo"_s));
-    editor->selectQuicklyLaunchRow(a, {});
-    editor->selectQuicklyLaunchRow(b, Qt::ControlModifier);
+    editor->select(a, {});
+    editor->select(b, Qt::ControlModifier);
     for (const QString& off : { u"moveUp"_s, u"moveDown"_s, u"rename"_s, u"icon"_s })
         EXPECT_FALSE(enabled(off)) << qPrintable(off);
     EXPECT_TRUE(enabled(u"moveTo"_s));
@@ -221,18 +221,18 @@ TEST_F(LaunchEditors, QuicklyLaunchDropsLandWhereTheCueSaid)
     editor->toggleFolder(folder);
     folders().moveQuicklyLaunchItems({ a }, std::nullopt);
     std::unique_ptr<QMimeData> payload(launchers::editorDragMimeData(launchers::quicklyLaunchEditorPrefix, { a }));
-    EXPECT_TRUE(editor->handleQuicklyLaunchDrop(*payload, EditorDropCue { folder, Zone::into }));
+    EXPECT_TRUE(editor->handleDrop(*payload, EditorDropCue { folder, Zone::into }));
     EXPECT_FALSE(editor->collapsedFolders().contains(folder));
     EXPECT_EQ(folders().quicklyLaunchFolder(a)->id, folder);
     EXPECT_EQ(editor->selectedIDs(), QSet<QString> { a });
     // Before an item inside a folder: inside that folder, before it.
     payload.reset(launchers::editorDragMimeData(launchers::quicklyLaunchEditorPrefix, { first }));
-    editor->handleQuicklyLaunchDrop(*payload, EditorDropCue { b, Zone::before });
+    editor->handleDrop(*payload, EditorDropCue { b, Zone::before });
     EXPECT_EQ(folders().quicklyLaunchFolder(first)->itemIDs, (QStringList { first, b, a }));
     // The favorites editor's rows change nothing here.
     const auto order = model().quicklyLaunchOrder();
     payload.reset(launchers::editorDragMimeData(launchers::favoritesEditorPrefix, { b }));
-    editor->handleQuicklyLaunchDrop(*payload, std::nullopt);
+    editor->handleDrop(*payload, std::nullopt);
     EXPECT_EQ(folders().quicklyLaunchFolder(b)->id, folder);
 
     // A file into a collapsed folder leaves it collapsed; a web link adds nothing.
@@ -240,7 +240,7 @@ TEST_F(LaunchEditors, QuicklyLaunchDropsLandWhereTheCueSaid)
     QMimeData files;
     const QString c = file(u"c.txt"_s);
     files.setUrls({ QUrl::fromLocalFile(c), QUrl(u"https://example.org/x"_s) });
-    EXPECT_TRUE(editor->handleQuicklyLaunchDrop(files, EditorDropCue { folder, Zone::into }));
+    EXPECT_TRUE(editor->handleDrop(files, EditorDropCue { folder, Zone::into }));
     EXPECT_EQ(host.asks, 1);
     EXPECT_TRUE(editor->collapsedFolders().contains(folder));
     const auto added = launchers().items().customQuicklyLaunchItem(c);
@@ -252,7 +252,7 @@ TEST_F(LaunchEditors, QuicklyLaunchDropsLandWhereTheCueSaid)
     QMimeData another;
     const QString d = file(u"d.txt"_s);
     another.setUrls({ QUrl::fromLocalFile(d) });
-    editor->handleQuicklyLaunchDrop(another, EditorDropCue { b, Zone::after });
+    editor->handleDrop(another, EditorDropCue { b, Zone::after });
     EXPECT_FALSE(model().customQuicklyLaunchPaths().contains(d));
     EXPECT_TRUE(std::ranges::any_of(
         model().startFavorites(), [&](const StartFavorite& f) { return f.value == d && !f.parentID; }));
@@ -337,32 +337,32 @@ protected:
 TEST_F(FavoritesEditor, ShiftRangesFollowWhatIsVisible)
 {
     auto editor = favoritesEditor();
-    editor->toggleFolderCollapsed(u"A"_s);
+    editor->toggleFolder(u"A"_s);
     EXPECT_EQ(rowIDs(*editor), (QStringList { u"A"_s, u"B"_s, u"c"_s }));
-    editor->selectFavorite(u"A"_s, {});
-    editor->selectFavorite(u"B"_s, Qt::ShiftModifier);
+    editor->select(u"A"_s, {});
+    editor->select(u"B"_s, Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedIDs(), (set({ u"A"_s, u"B"_s })));
-    editor->toggleFolderCollapsed(u"A"_s);
-    editor->selectFavorite(u"B"_s, Qt::ShiftModifier);
+    editor->toggleFolder(u"A"_s);
+    editor->select(u"B"_s, Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedIDs(), (set({ u"A"_s, u"a1"_s, u"a2"_s, u"B"_s })));
 
     // A favorite deleted elsewhere leaves the selection at once; an anchor gone selects one row.
-    editor->selectFavorite(u"c"_s, {});
-    editor->selectFavorite(u"a1"_s, Qt::ControlModifier);
+    editor->select(u"c"_s, {});
+    editor->select(u"a1"_s, Qt::ControlModifier);
     favorites().removeStartFavorites({ u"c"_s });
     EXPECT_EQ(editor->selectedIDs(), QSet<QString> { u"a1"_s });
-    editor->selectFavorite(u"a2"_s, Qt::ControlModifier);
+    editor->select(u"a2"_s, Qt::ControlModifier);
     favorites().removeStartFavorites({ u"a2"_s });
-    editor->selectFavorite(u"B"_s, Qt::ShiftModifier);
+    editor->select(u"B"_s, Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedIDs(), QSet<QString> { u"B"_s });
 }
 
 TEST_F(FavoritesEditor, MenusOfferWhatTheRowAndTheSelectionAllow)
 {
     auto editor = favoritesEditor();
-    editor->selectFavorite(u"a1"_s, {});
-    editor->selectFavorite(u"a2"_s, Qt::ControlModifier);
-    editor->selectFavorite(u"c"_s, Qt::ControlModifier);
+    editor->select(u"a1"_s, {});
+    editor->select(u"a2"_s, Qt::ControlModifier);
+    editor->select(u"c"_s, Qt::ControlModifier);
     QMenu* menu = editor->rowContextMenu(u"a2"_s);
     ASSERT_TRUE(menu);
     QStringList titles = menuTitles(*menu);
@@ -386,8 +386,8 @@ TEST_F(FavoritesEditor, MenusOfferWhatTheRowAndTheSelectionAllow)
     EXPECT_FALSE(child<QAbstractButton>(*editor, u"rename"_s)->isEnabled());
 
     // "New Folder…" from Move To makes a top-level folder holding the two, both still selected.
-    editor->selectFavorite(u"a1"_s, {});
-    editor->selectFavorite(u"c"_s, Qt::ControlModifier);
+    editor->select(u"a1"_s, {});
+    editor->select(u"c"_s, Qt::ControlModifier);
     alerts.answer(shell::AlertAnswer { shell::alertFirstButton, {}, u"N"_s, {} });
     editor->promptNewFavoritesFolder(std::nullopt, editor->selectedIDs());
     const auto made = std::ranges::find_if(model().startFavorites(), [](const auto& f) { return f.name == u"N"; });
@@ -404,27 +404,27 @@ TEST_F(FavoritesEditor, MenusOfferWhatTheRowAndTheSelectionAllow)
 TEST_F(FavoritesEditor, DropsMoveRowsAndAddFilesWhereTheCueSaid)
 {
     auto editor = favoritesEditor();
-    editor->toggleFolderCollapsed(u"B"_s);
+    editor->toggleFolder(u"B"_s);
     // An unselected row drags alone; selected ones drag in display order.
-    editor->selectFavorite(u"c"_s, {});
-    editor->selectFavorite(u"a1"_s, Qt::ControlModifier);
+    editor->select(u"c"_s, {});
+    editor->select(u"a1"_s, Qt::ControlModifier);
     EXPECT_EQ(editor->dragIDs(u"a1"_s), (QStringList { u"a1"_s, u"c"_s }));
     EXPECT_EQ(editor->dragIDs(u"a2"_s), QStringList { u"a2"_s });
     std::unique_ptr<QMimeData> payload(
         launchers::editorDragMimeData(launchers::favoritesEditorPrefix, { u"a1"_s, u"c"_s }));
-    editor->handleFavoritesDrop(*payload, EditorDropCue { u"B"_s, Zone::into });
+    editor->handleDrop(*payload, EditorDropCue { u"B"_s, Zone::into });
     EXPECT_FALSE(editor->collapsedFolders().contains(u"B"_s));
     EXPECT_EQ(rowIDs(*editor), (QStringList { u"A"_s, u"a2"_s, u"B"_s, u"a1"_s, u"c"_s }));
     EXPECT_EQ(editor->selectedIDs(), (set({ u"a1"_s, u"c"_s })));
     // After the last child of a folder: into that folder, after it.
     payload.reset(launchers::editorDragMimeData(launchers::favoritesEditorPrefix, { u"a2"_s }));
-    editor->handleFavoritesDrop(*payload, EditorDropCue { u"c"_s, Zone::after });
+    editor->handleDrop(*payload, EditorDropCue { u"c"_s, Zone::after });
     EXPECT_EQ(rowIDs(*editor), (QStringList { u"A"_s, u"B"_s, u"a1"_s, u"c"_s, u"a2"_s }));
     // Below all rows: the top level's end. The Quickly Launch editor's rows move nothing.
-    editor->handleFavoritesDrop(*payload, std::nullopt);
+    editor->handleDrop(*payload, std::nullopt);
     EXPECT_EQ(rowIDs(*editor).back(), u"a2"_s);
     payload.reset(launchers::editorDragMimeData(launchers::quicklyLaunchEditorPrefix, { u"a1"_s }));
-    editor->handleFavoritesDrop(*payload, std::nullopt);
+    editor->handleDrop(*payload, std::nullopt);
     EXPECT_EQ(rowIDs(*editor), (QStringList { u"A"_s, u"B"_s, u"a1"_s, u"c"_s, u"a2"_s }));
 
     // A file on the upper part of a favorite inside a folder: into the folder, before it, and
@@ -433,7 +433,7 @@ TEST_F(FavoritesEditor, DropsMoveRowsAndAddFilesWhereTheCueSaid)
     QMimeData files;
     const QString d = file(u"d.txt"_s);
     files.setUrls({ QUrl::fromLocalFile(d) });
-    editor->handleFavoritesDrop(files, EditorDropCue { u"c"_s, Zone::before });
+    editor->handleDrop(files, EditorDropCue { u"c"_s, Zone::before });
     const QStringList ids = rowIDs(*editor);
     ASSERT_EQ(ids.size(), 6);
     EXPECT_EQ(ids.indexOf(u"c"_s) - 1, ids.indexOf(ids[3]));
@@ -444,7 +444,7 @@ TEST_F(FavoritesEditor, DropsMoveRowsAndAddFilesWhereTheCueSaid)
     host.answer.reset();
     QMimeData more;
     more.setUrls({ QUrl::fromLocalFile(file(u"e.txt"_s)) });
-    editor->handleFavoritesDrop(more, std::nullopt);
+    editor->handleDrop(more, std::nullopt);
     EXPECT_EQ(rowIDs(*editor).size(), 6);
 }
 
@@ -473,7 +473,7 @@ TEST_F(FavoritesEditor, RendersTheSheetThePanelAndBothEditors)
     QString a, b;
     const QString folder = folderWithTwo(a, b);
     auto quickly = quicklyLaunchEditor();
-    quickly->selectQuicklyLaunchRow(a, {});
+    quickly->select(a, {});
     std::optional<EditorDropCue> cue = EditorDropCue { folder, Zone::into };
     // The cue as a drag over the folder's middle leaves it.
     for (auto* row : quickly->findChildren<launchers::EditorRow*>())
@@ -481,7 +481,7 @@ TEST_F(FavoritesEditor, RendersTheSheetThePanelAndBothEditors)
             row->dropDelegate().dropUpdated(20);
     save(*quickly, { 760, 620 }, u"launcher-quickly-launch-editor.png"_s);
     auto favorites = favoritesEditor();
-    favorites->selectFavorite(u"a1"_s, {});
+    favorites->select(u"a1"_s, {});
     for (auto* row : favorites->findChildren<launchers::EditorRow*>())
         if (row->id() == u"c")
             row->dropDelegate().dropUpdated(4);

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,94 @@ TEST_F(AppModelTest, ABurstOfWritesReachesTheFileOncePerLongestWait)
     letWritesSettle();
     EXPECT_EQ(domain().synchronizeCount(), before + 3);
     EXPECT_EQ(domain().stored().value(u"recentWindowIDs"_s), QVariant(QVariantList { u"279"_s }));
+}
+
+// A listener hears a turn only when it changed something the listener reads; what is announced
+// without an id reaches every listener that does not leave it out, and what a listener changes
+// while it hears is the next turn's, never lost.
+TEST_F(AppModelTest, OnChangesHearsTheTurnsThatChangedWhatItReads)
+{
+    model();
+    runDue();
+    QStringList heard;
+    const auto listen = [&](const char* name, ModelReads reads) {
+        model().onChanges(
+            std::move(reads), &model(), [&heard, name] { heard.append(QString::fromLatin1(name)); });
+    };
+    listen("look", { setting::barOpacity, setting::menuOpacity });
+    listen("tasks", { state::runningApps });
+    listen("switcher", ModelReads { setting::piVoThumbnailSize }.withoutUnnamed());
+    std::optional<ModelChanges> last;
+    model().onChanges({ setting::barOpacity, state::trashHasContents }, &model(),
+        [&](const ModelChanges& changes) { last = changes; });
+
+    model().set(setting::barOpacity, 0.5);
+    model().set(setting::menuOpacity, 0.4);
+    model().set(state::trashHasContents, true);
+    runDue();
+    EXPECT_EQ(heard, QStringList { u"look"_s }) << "once for the turn, by the one reader";
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->contains(SettingId::barOpacity));
+    EXPECT_TRUE(last->contains(SettingId::menuOpacity));
+    EXPECT_TRUE(last->contains(StateId::trashHasContents));
+    EXPECT_FALSE(last->contains(SettingId::piVoThumbnailSize));
+    EXPECT_FALSE(last->hasUnnamed());
+
+    heard.clear();
+    model().set(setting::piVoThumbnailSize, 200.0);
+    runDue();
+    EXPECT_EQ(heard, QStringList { u"switcher"_s });
+
+    heard.clear();
+    model().announceChange();
+    runDue();
+    EXPECT_EQ(heard, (QStringList { u"look"_s, u"tasks"_s }));
+
+    // A reader that changes another reader's setting as it hears.
+    heard.clear();
+    model().onChanges({ setting::groupingMode }, &model(), [this] { model().set(setting::barOpacity, 0.8); });
+    model().set(setting::groupingMode, u"never"_s);
+    runDue();
+    EXPECT_EQ(heard, QStringList { u"look"_s });
+}
+
+// What the tests check of every listener: a read it does not listen to, in its callback or while
+// its widget paints, is reported with the place of the listener; the readers it names are not.
+TEST_F(AppModelTest, AListenerThatReadsWhatItDoesNotListenToIsReported)
+{
+    QStringList reports;
+    readcheck::setUndeclaredReadHandler([&](const QString& report) { reports.append(report); });
+    struct Face final : QWidget {
+        explicit Face(AppModel& model) : model_(model) { }
+        void paintEvent(QPaintEvent*) override { (void)model_.menuOpacity(); }
+        AppModel& model_;
+    };
+    {
+        Face face(model());
+        face.resize(10, 10);
+        model().onChanges({ setting::barOpacity }, &face, [&] {
+            (void)model().barOpacity();
+            (void)model().groupingMode();
+        });
+        model().set(setting::barOpacity, 0.5);
+        runDue();
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(u"AppModelTest.cpp"_s)) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].endsWith(u"reads setting groupingMode without listening to it"_s))
+            << reports[0].toStdString();
+        (void)face.grab();
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_TRUE(reports[1].contains(u"setting menuOpacity"_s)) << reports[1].toStdString();
+        // Once per place and setting.
+        model().set(setting::barOpacity, 0.6);
+        runDue();
+        (void)face.grab();
+        EXPECT_EQ(reports.size(), 2);
+        // Outside any listener nothing is checked.
+        (void)model().groupingMode();
+        EXPECT_EQ(reports.size(), 2);
+    }
+    readcheck::setUndeclaredReadHandler([](const QString& report) { ADD_FAILURE() << report.toStdString(); });
 }
 
 TEST_F(AppModelTest, PlainStateChangesQuietly)

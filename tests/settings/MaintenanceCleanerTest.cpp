@@ -1,3 +1,4 @@
+#include "platform/PrivateFolder.h"
 #include "settings/SettingsMaintenanceCleaner.h"
 #include "shell/views/AlertDialog.h"
 #include "support/ScriptedAlerts.h"
@@ -146,8 +147,8 @@ TEST_F(MaintenanceCleaner, ASharedTemporaryFolderAndALinksTargetStay)
     where.temporary = dir.path() + u"/tmplink"_s;
     EXPECT_EQ(Cleaner::cleanTemporaryFiles(where), (Cleaner::Result { 0, 0 }));
     EXPECT_TRUE(QFile::exists(privateTarget + u"/mine"_s));
-    EXPECT_FALSE(Cleaner::isPrivateFolder(shared, where.userId));
-    EXPECT_TRUE(Cleaner::isPrivateFolder(privateTarget, where.userId));
+    EXPECT_FALSE(platform::isPrivateFolder(shared, where.userId));
+    EXPECT_TRUE(platform::isPrivateFolder(privateTarget, where.userId));
 }
 
 TEST_F(MaintenanceCleaner, OnlyInstallerApplicationsLeaveTheApplicationsFolder)

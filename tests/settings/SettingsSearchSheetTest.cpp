@@ -1,7 +1,7 @@
 #include "settings/views/search/SettingsSearchSheet.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabState.h"
-#include "settings/search/SettingsSearchOpening.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 

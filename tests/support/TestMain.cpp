@@ -1,3 +1,5 @@
+#include "model/ModelReadCheck.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,5 +20,10 @@ int main(int argc, char* argv[])
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     }
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    // A view that redraws for what it listens to, and reads something else, would show it stale.
+    deze::readcheck::setUndeclaredReadHandler(
+        [](const QString& report) { ADD_FAILURE() << report.toStdString(); });
+    const int result = RUN_ALL_TESTS();
+    deze::readcheck::setUndeclaredReadHandler({});
+    return result;
 }

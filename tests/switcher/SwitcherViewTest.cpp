@@ -237,11 +237,11 @@ TEST_F(SwitcherView, AnEmptyShowListsTheSectionsWithTheirPlaceholders)
     state.setPreviewMode(PivoPreviewMode::noPreview);
     state.prepareForShow({}, {});
     auto view = make();
-    EXPECT_EQ(view->list()->texts(),
+    EXPECT_EQ(view->mode()->texts(),
         (QStringList {
             u"PREVIOUS STRIPS"_s, u"None"_s, u"RECENT TABS"_s, u"No running application windows"_s }));
-    EXPECT_NE(view->list()->element(pivo::lock), nullptr);
-    EXPECT_NE(view->list()->element(u"pivo-recent-window:pivo-special:show-desktop"_s), nullptr);
+    EXPECT_NE(view->mode()->element(pivo::lock), nullptr);
+    EXPECT_NE(view->mode()->element(u"pivo-recent-window:pivo-special:show-desktop"_s), nullptr);
 }
 
 TEST_F(SwitcherView, PriorityGroupsComeFirstUnderTheirHeaderAndOnlyTheSelectedCardIsExpanded)
@@ -251,7 +251,7 @@ TEST_F(SwitcherView, PriorityGroupsComeFirstUnderTheirHeaderAndOnlyTheSelectedCa
     state.setLists({ window(u"a1"_s, u"A1"_s) }, {}, { window(u"a2"_s, u"A2"_s) });
     state.setSelection({ u"auto:a"_s, u"a2"_s });
     auto view = make();
-    auto* list = view->list();
+    auto* list = view->mode();
     EXPECT_TRUE(list->texts().contains(u"PRIORITY"_s));
     EXPECT_FALSE(list->texts().contains(u"None"_s));
     // The same window in three places, selected only where it was selected.
@@ -269,18 +269,18 @@ TEST_F(SwitcherView, TheChevronExpandsACardWithoutSelectingItAndCollapsesItAgain
 {
     state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s) }) });
     auto view = make();
-    auto* card = qobject_cast<SwitcherGroupCard*>(view->list()->element(u"pivo-app:auto:a"_s));
+    auto* card = qobject_cast<SwitcherGroupCard*>(view->mode()->element(u"pivo-app:auto:a"_s));
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->look().expanded);
     QTest::mouseClick(card->chevron(), Qt::LeftButton);
     view->sync();
     EXPECT_EQ(calls, QStringList { u"toggle auto:a"_s });
-    EXPECT_NE(view->list()->element(u"pivo-window:a1"_s), nullptr);
+    EXPECT_NE(view->mode()->element(u"pivo-window:a1"_s), nullptr);
     EXPECT_EQ(state.selection(), Selection {});
-    card = qobject_cast<SwitcherGroupCard*>(view->list()->element(u"pivo-app:auto:a"_s));
+    card = qobject_cast<SwitcherGroupCard*>(view->mode()->element(u"pivo-app:auto:a"_s));
     QTest::mouseClick(card->chevron(), Qt::LeftButton);
     view->sync();
-    EXPECT_EQ(view->list()->element(u"pivo-window:a1"_s), nullptr);
+    EXPECT_EQ(view->mode()->element(u"pivo-window:a1"_s), nullptr);
 }
 
 TEST_F(SwitcherView, AClickSelectsADoubleClickFirstSelectsThenOpens)
@@ -288,7 +288,7 @@ TEST_F(SwitcherView, AClickSelectsADoubleClickFirstSelectsThenOpens)
     state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s) }) });
     state.setSelection({ u"auto:a"_s, std::nullopt });
     auto view = make();
-    auto* row = view->list()->element(u"pivo-window:a1"_s);
+    auto* row = view->mode()->element(u"pivo-window:a1"_s);
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(row, Qt::LeftButton);
     EXPECT_EQ(calls, QStringList { u"select a1"_s });
@@ -298,7 +298,7 @@ TEST_F(SwitcherView, AClickSelectsADoubleClickFirstSelectsThenOpens)
     QTest::mouseDClick(row, Qt::LeftButton);
     EXPECT_EQ(calls, (QStringList { u"select a1"_s, u"open a1"_s }));
     calls.clear();
-    auto* card = qobject_cast<SwitcherGroupCard*>(view->list()->element(u"pivo-app:auto:a"_s));
+    auto* card = qobject_cast<SwitcherGroupCard*>(view->mode()->element(u"pivo-app:auto:a"_s));
     QTest::mouseClick(card->header(), Qt::LeftButton);
     QTest::mouseDClick(card->header(), Qt::LeftButton);
     EXPECT_EQ(calls, (QStringList { u"selectApp auto:a"_s, u"openApp auto:a"_s }));
@@ -312,13 +312,36 @@ void holdFileOver(QWidget* place)
     QApplication::sendEvent(place, &enter);
 }
 
+// The preview modes shown as a list share its content, so a change between them keeps the rows;
+// Tiles has a content of its own.
+TEST_F(SwitcherView, ThePreviewModesOfTheListKeepItsRowsAndTilesBuildTheirOwn)
+{
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    state.setSelection({ u"auto:a"_s, std::nullopt });
+    state.setPreviewMode(PivoPreviewMode::thumbnails);
+    auto view = make();
+    QPointer<QWidget> row = view->mode()->element(u"pivo-window:a1"_s);
+    ASSERT_TRUE(row);
+    for (const PivoPreviewMode mode : { PivoPreviewMode::focusWindow, PivoPreviewMode::noPreview }) {
+        state.setPreviewMode(mode);
+        flush();
+        EXPECT_EQ(view->mode()->element(u"pivo-window:a1"_s), row.data()) << rawValue(mode).toStdString();
+    }
+    state.setPreviewMode(PivoPreviewMode::tiles);
+    flush();
+    EXPECT_TRUE(qobject_cast<SwitcherTilesContent*>(view->mode()));
+    EXPECT_FALSE(row);
+    EXPECT_TRUE(view->mode()->element(u"pivo-window:a1"_s));
+    EXPECT_FALSE(view->mode()->windowTiles().isEmpty());
+}
+
 TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderIt)
 {
     state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
     state.setSelection({ u"auto:a"_s, std::nullopt });
     auto view = make();
     const double delay = model().dragHoverActivationSeconds();
-    QPointer<QWidget> row = view->list()->element(u"pivo-window:a1"_s);
+    QPointer<QWidget> row = view->mode()->element(u"pivo-window:a1"_s);
     ASSERT_TRUE(row);
     holdFileOver(row);
     // The selection and a setting change under the held file: the same row, restyled.
@@ -326,16 +349,16 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
     model().set(setting::blueStripsEnabled, !model().blueStripsEnabled());
     flush();
     ASSERT_TRUE(row);
-    EXPECT_EQ(view->list()->element(u"pivo-window:a1"_s), row.data());
+    EXPECT_EQ(view->mode()->element(u"pivo-window:a1"_s), row.data());
     EXPECT_TRUE(
-        qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
+        qobject_cast<SwitcherWindowRow*>(view->mode()->element(u"pivo-window:a2"_s))->look().selected);
     advance(delay - 0.1);
     EXPECT_TRUE(calls.isEmpty());
     advance(0.1);
     EXPECT_EQ(calls, QStringList { u"open a1"_s });
 
     calls.clear();
-    auto* card = qobject_cast<SwitcherGroupCard*>(view->list()->element(u"pivo-app:auto:a"_s));
+    auto* card = qobject_cast<SwitcherGroupCard*>(view->mode()->element(u"pivo-app:auto:a"_s));
     holdFileOver(card->header());
     advance(delay);
     EXPECT_EQ(calls, QStringList { u"openApp auto:a"_s });
@@ -348,7 +371,7 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
             u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s), window(u"a3"_s, u"A3"_s) }) });
     flush();
     EXPECT_FALSE(row);
-    EXPECT_NE(view->list()->element(u"pivo-window:a3"_s), nullptr);
+    EXPECT_NE(view->mode()->element(u"pivo-window:a3"_s), nullptr);
     advance(delay);
     EXPECT_TRUE(calls.isEmpty());
 }
@@ -575,14 +598,14 @@ protected:
     }
     SwitcherWorkspaceEntry* entry(PivoSwitcherView& view, const QString& id)
     {
-        return qobject_cast<SwitcherWorkspaceEntry*>(view.list()->element(u"pivo-workspace:"_s + id));
+        return qobject_cast<SwitcherWorkspaceEntry*>(view.mode()->element(u"pivo-workspace:"_s + id));
     }
 };
 
 TEST_F(SwitcherWorkspaces, TheSectionStandsBetweenTheStripAndTheRecentTabsWithItsMarks)
 {
     auto view = makeWithSpaces();
-    const QStringList texts = view->list()->texts();
+    const QStringList texts = view->mode()->texts();
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts.mid(0, 4),
         (QStringList { u"PREVIOUS STRIPS"_s, u"None"_s, u"WORKSPACES"_s, u"RECENT TABS"_s }));
@@ -682,7 +705,7 @@ TEST_F(SwitcherView, TheLockRowSaysWhetherItIsLockedAndAClickTogglesIt)
     EXPECT_EQ(SwitcherListContent::lockNote(true), u"Locked"_s);
     EXPECT_EQ(SwitcherListContent::lockNote(false), u"Control escape closes"_s);
     auto view = make();
-    auto* lock = view->list()->element(pivo::lock);
+    auto* lock = view->mode()->element(pivo::lock);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->height(), 44);
     QTest::mouseClick(lock, Qt::LeftButton);
@@ -708,9 +731,8 @@ TEST_F(SwitcherTiles, AnEmptyShowHasNoLockRowAndOnlyTheShowDesktopTile)
 {
     state.prepareForShow({}, {});
     auto view = makeTiles();
-    ASSERT_EQ(view->list(), nullptr);
-    ASSERT_NE(view->tiles(), nullptr);
-    EXPECT_EQ(view->tiles()->texts(),
+    ASSERT_TRUE(qobject_cast<SwitcherTilesContent*>(view->mode()));
+    EXPECT_EQ(view->mode()->texts(),
         (QStringList {
             u"PREVIOUS STRIPS"_s, u"None"_s, u"RECENT TABS"_s, u"No running application windows"_s }));
     EXPECT_EQ(view->element(pivo::lock), nullptr);
@@ -720,7 +742,7 @@ TEST_F(SwitcherTiles, AnEmptyShowHasNoLockRowAndOnlyTheShowDesktopTile)
     // With only a recent tab and no groups the text is not shown.
     state.setLists({}, {}, { window(u"r1"_s, u"R1"_s) });
     view->sync();
-    EXPECT_FALSE(view->tiles()->texts().contains(u"No running application windows"_s));
+    EXPECT_FALSE(view->mode()->texts().contains(u"No running application windows"_s));
 }
 
 TEST_F(SwitcherTiles, ATileIsSelectedOnlyWhereItsSectionOrOwningGroupIsSelected)
@@ -729,7 +751,7 @@ TEST_F(SwitcherTiles, ATileIsSelectedOnlyWhereItsSectionOrOwningGroupIsSelected)
     state.setLists({}, {}, { window(u"a2"_s, u"A2"_s) });
     state.setSelection({ u"auto:a"_s, u"a2"_s });
     auto view = makeTiles();
-    EXPECT_EQ(view->tiles()->texts().last(), u"WINDOWS"_s);
+    EXPECT_EQ(view->mode()->texts().last(), u"WINDOWS"_s);
     auto* inWindows = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a2"_s));
     auto* inRecent = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-recent-window:a2"_s));
     ASSERT_TRUE(inWindows && inRecent);

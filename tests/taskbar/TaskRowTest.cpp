@@ -1,4 +1,3 @@
-#include "taskbar/taskrow/views/TaskRow.h"
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
@@ -9,6 +8,7 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "taskbar/taskrow/views/TaskRowView.h"
 #include "taskbar/taskrow/views/WindowTaskActions.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"

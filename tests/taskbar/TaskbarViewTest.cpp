@@ -37,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +485,79 @@ TEST_F(CountingFacesFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
     settle();
     for (auto it = added.cbegin(); it != added.cend(); ++it)
         EXPECT_GT(paints().value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// Counts the paints of a widget and of everything inside it.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(const QWidget& root) : root_(root)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int paints = 0;
+    QSet<QString> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            if (widget == &root_ || root_.isAncestorOf(widget)) {
+                ++paints;
+                painted.insert(widget->objectName().isEmpty()
+                        ? QString::fromLatin1(widget->metaObject()->className())
+                        : widget->objectName());
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget& root_;
+};
+
+// A change reaches only what reads it: the switcher's own settings leave the bar as it was drawn,
+// its row and every tab, while a setting of the tabs' look draws them again.
+TEST_F(TaskbarViewFixture, ASettingOnlyTheSwitcherReadsPaintsNothingOfTheBar)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(4);
+    model.set(setting::groupingMode, u"never"_s);
+    WindowTaskButtons buttons(model, platform(), source, requests, colorPicker);
+    showWithButtons(source, buttons);
+    const auto settle = [this] {
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    const QList<RunningAppButton*> tabs = view->findChildren<RunningAppButton*>();
+    ASSERT_EQ(tabs.size(), 4);
+    const BarRowView* row = view->barRow();
+    PaintCounter counter(*view);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } switcherOnly[] = {
+        { "piVoThumbnailSize", [this] { model.set(setting::piVoThumbnailSize, 260.0); } },
+        { "piVoPreviewMode", [this] { model.set(setting::piVoPreviewMode, u"Focus Window"_s); } },
+        { "controlTabPivoSwitcherEnabled",
+            [this] { model.set(setting::controlTabPivoSwitcherEnabled, false); } },
+    };
+    for (const auto& c : switcherOnly) {
+        c.change();
+        settle();
+        EXPECT_EQ(counter.paints, 0) << c.name << " painted "
+                                     << QStringList(counter.painted.values()).join(u", "_s).toStdString();
+        EXPECT_EQ(view->barRow(), row) << c.name << ": the bar row was built again";
+    }
+    EXPECT_EQ(view->findChildren<RunningAppButton*>(), tabs);
+
+    model.set(setting::tabColorOpacity, 0.8);
+    settle();
+    for (const RunningAppButton* tab : tabs)
+        EXPECT_TRUE(counter.painted.contains(tab->objectName())) << tab->objectName().toStdString();
 }
 
 // So do the overflow rows: a window that joins the last row paints its tab, that row and the row

@@ -41,7 +41,8 @@ settings::PresetCatalogue::EmbeddedLines embeddedChangeLines(packages::EmbeddedP
 // The Start Menu's Running list closes the ticked processes as the bar's bulk close does.
 std::function<void(QMenu&, const PidSet&)> bulkCloseEntries(ComponentTaskCommands& commands)
 {
-    return [&commands](QMenu& menu, const PidSet& processes) { addBulkCloseMenu(menu, commands, processes, true); };
+    return [&commands](
+               QMenu& menu, const PidSet& processes) { addBulkCloseMenu(menu, commands, processes, true); };
 }
 
 // A preset packaged with the program shows its background picture, when it has one, as its preview.
@@ -86,6 +87,7 @@ ViewsLayer::ViewsLayer(
       presetPackageOperations(
           { in.alerts, packageParts.fileDialogs, packageParts.packageImport, in.platform.paths, in.model }),
       presetsChooser({ .model = in.model,
+          .scheduler = in.platform.scheduler,
           .dialogs = in.dialogs,
           .catalogue = presetCatalogue,
           .applier = applicationPresets,

@@ -15,7 +15,7 @@ using appearance::GlyphWeight;
 DezeAllWindowsGlyphView::DezeAllWindowsGlyphView(AppModel& model, QWidget* parent)
     : QWidget(parent), model_(model)
 {
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    model_.onChanges({ setting::allWindowsGlyph }, this, [this] { update(); });
 }
 
 bool DezeAllWindowsGlyphView::drawsGlyph() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/onboarding/DezePermissionReset.h"
+#include "install/DezePermissionReset.h"
 
 #include <QImage>
 #include <QRectF>

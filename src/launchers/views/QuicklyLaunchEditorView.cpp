@@ -1,8 +1,6 @@
 #include "launchers/views/QuicklyLaunchEditorView.h"
 
 #include "appearance/Glyphs.h"
-#include "appearance/views/HelpButton.h"
-#include "appearance/views/TabCloseButton.h"
 #include "launchers/LaunchListMoves.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchFolders.h"
@@ -10,29 +8,23 @@
 #include "launchers/QuicklyLaunchMaintenance.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/StartFavorites.h"
-#include "launchers/views/EditorEndArea.h"
 #include "launchers/views/EditorParts.h"
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
 #include "model/AppModel.h"
-#include "platform/DraggedFiles.h"
 #include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 #include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
-#include "shell/views/TabHeader.h"
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +39,12 @@ using namespace editor;
 
 namespace {
 
+// The desktop has the Finder: the texts name it, else the file manager.
+bool finderOn(const AppModel& model)
+{
+    return model.desktopOffers(platform::DesktopFeature::Finder);
+}
+
 using Kind = QuicklyLaunchItem::Kind;
 
 bool hasNewWindowMethod(Kind kind)
@@ -57,90 +55,41 @@ bool hasNewWindowMethod(Kind kind)
 } // namespace
 
 QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* parent)
-    : QWidget(parent), services_(services)
+    : TreeListEditor(services,
+        { .objectName = u"quicklyLaunchEditor"_s,
+            .minimumSize = { 700, 460 },
+            .glyph = u"bolt.horizontal.fill"_s,
+            .title = u"Quickly Launch"_s,
+            .description
+            = u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+                  .arg(shell::words::fileManager(finderOn(services.model))),
+            .footer
+            = u"Removing a built-in item only turns it off; removing a folder returns its items to the row."_s,
+            .menuName = u"quicklyLaunchEditorRowMenu"_s,
+            .dragPrefix = quicklyLaunchEditorPrefix,
+            .rowHeight = rowHeight,
+            .indent = 22,
+            .spacing = 10,
+            .emptyGlyph = u"bolt.horizontal"_s,
+            .emptyTitle = u"No Quickly Launch Items"_s,
+            .emptyHint
+            = u"Turn on a built-in item above, or drag an app, file, or folder from %1 into this window."_s
+                  .arg(shell::words::fileManager(finderOn(services.model))),
+            .reads = QuicklyLaunchItems::reads()
+                | ModelReads { setting::quicklyLaunchSafariNewWindowMethod,
+                    setting::quicklyLaunchChromeNewWindowMethod, setting::quicklyLaunchFinderNewWindowMethod,
+                    setting::quicklyLaunchTextEditNewWindowMethod, setting::startFavorites } },
+        parent)
 {
-    setObjectName(u"quicklyLaunchEditor"_s);
-    setMinimumSize(700, 460);
     setAcceptDrops(false);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    addAboveList(makeSettingsRows());
+    addAboveList(shell::sunkenLine(this));
+    rebuild();
+}
 
-    auto* title = new QWidget(this);
-    auto* titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    auto* glyph = new QLabel(title);
-    glyph->setPixmap(glyphIcon(*this, u"bolt.horizontal.fill"_s, 17).pixmap(22, 22));
-    titleRow->addWidget(glyph);
-    auto* name = new QLabel(u"Quickly Launch"_s, title);
-    name->setFont(scaled(name->font(), 1.55, true));
-    titleRow->addWidget(name);
-    titleRow->addWidget(new appearance::HelpButton(u"Quickly Launch & Favorites"_s, services_.requests, title));
-    titleRow->addSpacing(24);
-    titleRow->addStretch(1);
-    auto* description = secondaryLabel(
-        u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
-            .arg(shell::words::fileManager(finder())),
-        0.85, title);
-    description->setWordWrap(true);
-    description->setMaximumWidth(560);
-    description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    titleRow->addWidget(description);
-
-    auto* band = new QWidget(this);
-    auto* toolbar = new QHBoxLayout(band);
-    toolbar->setContentsMargins(0, 0, 0, 0);
-    toolbar->setSpacing(8);
-    toolbar->addWidget(services_.host.makeAddMenu(band));
-    auto* newFolder = toolButton(band, u"folder.badge.plus"_s, u"New Folder…"_s, u"newFolder"_s);
-    connect(newFolder, &QToolButton::clicked, this, [this] { promptNewQuicklyLaunchFolder({}); });
-    toolbar->addWidget(newFolder);
-    moveTo_ = toolButton(band, u"arrow.turn.down.right"_s, u"Move To"_s, u"moveTo"_s);
-    moveTo_->setPopupMode(QToolButton::InstantPopup);
-    auto* moveToMenu = new QMenu(moveTo_);
-    connect(moveToMenu, &QMenu::aboutToShow, this, [this, moveToMenu] {
-        QStringList ids(selection_.ids.begin(), selection_.ids.end());
-        // Display order first, then the ids no row shows, in a fixed order.
-        QStringList ordered = selectedInDisplayOrder();
-        ids.sort();
-        for (const QString& id : ids)
-            if (!ordered.contains(id))
-                ordered.append(id);
-        fillMoveToMenu(*moveToMenu, ordered);
-    });
-    moveTo_->setMenu(moveToMenu);
-    toolbar->addWidget(moveTo_);
-    moveUp_ = toolButton(band, u"arrow.up"_s, {}, u"moveUp"_s);
-    moveUp_->setToolTip(u"Move Up"_s);
-    connect(moveUp_, &QAbstractButton::clicked, this, [this] {
-        if (const auto item = singleSelectedItem())
-            services_.launchers.maintenance().moveQuicklyLaunchItemOneStep(item->id, -1);
-    });
-    moveDown_ = toolButton(band, u"arrow.down"_s, {}, u"moveDown"_s);
-    moveDown_->setToolTip(u"Move Down"_s);
-    connect(moveDown_, &QAbstractButton::clicked, this, [this] {
-        if (const auto item = singleSelectedItem())
-            services_.launchers.maintenance().moveQuicklyLaunchItemOneStep(item->id, 1);
-    });
-    rename_ = toolButton(band, u"character.cursor.ibeam"_s, u"Rename…"_s, u"rename"_s);
-    connect(rename_, &QAbstractButton::clicked, this, [this] {
-        if (const auto item = singleSelectedItem())
-            promptRenameQuicklyLaunchFolder(*item);
-    });
-    icon_ = toolButton(band, u"photo"_s, u"Icon…"_s, u"icon"_s);
-    icon_->setToolTip(u"Change this item's icon (Application Icons & Window Colors)"_s);
-    connect(icon_, &QAbstractButton::clicked, this, [this] {
-        if (const auto item = singleSelectedItem())
-            services_.host.editQuicklyLaunchItemIcon(*item);
-    });
-    remove_ = toolButton(band, u"trash"_s, u"Remove"_s, u"remove"_s);
-    connect(remove_, &QAbstractButton::clicked, this, &QuicklyLaunchEditorView::removeSelected);
-    for (auto* button : { moveUp_, moveDown_, rename_, icon_, remove_ })
-        toolbar->addWidget(button);
-    toolbar->addStretch(1);
-    toolbar->addWidget(services_.host.makeSaveLoadMenu(band));
-    column->addWidget(new shell::TabHeader(title, band, this));
-
+// The built-in items' switches, the methods and the icon size.
+QWidget* QuicklyLaunchEditorView::makeSettingsRows()
+{
     auto* settingsRows = new QWidget(this);
     auto* settingsColumn = new QVBoxLayout(settingsRows);
     settingsColumn->setContentsMargins(14, 10, 14, 10);
@@ -206,40 +155,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     sizeRow->addWidget(iconSizeValue_);
     sizeRow->addStretch(1);
     settingsColumn->addLayout(sizeRow);
-    column->addWidget(settingsRows);
-    column->addWidget(shell::sunkenLine(this));
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* list = new QWidget(scroll);
-    auto* listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(10, 10, 10, 10);
-    listColumn->setSpacing(2);
-    auto* rowsHost = new QWidget(list);
-    rows_ = new QVBoxLayout(rowsHost);
-    rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(2);
-    listColumn->addWidget(rowsHost);
-    endArea_ = new EditorEndArea([this] { clearSelection(); },
-        [this](const QMimeData& mime) { return handleQuicklyLaunchDrop(mime, std::nullopt); },
-        [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); }, list);
-    listColumn->addWidget(endArea_, 1);
-    scroll->setWidget(list);
-    column->addWidget(scroll, 1);
-    column->addWidget(shell::sunkenLine(this));
-
-    auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(14, 14, 14, 14);
-    footer->addWidget(secondaryLabel(
-        u"Removing a built-in item only turns it off; removing a folder returns its items to the row."_s, 0.85, this));
-    footer->addStretch(1);
-    footer->addWidget(new appearance::TabCloseButton([this] { services_.requests.closeSettings(); }, this));
-    column->addLayout(footer);
-
-    connect(&services_.model, &AppModel::changed, this, &QuicklyLaunchEditorView::scheduleRebuild);
-    rebuild();
+    return settingsRows;
 }
 
 QString QuicklyLaunchEditorView::iconSizeText(double size)
@@ -265,44 +181,6 @@ QStringList QuicklyLaunchEditorView::shownIDs()
     for (const auto& row : visibleRows())
         ids.append(row.item.id);
     return ids;
-}
-
-QStringList QuicklyLaunchEditorView::selectedInDisplayOrder()
-{
-    return selection_.inOrder(shownIDs());
-}
-
-void QuicklyLaunchEditorView::selectQuicklyLaunchRow(const QString& id, Qt::KeyboardModifiers modifiers)
-{
-    selection_.select(id, modifiers, shownIDs());
-    showSelection();
-}
-
-void QuicklyLaunchEditorView::toggleFolder(const QString& id)
-{
-    if (!collapsedFolders_.remove(id))
-        collapsedFolders_.insert(id);
-    scheduleRebuild();
-}
-
-void QuicklyLaunchEditorView::scheduleRebuild()
-{
-    if (rebuildQueued_)
-        return;
-    rebuildQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildQueued_ = false;
-            rebuild();
-        },
-        Qt::QueuedConnection);
-}
-
-void QuicklyLaunchEditorView::clearSelection()
-{
-    selection_.ids.clear();
-    showSelection();
 }
 
 QStringList QuicklyLaunchEditorView::siblings(const QString& id)
@@ -332,15 +210,36 @@ bool QuicklyLaunchEditorView::isLastAmongSiblings(const QString& id)
 
 std::optional<QuicklyLaunchItem> QuicklyLaunchEditorView::singleSelectedItem()
 {
-    if (selection_.ids.size() != 1)
+    const auto id = singleSelectedID();
+    if (!id)
         return std::nullopt;
-    QString id;
-    for (const QString& only : selection_.ids)
-        id = only;
     for (const Row& row : visibleRows())
-        if (row.item.id == id)
+        if (row.item.id == *id)
             return row.item;
     return std::nullopt;
+}
+
+bool QuicklyLaunchEditorView::listIsEmpty()
+{
+    return services_.launchers.items().cachedQuicklyLaunchItems().isEmpty();
+}
+
+void QuicklyLaunchEditorView::moveSelectedOneStep(int direction)
+{
+    if (const auto item = singleSelectedItem())
+        services_.launchers.maintenance().moveQuicklyLaunchItemOneStep(item->id, direction);
+}
+
+void QuicklyLaunchEditorView::renameSelected()
+{
+    if (const auto item = singleSelectedItem())
+        promptRenameQuicklyLaunchFolder(*item);
+}
+
+void QuicklyLaunchEditorView::changeSelectedIcon()
+{
+    if (const auto item = singleSelectedItem())
+        services_.host.editQuicklyLaunchItemIcon(*item);
 }
 
 QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
@@ -379,209 +278,125 @@ QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
     case Kind::web:
         return u"URL · "_s + item.path.value_or(QString());
     case Kind::folder:
-        return u"Folder · "_s + QString::number(services_.launchers.folders().quicklyLaunchItems(item.id).size())
+        return u"Folder · "_s
+            + QString::number(services_.launchers.folders().quicklyLaunchItems(item.id).size())
             + u" items (opens as a menu)"_s;
     }
     return {};
 }
 
-void QuicklyLaunchEditorView::rebuild()
+void QuicklyLaunchEditorView::addRows()
 {
-    if (dragging_)
-        return; // redrawn once the drag has ended
-    clearRows(*rows_);
-    rowWidgets_.clear();
-    QWidget* host = rows_->parentWidget();
-    const QList<Row> rows = visibleRows();
-    if (services_.launchers.items().cachedQuicklyLaunchItems().isEmpty()) {
-        rows_->addWidget(emptyState(host, *this, u"bolt.horizontal"_s, u"No Quickly Launch Items"_s,
-            u"Turn on a built-in item above, or drag an app, file, or folder from %1 into this window."_s.arg(
-                shell::words::fileManager(finder()))));
-    }
-    for (const Row& row : rows)
-        rows_->addWidget(rowWidget(row, host));
-    endArea_->setBarAllowed(!services_.launchers.items().cachedQuicklyLaunchItems().isEmpty());
-    showSelection();
-}
-
-QWidget* QuicklyLaunchEditorView::rowWidget(const Row& row, QWidget* parent)
-{
-    const QuicklyLaunchItem item = row.item;
-    const bool folder = item.kind == Kind::folder;
-    auto* widget = new EditorRow(item.id, rowHeight, folder, dropCue_,
-        [this](const EditorDropCue& cue, const QMimeData& mime) { return handleQuicklyLaunchDrop(mime, cue); },
-        EditorRow::Actions {
-            .click = [this, id = item.id](Qt::KeyboardModifiers modifiers) { selectQuicklyLaunchRow(id, modifiers); },
-            .contextMenu =
-                [this, id = item.id](QPoint at) {
-                    if (QMenu* menu = rowContextMenu(id))
-                        menu->popup(at);
-                },
-            .drag =
-                [this, id = item.id](EditorRow& source) {
-                    const QPixmap picture = source.grab().scaledToHeight(rowHeight / 2 + 8, Qt::SmoothTransformation);
-                    runEditorDrag(*this, editorDragMimeData(quicklyLaunchEditorPrefix, dragIDs(id)), picture, dragging_);
-                    // What the drop changed is drawn now that no row is in use.
-                    scheduleRebuild();
-                },
-            // An outside drag's files are asked for at once: its source may be slow to answer.
-            .dragEntered = [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); } },
-        parent);
-    connect(widget, &EditorRow::cueChanged, this, [this] {
-        for (auto* r : rowWidgets_)
-            r->update();
-    });
-    rowWidgets_.append(widget);
-    auto* line = new QHBoxLayout(widget);
-    line->setContentsMargins(row.depth * 22 + 4, 0, 8, 0);
-    line->setSpacing(10);
-    if (folder) {
-        auto* disclosure = new QToolButton(widget);
-        disclosure->setObjectName(u"disclosure"_s);
-        disclosure->setAutoRaise(true);
-        disclosure->setFixedSize(14, 22);
-        const bool open = !collapsedFolders_.contains(item.id);
-        disclosure->setIcon(glyphIcon(*this, open ? u"chevron.down"_s : u"chevron.right"_s, 10));
-        connect(disclosure, &QToolButton::clicked, this, [this, id = item.id] { toggleFolder(id); });
-        line->addWidget(disclosure);
-    } else {
-        line->addSpacing(14);
-    }
-    auto* icon = new QLabel(widget);
-    icon->setFixedSize(26, 26);
-    if (!item.icon.isNull()) {
-        const double ratio = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(
-            item.icon.scaled(QSize(26, 26) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(ratio);
-        icon->setPixmap(pixmap);
-    }
-    line->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    auto* name = new QLabel(item.name, widget);
-    name->setObjectName(u"rowName"_s);
-    texts->addWidget(name);
-    auto* detail = secondaryLabel({}, 0.8, widget);
-    detail->setObjectName(u"rowDetail"_s);
-    detail->setText(detail->fontMetrics().elidedText(detailLine(item), Qt::ElideMiddle, 380));
-    texts->addWidget(detail);
-    line->addLayout(texts);
-    line->addStretch(1);
-    if (!folder)
-        if (const auto entry = services_.host.launchEntry(item)) {
-            auto* favorite = new QCheckBox(u"Favorites"_s, widget);
-            favorite->setObjectName(u"favoriteBox"_s);
-            favorite->setToolTip(u"Also show in Favorites"_s);
-            favorite->setChecked(entry->hasFavorite);
-            connect(favorite, &QCheckBox::toggled, this, [this, item](bool on) {
-                QMetaObject::invokeMethod(
-                    this, [this, item, on] { services_.host.setLaunchEntryFavorite(item, on); }, Qt::QueuedConnection);
-            });
-            line->addWidget(favorite);
+    for (const Row& row : visibleRows()) {
+        const QuicklyLaunchItem& item = row.item;
+        const RowParts parts = addRow(item.id, row.depth, item.kind == Kind::folder);
+        addIcon(parts, item.icon, 26);
+        addTexts(parts, item.name, detailLine(item));
+        parts.line.addStretch(1);
+        if (item.kind != Kind::folder)
+            if (const auto entry = services_.host.launchEntry(item)) {
+                auto* favorite = new QCheckBox(u"Favorites"_s, &parts.row);
+                favorite->setObjectName(u"favoriteBox"_s);
+                favorite->setToolTip(u"Also show in Favorites"_s);
+                favorite->setChecked(entry->hasFavorite);
+                connect(favorite, &QCheckBox::toggled, this, [this, item](bool on) {
+                    QMetaObject::invokeMethod(
+                        this, [this, item, on] { services_.host.setLaunchEntryFavorite(item, on); },
+                        Qt::QueuedConnection);
+                });
+                parts.line.addWidget(favorite);
+            }
+        if (hasNewWindowMethod(item.kind)) {
+            auto* method = new QToolButton(&parts.row);
+            method->setObjectName(u"newWindowMethod"_s);
+            method->setAutoRaise(true);
+            method->setIcon(glyphIcon(*this, u"slider.horizontal.3"_s));
+            method->setToolTip(u"New window method"_s);
+            connect(method, &QToolButton::clicked, this, &QuicklyLaunchEditorView::showMethods);
+            parts.line.addWidget(method);
         }
-    if (hasNewWindowMethod(item.kind)) {
-        auto* method = new QToolButton(widget);
-        method->setObjectName(u"newWindowMethod"_s);
-        method->setAutoRaise(true);
-        method->setIcon(glyphIcon(*this, u"slider.horizontal.3"_s));
-        method->setToolTip(u"New window method"_s);
-        connect(method, &QToolButton::clicked, this, &QuicklyLaunchEditorView::showMethods);
-        line->addWidget(method);
+        addHandle(parts);
     }
-    auto* handle = new QLabel(widget);
-    handle->setPixmap(glyphIcon(*this, u"line.3.horizontal"_s).pixmap(16, 16));
-    handle->setToolTip(u"Drag to rearrange"_s);
-    handle->setEnabled(false);
-    line->addWidget(handle);
-    return widget;
 }
 
-void QuicklyLaunchEditorView::showSelection()
+TreeListEditor::ToolbarState QuicklyLaunchEditorView::toolbarState()
 {
-    for (auto* row : rowWidgets_)
-        row->setSelected(selection_.ids.contains(row->id()));
-    updateToolbar();
-}
-
-void QuicklyLaunchEditorView::updateToolbar()
-{
-    const bool anyFolder = std::ranges::any_of(
-        selection_.ids, [this](const QString& id) { return services_.launchers.folders().isQuicklyLaunchFolderID(id); });
-    moveTo_->setEnabled(!selection_.ids.isEmpty() && !anyFolder);
+    const bool anyFolder = std::ranges::any_of(selection_.ids,
+        [this](const QString& id) { return services_.launchers.folders().isQuicklyLaunchFolderID(id); });
     const auto single = singleSelectedItem();
-    moveUp_->setEnabled(single && !isFirstAmongSiblings(single->id));
-    moveDown_->setEnabled(single && !isLastAmongSiblings(single->id));
-    rename_->setEnabled(single && single->kind == Kind::folder);
-    icon_->setEnabled(single.has_value());
-    remove_->setEnabled(!selection_.ids.isEmpty());
+    return { .moveTo = !selection_.ids.isEmpty() && !anyFolder,
+        .moveUp = single && !isFirstAmongSiblings(single->id),
+        .moveDown = single && !isLastAmongSiblings(single->id),
+        .rename = single && single->kind == Kind::folder,
+        .icon = single.has_value() };
 }
 
 void QuicklyLaunchEditorView::fillMoveToMenu(QMenu& menu, const QStringList& ids)
 {
     menu.clear();
     QuicklyLaunchFolders& folders = services_.launchers.folders();
-    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Quickly Launch Row"_s), &QAction::triggered,
-        this, [&folders, ids] { folders.moveQuicklyLaunchItems(ids, std::nullopt); });
-    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered, this,
-        [this, ids] { promptNewQuicklyLaunchFolder(ids); });
+    connect(menu.addAction(glyphIcon(*this, u"arrow.up.to.line"_s), u"Quickly Launch Row"_s),
+        &QAction::triggered, this, [&folders, ids] { folders.moveQuicklyLaunchItems(ids, std::nullopt); });
+    connect(menu.addAction(glyphIcon(*this, u"folder.badge.plus"_s), u"New Folder…"_s), &QAction::triggered,
+        this, [this, ids] { promptNewQuicklyLaunchFolder(ids); });
     menu.addSeparator();
     for (const QuicklyLaunchFolder& folder : services_.model.quicklyLaunchFolders())
         connect(menu.addAction(glyphIcon(*this, u"folder"_s), folder.name), &QAction::triggered, this,
             [&folders, ids, id = folder.id] { folders.moveQuicklyLaunchItems(ids, id); });
 }
 
-QMenu* QuicklyLaunchEditorView::rowContextMenu(const QString& id)
+bool QuicklyLaunchEditorView::fillRowMenu(QMenu& menu, const QString& id)
 {
     std::optional<QuicklyLaunchItem> found;
     for (const Row& row : visibleRows())
         if (row.item.id == id)
             found = row.item;
     if (!found)
-        return nullptr;
+        return false;
     const QuicklyLaunchItem item = *found;
-    delete menu_;
-    menu_ = new QMenu(this);
-    menu_->setObjectName(u"quicklyLaunchEditorRowMenu"_s);
-    const auto add = [this](const QString& symbol, const QString& title, std::function<void()> run) {
-        QAction* action = menu_->addAction(glyphIcon(*this, symbol), title);
-        connect(action, &QAction::triggered, this, std::move(run));
-        return action;
+    const auto add = [this, &menu](const QString& symbol, const QString& title, std::function<void()> run) {
+        return addMenuEntry(menu, symbol, title, std::move(run));
     };
     add(u"photo"_s, u"Change Icon…"_s, [this, item] { services_.host.editQuicklyLaunchItemIcon(item); });
     if (item.kind == Kind::custom && item.path)
         add(u"magnifyingglass"_s, shell::words::showInFileManager(finder()),
             [this, path = *item.path] { services_.host.revealInFileManager(path); });
     if (item.kind == Kind::folder)
-        add(u"character.cursor.ibeam"_s, u"Rename…"_s, [this, item] { promptRenameQuicklyLaunchFolder(item); });
+        add(u"character.cursor.ibeam"_s, u"Rename…"_s,
+            [this, item] { promptRenameQuicklyLaunchFolder(item); });
     add(u"star"_s, u"Copy to Favorites"_s,
         [this, item] { (void)services_.lists.addQuicklyLaunchItemToFavorites(item, std::nullopt); });
     if (hasNewWindowMethod(item.kind))
         add(u"slider.horizontal.3"_s, u"New Window Method…"_s, [this] { showMethods(); });
-    menu_->addSeparator();
+    menu.addSeparator();
     QuicklyLaunchMaintenance& maintenance = services_.launchers.maintenance();
-    add(u"arrow.up"_s, u"Move Up"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemOneStep(id, -1); })
-        ->setEnabled(!isFirstAmongSiblings(id));
-    add(u"arrow.down"_s, u"Move Down"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemOneStep(id, 1); })
-        ->setEnabled(!isLastAmongSiblings(id));
+    add(u"arrow.up"_s, u"Move Up"_s, [&maintenance, id] {
+        maintenance.moveQuicklyLaunchItemOneStep(id, -1);
+    })->setEnabled(!isFirstAmongSiblings(id));
+    add(u"arrow.down"_s, u"Move Down"_s, [&maintenance, id] {
+        maintenance.moveQuicklyLaunchItemOneStep(id, 1);
+    })->setEnabled(!isLastAmongSiblings(id));
     if (!services_.launchers.folders().quicklyLaunchFolder(id)) {
-        add(u"arrow.up.to.line"_s, u"Move to First"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemToEdge(id, true); })
-            ->setEnabled(!isFirstAmongSiblings(id));
-        add(u"arrow.down.to.line"_s, u"Move to Last"_s, [&maintenance, id] { maintenance.moveQuicklyLaunchItemToEdge(id, false); })
-            ->setEnabled(!isLastAmongSiblings(id));
+        add(u"arrow.up.to.line"_s, u"Move to First"_s, [&maintenance, id] {
+            maintenance.moveQuicklyLaunchItemToEdge(id, true);
+        })->setEnabled(!isFirstAmongSiblings(id));
+        add(u"arrow.down.to.line"_s, u"Move to Last"_s, [&maintenance, id] {
+            maintenance.moveQuicklyLaunchItemToEdge(id, false);
+        })->setEnabled(!isLastAmongSiblings(id));
     }
     if (item.kind != Kind::folder) {
-        QMenu* moveTo = menu_->addMenu(glyphIcon(*this, u"arrow.turn.down.right"_s), u"Move To"_s);
+        QMenu* moveTo = menu.addMenu(glyphIcon(*this, u"arrow.turn.down.right"_s), u"Move To"_s);
         fillMoveToMenu(*moveTo, { id });
     }
-    menu_->addSeparator();
+    menu.addSeparator();
     add(u"trash"_s, u"Remove "_s + item.name, [this, item] {
         selection_.ids.remove(item.id);
         showSelection();
         QMetaObject::invokeMethod(
-            this, [this, item] { services_.lists.removeQuicklyLaunchItemsAsking({ item }); }, Qt::QueuedConnection);
+            this, [this, item] { services_.lists.removeQuicklyLaunchItemsAsking({ item }); },
+            Qt::QueuedConnection);
     });
-    return menu_;
+    return true;
 }
 
 void QuicklyLaunchEditorView::promptNewQuicklyLaunchFolder(const QStringList& moving)
@@ -623,7 +438,8 @@ void QuicklyLaunchEditorView::removeSelected()
     showSelection();
     if (!items.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, items] { services_.lists.removeQuicklyLaunchItemsAsking(items); }, Qt::QueuedConnection);
+            this, [this, items] { services_.lists.removeQuicklyLaunchItemsAsking(items); },
+            Qt::QueuedConnection);
 }
 
 void QuicklyLaunchEditorView::showMethods()
@@ -638,43 +454,15 @@ void QuicklyLaunchEditorView::showMethods()
     sheet->setWindowTitle(u"Quickly Launch New Window Methods"_s);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QuicklyLaunchMethodsPanel(services_.model, services_.requests, [sheet] { sheet->close(); }, sheet));
+    layout->addWidget(new QuicklyLaunchMethodsPanel(
+        services_.model, services_.requests, [sheet] { sheet->close(); }, sheet));
     methods_ = sheet;
     sheet->setWindowModality(Qt::WindowModal);
     sheet->show();
 }
 
-QStringList QuicklyLaunchEditorView::dragIDs(const QString& id)
-{
-    if (!selection_.ids.contains(id)) {
-        selection_.ids = { id };
-        selection_.anchor = id;
-        showSelection();
-    }
-    return selectedInDisplayOrder();
-}
-
-bool QuicklyLaunchEditorView::handleQuicklyLaunchDrop(const QMimeData& mime, const std::optional<EditorDropCue>& cue)
-{
-    if (mime.hasUrls()) {
-        // No file that came (a web link, a source that never answered) is no drop to report done.
-        const QStringList files = droppedFiles(services_.draggedFiles, mime);
-        for (const QString& file : files)
-            addDroppedQuicklyLaunchFile(file, cue);
-        return !files.isEmpty();
-    }
-    // Another program's text is never a row of this editor, and is not read (that would wait).
-    if (services_.draggedFiles.fromOtherProgram(mime))
-        return mime.hasText();
-    if (mime.hasText()) {
-        if (const auto ids = editorDragPayloadIDs(quicklyLaunchEditorPrefix, mime.text()))
-            moveDroppedQuicklyLaunchRows(*ids, cue);
-        return true;
-    }
-    return false;
-}
-
-void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(const QStringList& ids, const std::optional<EditorDropCue>& cue)
+void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(
+    const QStringList& ids, const std::optional<EditorDropCue>& cue)
 {
     QuicklyLaunchFolders& folders = services_.launchers.folders();
     if (!cue) {
@@ -690,7 +478,8 @@ void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(const QStringList& id
     scheduleRebuild();
 }
 
-void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(const QString& path, const std::optional<EditorDropCue>& cue)
+void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(
+    const QString& path, const std::optional<EditorDropCue>& cue)
 {
     const auto targets = services_.host.askLaunchAddTargets();
     if (!targets)
@@ -713,7 +502,7 @@ void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(const QString& path, c
 
 bool QuicklyLaunchEditorView::finder() const
 {
-    return services_.model.desktopOffers(platform::DesktopFeature::Finder);
+    return finderOn(services_.model);
 }
 
 } // namespace deze::launchers

@@ -1,6 +1,8 @@
 #include "panels/views/TopTaskbarHost.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
+#include "appearance/TaskbarBackground.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -53,10 +55,14 @@ TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, 
     // Only the strip is this widget's own drawing: a repaint of the whole host would draw every
     // row and tab of the bar again on each change of the model.
     // Most changes of the model leave the strip's look as it is: those draw nothing.
-    connect(&model_, &AppModel::changed, this, [this] {
-        if (showBuffer_ && stripLook() != stripLook_)
-            update(bufferRect());
-    });
+    model_.onChanges(appearance::TaskbarBackground::reads() | appearance::edgeColorReads()
+            | appearance::PanelAppearance::reads()
+            | ModelReads { setting::barOpacity, setting::interfaceBaseColorMode, setting::interfaceBaseColor,
+                setting::useTaskbarGradient },
+        this, [this] {
+            if (showBuffer_ && stripLook() != stripLook_)
+                update(bufferRect());
+        });
 }
 
 QRect TopTaskbarHost::bufferRect() const

@@ -3,12 +3,12 @@
 #include "appearance/AppColors.h"
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomIcons.h"
+#include "install/InstallLog.h"
 #include "model/AppModel.h"
 #include "packages/BlueTaskbarPresetImages.h"
 #include "packages/DezeBlueTaskbarPreset.h"
 #include "packages/EmbeddedPresets.h"
 #include "platform/Defaults.h"
-#include "settings/SettingsLog.h"
 #include "settings/presets/PresetCatalogue.h"
 #include "settings/presets/PresetLineSettings.h"
 #include "settings/presets/PresetWriters.h"
@@ -125,7 +125,7 @@ void ApplicationPresetApplier::recordInstalledProfile(const QString& name)
     if (const auto store = install::InstallRecord::profileStore(services_.installIdentity)) {
         store->remove();
         if (!store->write(name, install::InstallRecord::offeredProfiles, std::nullopt))
-            qCWarning(lcSettings).noquote()
+            qCWarning(lcInstall).noquote()
                 << u"Installed taskbar profile not recorded: %1"_s.arg(store->url());
     }
     (void)services_.model.defaultsDomain().setValue(u"installedTaskbarProfile"_s, name);

@@ -21,9 +21,8 @@ DezeSpeedOverriddenMark::DezeSpeedOverriddenMark(AppModel& model, QString item, 
     control.setGraphicsEffect(effect_);
     model.onChange(setting::machineSpeedLevel, this, [this] { evaluate(); });
     model.onChange(state::machineSpeedRevision, this, [this] { evaluate(); });
-    // The override switches are stored straight in the user defaults; the coalesced change
-    // follows them.
-    connect(&model, &AppModel::changed, this, [this] { evaluate(); });
+    // The override switches are stored straight in the user defaults, and announced without an id.
+    model.onChanges({ setting::machineSpeedLevel }, this, [this] { evaluate(); });
     evaluate();
 }
 

@@ -251,7 +251,8 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
 
     column->addWidget(tileRow_);
     // The thumbnail and the Start button's image follow the look (the cache draws only anew).
-    connect(&inputs_.model, &AppModel::changed, this, [this, iconButton] {
+    // A picture of the whole look: any setting may change it.
+    inputs_.model.onChanges(ModelReads::allSettings(), this, [this, iconButton] {
         if (!isVisible())
             return;
         refreshPreview();

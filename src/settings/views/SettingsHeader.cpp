@@ -1,6 +1,7 @@
 #include "settings/views/SettingsHeader.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/StartButtonFaces.h"
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
@@ -127,7 +128,8 @@ SettingsHeader::SettingsHeader(Inputs inputs, QWidget* parent) : QWidget(parent)
     row->addWidget(save_);
 
     refreshFace();
-    connect(&inputs_.model, &AppModel::changed, this, &SettingsHeader::refreshFace);
+    inputs_.model.onChanges(appearance::StartButtonFaces::reads() | appearance::PanelAppearance::reads(),
+        this, [this] { refreshFace(); });
 }
 
 void SettingsHeader::refreshFace()

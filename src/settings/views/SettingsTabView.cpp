@@ -4,9 +4,9 @@
 #include "model/NotificationCenter.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
+#include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
-#include "settings/search/SettingsSearchOpening.h"
 #include "settings/views/CardFrame.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/search/SettingsSearchSheet.h"
@@ -63,8 +63,10 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     // Its cards scroll: the header, the permissions row and the card list fit a short window.
     setMinimumSize(980, 400);
     AppModel& model = inputs_.header.model;
-    tabRequests_ = new SettingsTabRequests(
-        { .state = state_, .model = model, .scheduler = inputs_.scheduler, .showPresetsChooser = inputs_.showPresetsChooser });
+    tabRequests_ = new SettingsTabRequests({ .state = state_,
+        .model = model,
+        .scheduler = inputs_.scheduler,
+        .showPresetsChooser = inputs_.showPresetsChooser });
     tabRequests_->setParent(this);
     opening_ = new SettingsSearchOpening(state_, inputs_.header.launchList, inputs_.requests);
     opening_->setParent(this);
@@ -185,7 +187,9 @@ void SettingsTabView::buildCards(QVBoxLayout& column, QWidget& page)
     divider->setFrameShadow(QFrame::Plain);
     column.addWidget(divider);
     developerRow_ = new DeveloperHeaderRow(
-        [&model = inputs_.header.model] { model.notificationCenter().post(notification::manualRestartRequested); },
+        [&model = inputs_.header.model] {
+            model.notificationCenter().post(notification::manualRestartRequested);
+        },
         &page);
     connect(developerRow_, &DeveloperHeaderRow::toggleRequested, this, [this] {
         state_.developerOptionsExpanded = !state_.developerOptionsExpanded;
@@ -355,7 +359,8 @@ void SettingsTabView::scrollToRow(const QString& targetID)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = scroll_->verticalScrollBar();
     const int centre = target->mapTo(page_, QPoint(0, target->height() / 2)).y();
-    const int destination = std::clamp(centre - scroll_->viewport()->height() / 2, bar->minimum(), bar->maximum());
+    const int destination
+        = std::clamp(centre - scroll_->viewport()->height() / 2, bar->minimum(), bar->maximum());
     scrollDestination_ = destination;
     if (scrollAnimation_)
         scrollAnimation_->stop();

@@ -1,5 +1,6 @@
 #include "startmenu/scripts/LocalScripts.h"
 
+#include "platform/LocalFiles.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
@@ -12,11 +13,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,17 +44,17 @@ std::expected<QString, QString> LocalScripts::saveLocalScript(const DezeLocalScr
     if (!draft.open())
         return std::unexpected(draft.errorString());
     const QByteArray bytes = script.toJson();
-    if (draft.write(bytes) != bytes.size() || !draft.flush() || ::fsync(draft.handle()) != 0)
+    if (draft.write(bytes) != bytes.size() || !platform::syncToDisk(draft))
         return std::unexpected(draft.errorString());
     const QString base = baseName(script.name);
-    const QByteArray from = QFile::encodeName(draft.fileName());
     for (int counter = 1;; ++counter) {
         const QString path = folder + u'/' + base
             + (counter == 1 ? QString() : u' ' + QString::number(counter)) + u".dezescript"_s;
-        if (::link(from.constData(), QFile::encodeName(path).constData()) == 0)
+        const auto named = platform::addName(draft.fileName(), path);
+        if (named)
             return path;
-        if (errno != EEXIST)
-            return std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+        if (named.error() != std::errc::file_exists)
+            return std::unexpected(platform::message(named.error()));
     }
 }
 

@@ -24,7 +24,10 @@ FavoritesTreeView::FavoritesTreeView(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     rebuild();
-    connect(&model_, &AppModel::changed, this, &FavoritesTreeView::rebuild);
+    // The badges and icons follow the running applications; the icons also what is announced
+    // without an id.
+    model_.onChanges(
+        { setting::startFavorites, state::runningApps, state::attentionApps }, this, [this] { rebuild(); });
 }
 
 FavoriteRow* FavoritesTreeView::row(const QString& id) const

@@ -1,6 +1,7 @@
 #include "startmenu/views/FindAnythingField.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -57,7 +58,7 @@ FindAnythingField::FindAnythingField(
         if (view_.actions().dismiss)
             view_.actions().dismiss();
     });
-    connect(&model_, &AppModel::changed, this, &FindAnythingField::refresh);
+    model_.onChanges(appearance::PanelAppearance::reads(), this, [this] { refresh(); });
     refresh();
 }
 

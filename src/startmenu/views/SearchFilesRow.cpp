@@ -1,6 +1,7 @@
 #include "startmenu/views/SearchFilesRow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -74,7 +75,7 @@ SearchFilesRow::SearchFilesRow(
         setVisible(!view_.state().applicationSearch().isEmpty());
         update();
     });
-    connect(&model_, &AppModel::changed, this, &SearchFilesRow::refresh);
+    model_.onChanges(appearance::PanelAppearance::reads(), this, [this] { refresh(); });
     setVisible(!view_.state().applicationSearch().isEmpty());
     refresh();
 }

@@ -1,6 +1,7 @@
 #include "startmenu/views/SearchResultsList.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -41,7 +42,7 @@ SearchResultsList::SearchResultsList(
             row->setObjectName(QString());
         rebuild();
     });
-    connect(&model_, &AppModel::changed, this, [this] {
+    model_.onChanges(appearance::PanelAppearance::reads(), this, [this] {
         QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
         ink.setAlphaF(ink.alphaF() * 0.55f);
         QPalette colors = empty_->palette();

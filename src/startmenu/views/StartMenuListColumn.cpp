@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuListColumn.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -128,14 +129,17 @@ StartMenuListColumn::StartMenuListColumn(
     });
     connect(&state_, &StartMenuState::runningApplicationsRefreshRequested, this,
         [this] { restartRunningApplicationsRefresh({}); });
-    connect(&model_, &AppModel::changed, this, [this] {
-        const StartMenuLocation location { model_.taskbarLocation() };
-        if (location.startAtRightSide() != startAtRightSide_)
-            rebuildTabRow();
-        if (location.taskbarIsTopOrLeft() != mirrored_)
-            arrange();
-        showSelectedList();
-    });
+    model_.onChanges(ModelReads { setting::taskbarLocation, setting::startMenuRightPaneVisible,
+                         setting::recentWindowIDs, state::runningApps }
+            | appearance::PanelAppearance::reads(),
+        this, [this] {
+            const StartMenuLocation location { model_.taskbarLocation() };
+            if (location.startAtRightSide() != startAtRightSide_)
+                rebuildTabRow();
+            if (location.taskbarIsTopOrLeft() != mirrored_)
+                arrange();
+            showSelectedList();
+        });
 }
 
 StartMenuListColumn& StartMenuListColumn::install(

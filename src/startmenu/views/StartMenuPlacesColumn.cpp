@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuPlacesColumn.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -206,10 +207,13 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
 
     arrange();
     refresh();
-    connect(&model_, &AppModel::changed, this, [this] {
-        arrange();
-        refresh();
-    });
+    model_.onChanges(appearance::PanelAppearance::reads()
+            | ModelReads { setting::taskbarLocation, setting::iconElementOpacity, setting::textItemOpacity,
+                state::accessibilityTrusted, state::trashHasContents },
+        this, [this] {
+            arrange();
+            refresh();
+        });
 }
 
 StartMenuPlacesColumn::~StartMenuPlacesColumn()

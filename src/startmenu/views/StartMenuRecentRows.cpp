@@ -39,7 +39,7 @@ StartMenuRecentRows::StartMenuRecentRows(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    connect(&model_, &AppModel::changed, this, [this] {
+    model_.onChanges({ setting::recentWindowIDs }, this, [this] {
         if (isVisible() && shown_ != model_.recentWindowIDs())
             rebuild();
     });

@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuView.h"
 
 #include "appearance/StartButtonFaces.h"
+#include "appearance/TaskbarBackground.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -46,7 +47,7 @@ StartMenuView::StartMenuView(
             layout->addWidget(places);
         }
 
-    connect(&model_, &AppModel::changed, this, &StartMenuView::modelChanged);
+    model_.onChanges(lookReads(), this, [this] { modelChanged(); });
     connect(&state_, &StartMenuState::changed, this, qOverload<>(&QWidget::update));
     NotificationCenter& center = model_.notificationCenter();
     center.observe(notification::hideTaskbarPopupsRequested, this, [this] { state_.hideTaskbarPopups(); });
@@ -75,6 +76,25 @@ std::optional<StartMenuZoom> StartMenuView::zoomFor(const QWidget* widget)
 QSize StartMenuView::sizeHint() const
 {
     return look_.frame.size.toSize();
+}
+
+ModelReads StartMenuView::lookReads()
+{
+    return appearance::TaskbarBackground::reads()
+        | ModelReads { setting::taskbarLocation, setting::interfaceBaseColorMode, setting::interfaceBaseColor,
+              setting::startMenuSwapLayers, setting::useTaskbarImageOnStartMenu, setting::menuOpacity,
+              setting::menuGlassEffectStrength, setting::menuGlassTintStrength, setting::dockGlassSurfaces,
+              setting::glassEffectStyle,
+              // The rows read their zoom, tilt and highlight as they paint.
+              setting::dezeHoverHighlights, setting::taskbarMagnificationMode,
+              setting::taskbarMagnificationOptions, setting::tiltIconsEnabled, setting::zoomStartMenuItems,
+              setting::zoomTaskbarTexts, setting::iconElementOpacity, setting::appContainerImageUp,
+              setting::appContainerImageDown, setting::appContainerImageLeft, setting::appContainerImageRight,
+              setting::appContainerImageSize, setting::appContainerNoImage, setting::customStartIcon,
+              setting::startIconChoice, setting::menuImageTransparency, setting::topBufferShadowEnabled,
+              setting::topBufferShadowOpacity, setting::topBufferShadowBlur, setting::topBufferShadowHeight,
+              state::taskbarIsHidden, setting::startImageGrayscale, setting::maximumCachedAppIcons,
+              setting::iconQuality, setting::useDarkIcons, state::machineSpeedRevision };
 }
 
 StartMenuLook StartMenuView::readLook()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModelReads.h"
+
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "startmenu/StartMenuRowStyles.h"
@@ -103,6 +105,8 @@ protected:
 private:
     void modelChanged();
     StartMenuLook readLook();
+    // What the frame and its rows read (the rows as they paint).
+    static ModelReads lookReads();
     void placeColumns();
     void applyWindowShape();
 

@@ -34,7 +34,8 @@ PivoSwitcherPanel::PivoSwitcherPanel(PivoSwitcherView::Inputs inputs, platform::
         // The card's size follows the mode and the tile size while shown.
         connect(&inputs.state, &PivoSwitcherState::changed, this, &PivoSwitcherPanel::fitToCard,
             Qt::QueuedConnection);
-        connect(&inputs.model, &AppModel::changed, this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection);
+        inputs.model.onChanges({ setting::piVoThumbnailSize, setting::piVoPreviewMode }, this,
+            [this] { QMetaObject::invokeMethod(this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection); });
     }
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

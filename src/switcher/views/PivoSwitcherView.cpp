@@ -7,9 +7,7 @@
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherLog.h"
 #include "switcher/views/PivoViewControls.h"
-#include "switcher/views/SwitcherListContent.h"
 #include "switcher/views/SwitcherPreviewBox.h"
-#include "switcher/views/SwitcherTilesContent.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,7 +111,7 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     column->addWidget(footer_);
 
     connect(&inputs_.state, &PivoSwitcherState::changed, this, &PivoSwitcherView::scheduleSync);
-    connect(&inputs_.model, &AppModel::changed, this, &PivoSwitcherView::scheduleSync);
+    inputs_.model.onChanges(contentReads(), this, [this] { scheduleSync(); });
     lastPreviewMode_ = inputs_.model.piVoPreviewMode();
     sync();
     // A menu ungrabs the keyboard as it closes, the switcher's grab with it.
@@ -270,11 +268,19 @@ void PivoSwitcherView::layoutCard()
     }
 }
 
+ModelReads PivoSwitcherView::contentReads()
+{
+    return { setting::piVoLockOpen, setting::piVoPreviewMode, setting::piVoThumbnailSize,
+        setting::tabColorOpacity, setting::iconElementOpacity, setting::textItemOpacity,
+        setting::blueStripsEnabled, setting::activeWindowStripColor, setting::lastWindowStripColor,
+        setting::notificationBadgeStyle, setting::notificationBadgeColor,
+        setting::notificationBadgeImageOpacity, setting::dragHoverActivationSeconds,
+        state::machineSpeedRevision, state::screenCaptureTrusted, state::activeBlueStripWindowID };
+}
+
 QWidget* PivoSwitcherView::element(const QString& id) const
 {
-    if (list_)
-        return list_->element(id);
-    return tiles_ ? tiles_->element(id) : nullptr;
+    return mode_ ? mode_->element(id) : nullptr;
 }
 
 void PivoSwitcherView::scheduleVisibilityCheck()
@@ -288,20 +294,20 @@ void PivoSwitcherView::scheduleVisibilityCheck()
 void PivoSwitcherView::reportTileVisibility()
 {
     visibilityQueued_ = false;
-    if (lcSwitcher().isDebugEnabled() && isVisible() && (tiles_ || list_)) {
+    if (lcSwitcher().isDebugEnabled() && isVisible() && mode_) {
         // Where each element is on the screen, for the end-to-end checks that click them.
         auto report = [](const QString& id, const QWidget* element) {
             const QRect place(element->mapToGlobal(QPoint(0, 0)), element->size());
             qCDebug(lcSwitcher).noquote()
                 << "element" << id << "at" << place.center().x() << place.center().y();
         };
-        const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
+        const auto& elements = mode_->elements();
         for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
             report(it.key(), it.value());
         report(u"controls:menu"_s, controls_->menuButton());
         report(u"controls:lock"_s, controls_->lockBox());
     }
-    const bool reporting = tiles_ && isVisible() && inputs_.state.previewMode() == PivoPreviewMode::tiles;
+    const bool reporting = mode_ && isVisible() && inputs_.state.previewMode() == PivoPreviewMode::tiles;
     if (!reporting) {
         // Outside Tiles mode, or hidden: the controller has dropped its tiles already.
         visibleTiles_.clear();
@@ -309,8 +315,9 @@ void PivoSwitcherView::reportTileVisibility()
     }
     const QRect viewport = scroll_->viewport()->rect();
     QHash<QString, RunningAppItem> now;
-    for (auto it = tiles_->windowTiles().constBegin(); it != tiles_->windowTiles().constEnd(); ++it) {
-        const QWidget* tile = tiles_->element(it.key());
+    const QHash<QString, RunningAppItem>& tiles = mode_->windowTiles();
+    for (auto it = tiles.constBegin(); it != tiles.constEnd(); ++it) {
+        const QWidget* tile = mode_->element(it.key());
         if (!tile)
             continue;
         const QRect place(tile->mapTo(scroll_->viewport(), QPoint(0, 0)), tile->size());
@@ -345,31 +352,23 @@ void PivoSwitcherView::scheduleSync()
 void PivoSwitcherView::rebuildList()
 {
     const int scrollValue = scroll_->verticalScrollBar()->value();
-    const bool tilesLayout = inputs_.state.previewMode() == PivoPreviewMode::tiles;
-    if (!tilesLayout && visibleTiles_.size() > 0)
+    if (inputs_.state.previewMode() != PivoPreviewMode::tiles && visibleTiles_.size() > 0)
         visibleTiles_.clear(); // leaving Tiles mode reports nothing
-    // The same elements keep their widgets, so a drag held on a row stays on it.
-    if (tilesLayout ? tiles_ && tiles_->restyle() : list_ && list_->restyle())
+    // The same elements of the same mode keep their widgets, so a drag held on a row stays on it.
+    const SwitcherModeMaker maker = switcherModeMaker(inputs_.state.previewMode());
+    if (mode_ && maker == modeMaker_ && mode_->restyle())
         return;
-    QWidget* content = nullptr;
-    if (tilesLayout) {
-        tiles_ = new SwitcherTilesContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
-            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
-        list_ = nullptr;
-        content = tiles_;
-    } else {
-        list_ = new SwitcherListContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
-            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
-        tiles_ = nullptr;
-        content = list_;
-    }
-    scroll_->setWidget(content); // deletes the old content
+    modeMaker_ = maker;
+    mode_ = maker({ inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.colorPicker,
+        inputs_.showDesktopIcon, hover_.get() });
+    scroll_->setWidget(mode_); // deletes the old content
     scroll_->verticalScrollBar()->setValue(scrollValue);
     scheduleVisibilityCheck();
 }
 
 void PivoSwitcherView::sync()
 {
+    const readcheck::ContextScope checked(this);
     syncQueued_ = false;
     // A new preview mode chosen elsewhere reaches the controller (never for the first value).
     if (const QString mode = inputs_.model.piVoPreviewMode(); mode != lastPreviewMode_) {

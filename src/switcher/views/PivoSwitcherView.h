@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/ModelReads.h"
 #include "switcher/PivoPreviewMode.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
+#include "switcher/views/SwitcherMode.h"
 
 #include <QHash>
 #include <QImage>
@@ -31,10 +33,8 @@ class Scheduler;
 namespace deze::switcher {
 
 class PivoSwitcherState;
-class SwitcherListContent;
 class PivoViewControls;
 class SwitcherPreviewBox;
-class SwitcherTilesContent;
 
 // The switcher panel's whole content: the screen dimmed and one centred card of the header (the
 // icons, the title that doubles as the screen-permission banner, the bulk buttons, refresh and
@@ -75,9 +75,8 @@ public:
     QSizeF cardSizeOn(const QSizeF& panel) const;
     QRect cardRect() const;
     QString titleText() const;
-    // The list layout, or in Tiles mode the tiles layout (the other is none).
-    SwitcherListContent* list() const { return list_; }
-    SwitcherTilesContent* tiles() const { return tiles_; }
+    // The content of the state's preview mode (the list, or in Tiles mode the tiles).
+    SwitcherMode* mode() const { return mode_; }
     QWidget* element(const QString& id) const;
     SwitcherPreviewBox* previewBox() const { return preview_; }
     PivoViewControls* controls() const { return controls_; }
@@ -100,6 +99,8 @@ protected:
 
 private:
     void scheduleSync();
+    // What the card and its modes read of the model.
+    static ModelReads contentReads();
     void layoutCard();
     void rebuildList();
     void scheduleVisibilityCheck();
@@ -113,8 +114,8 @@ private:
     QLabel* title_ = nullptr;
     QWidget* footer_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    SwitcherListContent* list_ = nullptr;
-    SwitcherTilesContent* tiles_ = nullptr;
+    SwitcherMode* mode_ = nullptr;
+    SwitcherModeMaker modeMaker_ = nullptr;
     SwitcherPreviewBox* preview_ = nullptr;
     PivoViewControls* controls_ = nullptr;
     QHash<QString, RunningAppItem> visibleTiles_;

@@ -57,7 +57,7 @@ PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
         refresh();
     });
     row->addWidget(lock_);
-    connect(&fields_.model, &AppModel::changed, this, &PivoViewControls::refresh);
+    fields_.model.onChanges({ setting::piVoLockOpen, setting::piVoPreviewMode }, this, [this] { refresh(); });
     refresh();
     rebuildMenu();
 }

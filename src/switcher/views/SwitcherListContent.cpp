@@ -3,7 +3,6 @@
 #include "appearance/Glyphs.h"
 #include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
-#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
@@ -99,33 +98,16 @@ QStringList SwitcherListContent::shapeOf(const PivoSwitcherState& state)
     return shape;
 }
 
-void SwitcherListContent::addHoverTarget(QWidget& place, const QString& key, std::function<void()> open)
+SwitcherListContent::SwitcherListContent(const SwitcherModeInputs& inputs, QWidget* parent)
+    : SwitcherMode(inputs, parent)
 {
-    if (hover_)
-        new shell::ExternalHoverOnlyDropTarget(
-            *hover_, place, key, model_.dragHoverActivationSeconds(), std::move(open));
-}
-
-bool SwitcherListContent::restyle()
-{
-    if (shapeOf(state_) != shape_)
-        return false;
-    for (const auto& restyle : restylers_)
-        restyle();
-    return true;
-}
-
-SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    SwitcherViewActions& actions, const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker,
-    QImage showDesktopIcon, shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
-    : QWidget(parent),
-      model_(model),
-      state_(state),
-      actions_(actions),
-      strips_(strips),
-      hover_(hover),
-      shape_(shapeOf(state))
-{
+    settleShape();
+    const AppModel& model = inputs.model;
+    const PivoSwitcherState& state = inputs.state;
+    SwitcherViewActions& actions = inputs.actions;
+    const SwitcherStrips& strips = inputs.strips;
+    appearance::TabSystemColorPicker& colorPicker = inputs.colorPicker;
+    const QImage showDesktopIcon = inputs.showDesktopIcon;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
@@ -174,15 +156,15 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         [&actions] { actions.toggleLock(); }, [&actions] { actions.toggleLock(); }, this);
     lock->setFixedHeight(44);
     column->addWidget(lock);
-    elements_.insert(pivo::lock, lock);
-    restylers_.push_back([lock] { lock->update(); });
+    addElement(pivo::lock, lock);
+    addRestyler([lock] { lock->update(); });
 
     auto workspaceEntry = [&](const ManagedWorkspaceTask& workspace, qsizetype index) {
         const double size = model.piVoThumbnailSize();
         auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::row, workspace, model,
             actions, colorPicker, state.selection(), strips, accent, size, this);
-        elements_.insert(pivo::workspacePrefix + workspace.id, entry);
-        restylers_.push_back([this, entry, index, accent] {
+        addElement(pivo::workspacePrefix + workspace.id, entry);
+        addRestyler([this, entry, index, accent] {
             const ManagedWorkspaceTask& now = state_.workspaces().at(index);
             entry->setLook(now,
                 SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::row, now, model_, actions_,
@@ -216,8 +198,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
             [&actions, id, section] { actions.selectSpecialWindow(id, section); },
             [&actions, id] { actions.openWindow(id); }, actions, this);
         addHoverTarget(*row, u"pivo:window:"_s + id, [&actions, id] { actions.openWindow(id); });
-        elements_.insert(prefix + id, row);
-        restylers_.push_back([this, row, list, index, section, rowLook] {
+        addElement(prefix + id, row);
+        addRestyler([this, row, list, index, section, rowLook] {
             const RunningAppItem& now = (state_.*list)().at(index);
             row->setLook(now, rowLook(now, section, true));
         });
@@ -276,8 +258,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         [&actions] { actions.selectShowDesktop(); }, [&actions] { actions.openShowDesktop(); }, this);
     desktop->setFixedHeight(36);
     recent->addWidget(desktop);
-    elements_.insert(pivo::recentWindowPrefix + pivo::showDesktop, desktop);
-    restylers_.push_back([desktop] { desktop->update(); });
+    addElement(pivo::recentWindowPrefix + pivo::showDesktop, desktop);
+    addRestyler([desktop] { desktop->update(); });
     for (qsizetype i = 0; i < state.recentTabWindows().size(); ++i)
         recent->addWidget(
             windowRow(&PivoSwitcherState::recentTabWindows, i, pivo::recentTabs, pivo::recentWindowPrefix));
@@ -298,10 +280,10 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         const SwitcherGroupCard::Look look = cardLook(group);
         auto* made = new SwitcherGroupCard(group, look, actions, this);
         const QString groupID = group.id;
-        elements_.insert(pivo::appPrefix + groupID, made);
+        addElement(pivo::appPrefix + groupID, made);
         addHoverTarget(*made->header(), u"pivo:app:"_s + groupID,
             [&actions, groupID] { actions.openApplication(groupID); });
-        restylers_.push_back([this, made, groups, index, cardLook] {
+        addRestyler([this, made, groups, index, cardLook] {
             const RunningAppGroup& now = (state_.*groups)().at(index);
             made->setLook(now, cardLook(now));
         });
@@ -314,8 +296,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
                     [&actions, id] { actions.openWindow(id); }, actions, made);
                 addHoverTarget(*row, u"pivo:window:"_s + id, [&actions, id] { actions.openWindow(id); });
                 made->addWindowRow(row);
-                elements_.insert(pivo::windowPrefix + id, row);
-                restylers_.push_back([this, row, groups, index, w, groupID, rowLook] {
+                addElement(pivo::windowPrefix + id, row);
+                addRestyler([this, row, groups, index, w, groupID, rowLook] {
                     const RunningAppItem& now = (state_.*groups)().at(index).windows.at(w);
                     row->setLook(now, rowLook(now, groupID, false));
                 });
@@ -343,14 +325,6 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
 QString SwitcherListContent::lockNote(bool locked)
 {
     return locked ? u"Locked"_s : u"Control escape closes"_s;
-}
-
-QStringList SwitcherListContent::texts() const
-{
-    QStringList found;
-    for (const QLabel* label : findChildren<QLabel*>(u"sectionText"_s, Qt::FindDirectChildrenOnly))
-        found.append(label->text());
-    return found;
 }
 
 } // namespace deze::switcher

@@ -34,21 +34,17 @@ QStringList SwitcherTilesContent::shapeNow() const
     return SwitcherListContent::shapeOf(state_) << QString::number(model_.piVoThumbnailSize());
 }
 
-bool SwitcherTilesContent::restyle()
+SwitcherTilesContent::SwitcherTilesContent(const SwitcherModeInputs& inputs, QWidget* parent)
+    : SwitcherMode(inputs, parent)
 {
-    if (shapeNow() != shape_)
-        return false;
-    for (const auto& restyle : restylers_)
-        restyle();
-    return true;
-}
-
-SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-    SwitcherViewActions& actions, const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker,
-    QImage showDesktopIcon, shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
-    : QWidget(parent), model_(model), state_(state)
-{
-    shape_ = shapeNow();
+    settleShape();
+    const AppModel& model = inputs.model;
+    const PivoSwitcherState& state = inputs.state;
+    SwitcherViewActions& actions = inputs.actions;
+    const SwitcherStrips& strips = inputs.strips;
+    appearance::TabSystemColorPicker& colorPicker = inputs.colorPicker;
+    const QImage showDesktopIcon = inputs.showDesktopIcon;
+    shell::ExternalTaskHoverCoordinator* hover = inputs.hover;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
@@ -109,9 +105,9 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         if (hover)
             new shell::ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
                 model.dragHoverActivationSeconds(), [&actions, id] { actions.openWindow(id); });
-        elements_.insert(elementID, tile);
+        addElement(elementID, tile);
         windowTiles_.insert(elementID, window);
-        restylers_.push_back([this, tile, elementID, sectionID, find = std::move(find), tileLook] {
+        addRestyler([this, tile, elementID, sectionID, find = std::move(find), tileLook] {
             const RunningAppItem& now = find();
             windowTiles_.insert(elementID, now);
             tile->setLook(now, tileLook(now, sectionID));
@@ -168,8 +164,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
                 holder);
             desktop->setFixedSize(SwitcherWindowTile::tileSize(t));
             cells->addWidget(desktop);
-            elements_.insert(prefix + u':' + pivo::showDesktop, desktop);
-            restylers_.push_back([desktop] { desktop->update(); });
+            addElement(prefix + u':' + pivo::showDesktop, desktop);
+            addRestyler([desktop] { desktop->update(); });
         }
         const TaskList& windows = (state.*list)();
         for (qsizetype i = 0; i < windows.size(); ++i)
@@ -198,8 +194,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
             auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::tile, workspace, model,
                 actions, colorPicker, selection, strips, accent, t, cells->parentWidget());
             cells->addWidget(entry);
-            elements_.insert(pivo::workspacePrefix + workspace.id, entry);
-            restylers_.push_back([this, entry, i, &actions, &strips, accent, t] {
+            addElement(pivo::workspacePrefix + workspace.id, entry);
+            addRestyler([this, entry, i, &actions, &strips, accent, t] {
                 const ManagedWorkspaceTask& now = state_.workspaces().at(i);
                 entry->setLook(now,
                     SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::tile, now, model_, actions,
@@ -234,14 +230,6 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         column->addWidget(SwitcherListContent::noWindowsText(this));
     }
     column->addStretch(1);
-}
-
-QStringList SwitcherTilesContent::texts() const
-{
-    QStringList found;
-    for (const QLabel* label : findChildren<QLabel*>(u"sectionText"_s, Qt::FindDirectChildrenOnly))
-        found.append(label->text());
-    return found;
 }
 
 } // namespace deze::switcher

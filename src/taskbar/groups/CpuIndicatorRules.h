@@ -12,9 +12,6 @@
 
 namespace deze {
 
-// With "expertSmoothCPU", the indicator steps between readings (off by default).
-inline constexpr QStringView cpuIndicatorAnimateKey = u"expertSmoothCPUAnimate";
-
 // The CPU indicator's bar: 3 wide and 14 high.
 inline constexpr double cpuIndicatorBarWidth = 3;
 inline constexpr double cpuIndicatorBarHeight = 14;

@@ -4,6 +4,18 @@
 
 namespace deze::taskbar {
 
+ModelReads RowViewSettings::reads()
+{
+    return { setting::noOverflowSeparatorLine, setting::allWindowsTabEnabled, setting::taskbarStretchToFit,
+        setting::zoomMediaOverflowClock, setting::taskbarMagnificationOptions, setting::taskbarTabLocation,
+        setting::taskbarCenterAutoShift, setting::centerArrowAnimation, setting::suppressSnapshotModeInfo,
+        setting::mediaShowBattery, setting::mediaShowScreen, setting::mediaShowSound, setting::mediaShowCPU,
+        setting::dezeHoverHighlights, setting::useTaskbarGradient, setting::blueStripsEnabled,
+        setting::activeWindowStripColor, setting::lastWindowStripColor, setting::startIconChoice,
+        setting::customStartIcon, setting::customStartImagePath, setting::startImageGrayscale,
+        state::packageEditorPreviewColorName };
+}
+
 RowViewSettings RowViewSettings::read(const AppModel& model)
 {
     RowViewSettings s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModelReads.h"
+
 #include <QString>
 
 #include <optional>
@@ -42,6 +44,8 @@ struct RowViewSettings {
     std::optional<QString> packageEditorPreviewColorName;
 
     static RowViewSettings read(const AppModel& model);
+    // What `read` reads.
+    static ModelReads reads();
     friend bool operator==(const RowViewSettings&, const RowViewSettings&) = default;
 };
 

@@ -27,6 +27,12 @@ bool stretchToFitIsActive(const AppModel& model)
     return model.speedOverriddenBool(u"stretchToFit", model.taskbarStretchToFit());
 }
 
+ModelReads taskbarMagnificationReads()
+{
+    return { setting::zoomMediaOverflowClock, setting::taskbarMagnificationMode, state::taskbarIsHidden,
+        state::machineSpeedRevision };
+}
+
 bool taskbarMagnificationIsActive(const AppModel& model)
 {
     if (!model.zoomMediaOverflowClock())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModelReads.h"
+
 #include "model/SettingTypes.h"
 #include "model/TaskRecords.h"
 #include "platform/Scheduler.h"
@@ -29,6 +31,7 @@ std::optional<QString> settingsWindowTaskID(const AppModel& model);
 bool overflowSeparatorLineHidden(const AppModel& model);
 bool stretchToFitIsActive(const AppModel& model);
 bool taskbarMagnificationIsActive(const AppModel& model);
+ModelReads taskbarMagnificationReads();
 // What the overflow rows add to the offsets of their controls.
 QPointF overflowControlOffset(const AppModel& model);
 

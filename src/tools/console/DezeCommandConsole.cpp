@@ -11,8 +11,6 @@
 #include <QSaveFile>
 #include <QUuid>
 
-#include <unistd.h>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::tools {
@@ -206,7 +204,7 @@ QString DezeCommandConsole::terminalFolder() const
 {
     // The program's private temporary folder, never the shared one: another user could plant a
     // file there for us to run.
-    return paths_.temporary() + u"/deze-"_s + QString::number(::getuid()) + u"/Deze-Commands"_s;
+    return platform::privateTemporaryFolder(paths_.temporary()) + u"/Deze-Commands"_s;
 }
 
 std::expected<QString, QString> DezeCommandConsole::writeTerminalFile(const DezeConsoleCommand& command) const

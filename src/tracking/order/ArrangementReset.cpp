@@ -15,9 +15,8 @@ void forgetOrderAndUngrouping(AppModel& model)
     model.set(setting::taskOrder, QStringList());
     model.set(setting::forcedUngroupedWindows, StringSet());
     model.set(state::forcedParentGroupPIDs, PidSet());
-    auto& defaults = model.defaultsDomain();
-    defaults.remove(QStringLiteral("taskOrder"));
-    (void)defaults.setValue(QStringLiteral("forcedUngroupedWindows"), QVariantList());
+    model.removeStoredValue(SettingId::taskOrder);
+    model.persist(SettingId::forcedUngroupedWindows);
 }
 } // namespace
 

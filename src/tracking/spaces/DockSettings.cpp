@@ -1,5 +1,6 @@
 #include "tracking/spaces/DockSettings.h"
 
+#include "model/Settings.h"
 #include "platform/Defaults.h"
 #include "platform/Dock.h"
 #include "platform/Platform.h"
@@ -82,7 +83,8 @@ void DockSettings::applyMacOSDockPosition(const QString& position)
             side = u"Bottom"_s;
     }
     (void)platform_.dock.writePreference(u"orientation"_s, side.toLower());
-    (void)defaults_.setValue(u"macOSDockPosition"_s, position);
+    // The setting's own key: the Dock's position is stored here even without the model (uninstalling).
+    (void)defaults_.setValue(QString(settingInfo(SettingId::macOSDockPosition).key), position);
     (void)defaults_.synchronize();
     restartDock();
 }

@@ -109,7 +109,7 @@ void WorkspaceStateTables::clearForcedUngroupedWindows()
 {
     if (!model_.forcedUngroupedWindows().isEmpty()) {
         model_.set(setting::forcedUngroupedWindows, StringSet());
-        (void)model_.defaultsDomain().setValue(QStringLiteral("forcedUngroupedWindows"), QVariantList());
+        model_.persist(SettingId::forcedUngroupedWindows);
     }
     model_.announceChange();
 }

@@ -33,6 +33,7 @@ protected:
     std::optional<QImage> embeddedPreview;
 
     ApplicationPresetsChooser chooser { { .model = model(),
+        .scheduler = platform().scheduler,
         .dialogs = runs_,
         .catalogue = catalogue,
         .applier = applier,

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -111,7 +113,8 @@ TEST_F(QuicklyLaunchFolderPopupTest, AClosedPopupFollowsNoChangeAndGoesWithItsHo
     QPointer<QuicklyLaunchFolderPopup> closed;
     {
         startmenu::QuicklyLaunchFolderPopupHost host(model(), launchers());
-        host.show(id, QRect(10, 10, 20, 20), [](const QuicklyLaunchItem&) { }, [] { });
+        host.show(
+            id, QRect(10, 10, 20, 20), [](const QuicklyLaunchItem&) {}, [] {});
         closed = host.popup();
         ASSERT_TRUE(closed);
         host.close();
@@ -121,6 +124,41 @@ TEST_F(QuicklyLaunchFolderPopupTest, AClosedPopupFollowsNoChangeAndGoesWithItsHo
         EXPECT_EQ(closed->findChildren<QLabel*>(u"popupTitle"_s).size(), 1) << "made again";
     }
     EXPECT_TRUE(closed.isNull());
+}
+
+// Over a bar at the foot of the screen the popup stands wholly above the folder's button, also
+// after its items change while it is shown: a popup lying over the button would take the click
+// that closes it.
+TEST_F(QuicklyLaunchFolderPopupTest, ThePopupLeavesItsButtonFreeAlsoWhenItsItemsChange)
+{
+    const QString id = folderWith(1);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect anchor(area.left() + 40, area.bottom() - 26, 22, 27);
+    startmenu::QuicklyLaunchFolderPopupHost host(model(), launchers());
+    host.show(
+        id, anchor, [](const QuicklyLaunchItem&) {}, [] {});
+    ASSERT_TRUE(host.popup());
+    EXPECT_LE(host.popup()->frameGeometry().bottom(), anchor.top() - 1) << "above the button";
+    EXPECT_GE(host.popup()->height(), host.popup()->sizeHint().height());
+    const int before = host.popup()->height();
+
+    QStringList paths = model().customQuicklyLaunchPaths();
+    for (int i = 0; i < 3; ++i) {
+        paths << QDir(home.path()).filePath(u"more%1.txt"_s.arg(i));
+        QFile f(paths.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    model().set(setting::customQuicklyLaunchPaths, paths);
+    QStringList added;
+    for (const auto& item : items().cachedQuicklyLaunchItems())
+        if (item.path.value_or(QString()).contains(u"more"_s))
+            added << item.id;
+    ASSERT_EQ(added.size(), 3);
+    folders().moveQuicklyLaunchItems(added, id);
+    advance(0.01);
+    QCoreApplication::processEvents();
+    EXPECT_GE(host.popup()->height(), before + 2 * 32) << "the three rows count";
+    EXPECT_LE(host.popup()->frameGeometry().bottom(), anchor.top() - 1) << "grown upwards";
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(CpuIndicatorTest, TheViewFollowsTheMeterUnlessBothStepSettingsAreOn)
     EXPECT_EQ(view.labelText(), u"42%"_s) << "animation is off by default";
 
     // Stepping needs the smoothing too: on its own the step setting changes nothing.
-    ASSERT_TRUE(model().defaultsDomain().setValue(cpuIndicatorAnimateKey.toString(), true).has_value());
+    model().set(setting::expertSmoothCPUAnimate, true);
     machine(80);
     EXPECT_EQ(view.displayedPercent(), 80);
 
@@ -155,7 +155,7 @@ TEST_F(CpuIndicatorTest, TheViewFollowsTheMeterUnlessBothStepSettingsAreOn)
     EXPECT_EQ(view.labelText(), u"50%"_s);
     EXPECT_EQ(view.levelColor().rgb(), QColor(0xFF, 0xFF, 0x00).rgb()) << "the medium band";
 
-    ASSERT_TRUE(model().defaultsDomain().setValue(cpuIndicatorAnimateKey.toString(), false).has_value());
+    model().set(setting::expertSmoothCPUAnimate, false);
     EXPECT_EQ(view.displayedPercent(), meter->percent()) << "turned off, the meter shows at once";
 }
 
@@ -166,8 +166,8 @@ TEST_F(CpuIndicatorTest, AClickOpensTheSystemMonitor)
     CpuIndicatorView view(model(), *meter, sim.clock, [&opened] { ++opened; });
     view.resize(view.size());
     for (const auto& [at, count] : { std::pair { QPoint(10, 10), 1 }, std::pair { QPoint(200, 10), 1 } }) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
-            Qt::LeftButton, {});
+        QMouseEvent press(
+            QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&view, &press);
         QMouseEvent release(
             QEvent::MouseButtonRelease, QPointF(at), QPointF(at), Qt::LeftButton, Qt::NoButton, {});

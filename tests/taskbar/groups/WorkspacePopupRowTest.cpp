@@ -72,7 +72,7 @@ protected:
     std::unique_ptr<WorkspacePopupRow> row(const ManagedWorkspaceTask& ws)
     {
         auto r = std::make_unique<WorkspacePopupRow>(
-            WorkspacePopupRow::Services { model(), commands, colorPicker }, TaskbarPalette {}, ws,
+            WorkspacePopupRow::Services { model(), commands, colorPicker }, appearance::TaskbarPalette {}, ws,
             [this] { commands.calls << u"dismiss"_s; });
         r->resize(270, 34);
         r->show(); // its buttons are laid out for the size it shows at
@@ -360,7 +360,7 @@ TEST_F(WorkspacePopupRowTest, TheCurrentStripGrowsWithEachRevealAndRestsInset)
     const auto make = [&](const ManagedWorkspaceTask& ws) {
         auto r = std::make_unique<WorkspacePopupRow>(
             WorkspacePopupRow::Services { model(), commands, colorPicker, &platform(), &pulse },
-            TaskbarPalette {}, ws, [] {});
+            appearance::TaskbarPalette {}, ws, [] {});
         r->resize(270, 34);
         return r;
     };

@@ -150,10 +150,19 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
         refreshPicker();
         scheduleRebuild();
     });
-    connect(&s_.model, &AppModel::changed, this, [this] {
-        refreshGlass();
-        scheduleRebuild();
-    });
+    // What the rows show beyond the page's lists (which the page announces itself).
+    s_.model.onChanges(
+        ModelReads { setting::applicationColorsUseGlass, setting::applicationColorsGlassTinted,
+            setting::inactiveHighlightColor, setting::activeHighlightColor,
+            setting::useTaskbarImageOnStartMenu, setting::swapHighlightAndAppColorLayers,
+            setting::startMenuSwapLayers, setting::startImageGrayscale, setting::taskbarLocation,
+            setting::quicklyLaunchLocalIcons, setting::workspaceDefaultColors, state::runningApps,
+            setting::activeHighlightOpacity, setting::inactiveHighlightOpacity, setting::defaultAppColors,
+            setting::startIconChoice, state::managedWorkspaceTasks },
+        this, [this] {
+            refreshGlass();
+            scheduleRebuild();
+        });
     refreshPicker();
     refreshGlass();
     rebuildRows();
@@ -470,6 +479,7 @@ void ApplicationWindowColorsView::pickIcon(
 
 void ApplicationWindowColorsView::rebuildRows()
 {
+    const readcheck::ContextScope checked(this);
     QStringList shown = columnSignature();
     if (shown == shownRows_)
         return;

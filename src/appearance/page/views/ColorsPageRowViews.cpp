@@ -556,7 +556,8 @@ HighlightEditor::HighlightEditor(DezeTaskbarHighlight kind, const QString& color
     clear->setToolTip(u"Restore this highlight's default color and transparency."_s);
     connect(clear, &QToolButton::clicked, this, [m, kind] { restoreHighlightDefaults(*m, kind); });
     layout->addWidget(clear);
-    connect(&model, &AppModel::changed, this, [this] { refresh(); });
+    model.onChanges(
+        { setting::activeHighlightOpacity, setting::inactiveHighlightOpacity }, this, [this] { refresh(); });
     refresh();
 }
 
@@ -643,7 +644,12 @@ TransparencyRows::TransparencyRows(
     noteLayout->addStretch(1);
     layout->addWidget(note);
 
-    connect(&model, &AppModel::changed, this, [this] { refresh(); });
+    // The image rows follow the custom icons, which are announced without an id.
+    model.onChanges(ModelReads { setting::glassEffectEnabled, setting::tabColorOpacity,
+                        setting::taskbarImageTransparency, setting::menuImageTransparency,
+                        setting::glassEffectStrength, setting::barOpacity, setting::menuGlassEffectStrength,
+                        setting::menuOpacity, setting::useTaskbarImageOnStartMenu, setting::taskbarLocation },
+        this, [this] { refresh(); });
     refresh();
 }
 

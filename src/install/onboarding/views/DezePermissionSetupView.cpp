@@ -14,7 +14,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <numbers>
@@ -53,22 +52,23 @@ QPushButton* plainButton(const QString& text, int pixelSize, QWidget* parent)
 
 const QString secondary = QStringLiteral("rgba(255,255,255,150)");
 
-// A small spinning progress wheel, turned by a timer while shown.
+// A small spinning progress wheel, turned on the scheduler while shown.
 class Spinner final : public QWidget {
 public:
-    explicit Spinner(QWidget* parent) : QWidget(parent)
+    Spinner(platform::Scheduler& scheduler, QWidget* parent) : QWidget(parent), scheduler_(scheduler)
     {
         setFixedSize(16, 16);
-        timer_.setInterval(80);
-        connect(&timer_, &QTimer::timeout, this, [this] {
+    }
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        turning_ = scheduler_.repeating(std::chrono::milliseconds(80), [this] {
             step_ = (step_ + 1) % 12;
             update();
         });
     }
-
-protected:
-    void showEvent(QShowEvent*) override { timer_.start(); }
-    void hideEvent(QHideEvent*) override { timer_.stop(); }
+    void hideEvent(QHideEvent*) override { turning_.cancel(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -83,7 +83,8 @@ protected:
     }
 
 private:
-    QTimer timer_;
+    platform::Scheduler& scheduler_;
+    platform::ScopedTimer turning_;
     int step_ = 0;
 };
 } // namespace
@@ -170,7 +171,7 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
     connect(reset_, &QPushButton::clicked, this, [this] { controller_.confirmReset(); });
     mainRow->addWidget(reset_);
     mainRow->addStretch(1);
-    spinner_ = new Spinner(this);
+    spinner_ = new Spinner(controller_.scheduler(), this);
     mainRow->addWidget(spinner_);
     main_ = new QPushButton(this);
     main_->setStyle(pillStyle_.get());

@@ -2,7 +2,7 @@
 
 #include "install/presets/PresetPreviewPicture.h"
 
-#include "install/presets/InstallerPresetChoice.h"
+#include "install/InstallerPresetChoice.h"
 
 #include <QImage>
 #include <QPointer>

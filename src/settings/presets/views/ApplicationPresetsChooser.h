@@ -26,6 +26,9 @@ class PresetExport;
 class PresetPackages;
 class PresetSettings;
 } // namespace deze::packages
+namespace deze::platform {
+class Scheduler;
+}
 namespace deze::shell {
 class TaskbarDialogs;
 }
@@ -40,6 +43,8 @@ class ApplicationPresetsChooser {
 public:
     struct Services {
         AppModel& model;
+        // The window's opening steps.
+        platform::Scheduler& scheduler;
         shell::TaskbarDialogs& dialogs;
         const PresetCatalogue& catalogue;
         ApplicationPresetApplier& applier;

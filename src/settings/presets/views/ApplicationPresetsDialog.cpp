@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace deze::settings {
@@ -235,14 +234,15 @@ void ApplicationPresetsDialog::flash(ChooserList list)
 
 void ApplicationPresetsDialog::startOpening(bool flashPresetList)
 {
-    QTimer::singleShot(50, this, [this, flashPresetList] {
-        if (!isVisible() || !isModal())
-            return;
-        if (flashPresetList)
-            flashPresetRequired(*presetList_);
-        else
-            presetList_->showPopup();
-    });
+    opening_ = model_.chooser().services().scheduler.singleShot(
+        std::chrono::milliseconds(50), [this, flashPresetList] {
+            if (!isVisible() || !isModal())
+                return;
+            if (flashPresetList)
+                flashPresetRequired(*presetList_);
+            else
+                presetList_->showPopup();
+        });
 }
 
 void ApplicationPresetsDialog::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 // "Save Preset" button under its arrow, "Cancel" and "Continue →". Each control ends a run with
 // its code through done(code); the lists tell the model what was picked.
 
+#include "platform/Scheduler.h"
 #include "settings/presets/views/PresetChooserModel.h"
 
 #include <QDialog>
@@ -56,6 +57,7 @@ private:
     QPushButton* continue_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool filling_ = false;
+    platform::ScopedTimer opening_;
 };
 
 // The list that must be chosen from first: its opacity from 1.0 to 0.18 and back in 0.12 s,

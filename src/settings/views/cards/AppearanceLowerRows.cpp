@@ -40,7 +40,7 @@ QWidget* appColorsPanel(const AppearanceCardParts& parts, QWidget* parent)
         panel);
     section->setObjectName(u"appearanceSection"_s);
     // The model announces once per turn; the card when the tab's own state moved.
-    QObject::connect(&in.model, &AppModel::changed, section, &DezeSettingsAppearanceSection::evaluate);
+    in.model.onChanges(DezeSettingsAppearanceInputs::reads(), section, [section] { section->evaluate(); });
     QObject::connect(&parts.card, &CardFrame::evaluate, section, &DezeSettingsAppearanceSection::evaluate);
     column->addWidget(section);
     return panel;

@@ -1,4 +1,5 @@
 #include "appearance/Glyphs.h"
+#include "appearance/StartButtonFaces.h"
 #include "appearance/views/DezeTapGlyph.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
@@ -233,7 +234,7 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
                                            : QIcon(QPixmap::fromImage(face.scaled(QSize(144, 144),
                                                Qt::KeepAspectRatio, Qt::SmoothTransformation))));
         };
-        QObject::connect(&in.model, &AppModel::changed, preview, show);
+        in.model.onChanges(appearance::StartButtonFaces::reads(), preview, show);
         show();
     } else {
         preview->setEnabled(false);

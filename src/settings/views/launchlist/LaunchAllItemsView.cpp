@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "appearance/views/TabCloseButton.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
 #include "platform/SystemInfo.h"
@@ -172,7 +173,8 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
 
     setDropTargeted(false);
     rebuild();
-    connect(&model_, &AppModel::changed, this, &LaunchAllItemsView::rebuild);
+    model_.onChanges(launchers::QuicklyLaunchItems::reads() | ModelReads { setting::startFavorites }, this,
+        [this] { rebuild(); });
 }
 
 void LaunchAllItemsView::setDropTargeted(bool targeted)

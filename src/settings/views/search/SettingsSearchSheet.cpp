@@ -1,9 +1,9 @@
 #include "settings/views/search/SettingsSearchSheet.h"
 
 #include "appearance/Glyphs.h"
+#include "settings/SettingsSearchOpening.h"
 #include "settings/SettingsTabState.h"
 #include "settings/search/SettingsSearchMatching.h"
-#include "settings/search/SettingsSearchOpening.h"
 #include "settings/views/TabChrome.h"
 #include "shell/views/TabHeader.h"
 

@@ -30,6 +30,15 @@ CommandPopupWindow::CommandPopupWindow(AppModel& model, QString groupID, int wid
     column_->setContentsMargins(0, 4, 0, 4);
     column_->setSpacing(4);
     setWindowOpacity(CommandPopupSurface::of(model_).windowOpacity);
+    // What the surface is drawn from.
+    model_.onChanges(appearance::TaskbarBackground::reads()
+            | ModelReads { setting::glassGroupPopups, setting::groupGlassEffectStrength,
+                setting::groupPopupOpacity, setting::interfaceBaseColorMode, setting::interfaceBaseColor,
+                setting::useTaskbarGradient, state::machineSpeedRevision },
+        this, [this] {
+            setWindowOpacity(CommandPopupSurface::of(model_).windowOpacity);
+            update();
+        });
 }
 
 QImage CommandPopupWindow::glyph(const QString& name, double size)
@@ -107,17 +116,28 @@ QWidget* CommandPopupWindow::makeRow(const QImage& icon, const QString& text, in
 
 void CommandPopupWindow::showBeside(const QRect& anchor)
 {
+    anchor_ = anchor;
+    placeBesideAnchor();
+    show();
+    raise();
+}
+
+void CommandPopupWindow::placeBesideAnchor()
+{
+    if (!anchor_)
+        return;
+    const QRect anchor = *anchor_;
     adjustSize();
     const QScreen* screen = QGuiApplication::screenAt(anchor.center());
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QSize size = sizeHint().expandedTo(minimumSize());
+    // The height the window takes, which its rows' heights for its width decide, not its hint:
+    // placed by a shorter one it would lie over the anchor and take the click meant for it.
+    const QSize size = this->size();
     int y = anchor.top() - size.height();
     if (y < area.top())
         y = anchor.bottom() + 1;
     const int x = std::clamp(anchor.left(), area.left(), std::max(area.left(), area.right() - size.width()));
     move(x, std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height())));
-    show();
-    raise();
 }
 
 void CommandPopupWindow::paintEvent(QPaintEvent*)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -22,6 +25,8 @@ public:
 
     // Beside `anchor` (screen coordinates): above it when there is room, else below.
     void showBeside(const QRect& anchor);
+    // Again beside the anchor it was shown at, after its rows changed its height.
+    void placeBesideAnchor();
 
     // A row of the lists: an icon, a text, the whole width clickable, at least 28 high.
     static QWidget* makeRow(const QImage& icon, const QString& text, int indent, QWidget* parent);
@@ -42,6 +47,7 @@ protected:
 private:
     AppModel& model_;
     QString groupID_;
+    std::optional<QRect> anchor_;
     QVBoxLayout* column_ = nullptr;
 };
 

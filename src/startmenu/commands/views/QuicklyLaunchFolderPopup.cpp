@@ -42,7 +42,9 @@ QuicklyLaunchFolderPopup::QuicklyLaunchFolderPopup(
     setObjectName(u"quicklyLaunchFolderPopup"_s);
     setWindowTitle(u"Quickly Launch Folder"_s);
     rebuild();
-    connect(&model, &AppModel::changed, this, [this] { rebuild(); });
+    // The rows' icons are faded by the icons' opacity.
+    model.onChanges(launchers::QuicklyLaunchItems::reads() | ModelReads { setting::iconElementOpacity }, this,
+        [this] { rebuild(); });
 }
 
 int QuicklyLaunchFolderPopup::listHeight() const
@@ -100,6 +102,10 @@ void QuicklyLaunchFolderPopup::rebuild()
     list_->setWidget(content);
     list_->setFixedHeight(listHeight());
     adjustSize();
+    // The new rows of a shown popup show on the next turn, and only then count in its height.
+    if (isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { placeBesideAnchor(); }, Qt::QueuedConnection);
 }
 
 QuicklyLaunchFolderPopupHost::~QuicklyLaunchFolderPopupHost()

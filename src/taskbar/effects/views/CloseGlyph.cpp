@@ -10,8 +10,8 @@
 
 namespace deze {
 
-CloseGlyph::CloseGlyph(
-    TaskbarPalette ink, taskbar::TaskCommands& actions, std::function<void()> action, QWidget* parent)
+CloseGlyph::CloseGlyph(appearance::TaskbarPalette ink, taskbar::TaskCommands& actions,
+    std::function<void()> action, QWidget* parent)
     : QAbstractButton(parent), ink_(std::move(ink)), actions_(actions)
 {
     setFixedSize(11, 11);
@@ -23,7 +23,7 @@ CloseGlyph::CloseGlyph(
     });
 }
 
-void CloseGlyph::setInk(TaskbarPalette ink)
+void CloseGlyph::setInk(appearance::TaskbarPalette ink)
 {
     if (ink_ == ink)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/effects/TaskbarPalette.h"
+#include "appearance/TaskbarPalette.h"
 
 #include <QAbstractButton>
 
@@ -17,10 +17,10 @@ class TaskCommands;
 class CloseGlyph final : public QAbstractButton {
     Q_OBJECT
 public:
-    CloseGlyph(TaskbarPalette ink, taskbar::TaskCommands& actions, std::function<void()> action,
+    CloseGlyph(appearance::TaskbarPalette ink, taskbar::TaskCommands& actions, std::function<void()> action,
         QWidget* parent = nullptr);
 
-    void setInk(TaskbarPalette ink);
+    void setInk(appearance::TaskbarPalette ink);
     QSize sizeHint() const override { return { 11, 11 }; }
 
 protected:
@@ -28,7 +28,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     taskbar::TaskCommands& actions_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/effects/TaskbarPalette.h"
+#include "appearance/TaskbarPalette.h"
 
 #include <QCache>
 #include <QColor>

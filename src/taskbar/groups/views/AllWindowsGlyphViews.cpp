@@ -109,7 +109,8 @@ class StacksGlyphButton final : public QAbstractButton {
 public:
     StacksGlyphButton(AppModel& model, QWidget* parent) : QAbstractButton(parent), model_(model)
     {
-        connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+        model_.onChanges(
+            { setting::freePresetGroupOverlay, setting::allWindowsGlyph }, this, [this] { update(); });
     }
 
     StacksGlyphButtonLabel label() const

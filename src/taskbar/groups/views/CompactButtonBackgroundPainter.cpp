@@ -8,7 +8,7 @@
 namespace deze {
 
 void paintCompactButtonBackground(QPainter& painter, const QRectF& box, const AppModel& model,
-    const TaskbarPalette& ink, const CompactButtonBackground& tab)
+    const appearance::TaskbarPalette& ink, const CompactButtonBackground& tab)
 {
     // Glass has no blur on X11: both layers are flat fills.
     const CompactBackgroundLayers layers = compactBackgroundLayers(model, ink.color(), tab);
@@ -23,7 +23,8 @@ void paintCompactButtonBackground(QPainter& painter, const QRectF& box, const Ap
     painter.restore();
 }
 
-void paintHoverHighlight(QPainter& painter, const QRectF& box, const AppModel& model, const TaskbarPalette& ink)
+void paintHoverHighlight(
+    QPainter& painter, const QRectF& box, const AppModel& model, const appearance::TaskbarPalette& ink)
 {
     if (!model.dezeHoverHighlights())
         return;

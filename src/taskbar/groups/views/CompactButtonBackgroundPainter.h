@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/effects/TaskbarPalette.h"
+#include "appearance/TaskbarPalette.h"
 #include "taskbar/groups/TabBackground.h"
 
 #include <QRectF>
@@ -14,9 +14,10 @@ class AppModel;
 // The highlight and tab colour behind a tab in `box`: the highlight of its lit or unlit state,
 // the tab's own colour in front of it, both with rounded corners.
 void paintCompactButtonBackground(QPainter& painter, const QRectF& box, const AppModel& model,
-    const TaskbarPalette& ink, const CompactButtonBackground& tab);
+    const appearance::TaskbarPalette& ink, const CompactButtonBackground& tab);
 
 // The wash of a hovered taskbar item (while hover highlights are on): the ink at 5 %.
-void paintHoverHighlight(QPainter& painter, const QRectF& box, const AppModel& model, const TaskbarPalette& ink);
+void paintHoverHighlight(
+    QPainter& painter, const QRectF& box, const AppModel& model, const appearance::TaskbarPalette& ink);
 
 } // namespace deze

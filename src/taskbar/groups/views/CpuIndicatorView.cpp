@@ -1,9 +1,8 @@
 #include "taskbar/groups/views/CpuIndicatorView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/status/CpuMeter.h"
 
@@ -44,14 +43,15 @@ CpuIndicatorView::CpuIndicatorView(AppModel& model, taskbar::CpuMeter& meter, pl
     setObjectName(u"cpu"_s);
     setFixedSize(int(cpuIndicatorBarWidth + spacing + labelWidth + trailingPadding), controlHeight);
     connect(&meter_, &taskbar::CpuMeter::percentChanged, this, &CpuIndicatorView::readingChanged);
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    model_.onChanges({ setting::expertSmoothCPU, setting::expertSmoothCPUAnimate, setting::batteryHighColor,
+                         setting::batteryMidColor, setting::batteryLowColor, setting::batteryHighThreshold,
+                         setting::batteryMidThreshold },
+        this, [this] { update(); });
 }
 
 bool CpuIndicatorView::stepped() const
 {
-    // Read from the user defaults as it is: no setting of the model holds it.
-    return model_.expertSmoothCPU()
-        && model_.defaultsDomain().boolValue(cpuIndicatorAnimateKey.toString()).value_or(false);
+    return model_.expertSmoothCPU() && model_.expertSmoothCPUAnimate();
 }
 
 void CpuIndicatorView::readingChanged(int percent)
@@ -68,7 +68,8 @@ int CpuIndicatorView::displayedPercent() const
 
 QRectF CpuIndicatorView::barRect() const
 {
-    return { 0, (height() - cpuIndicatorBarHeight) / 2.0 + dropBy, cpuIndicatorBarWidth, cpuIndicatorBarHeight };
+    return { 0, (height() - cpuIndicatorBarHeight) / 2.0 + dropBy, cpuIndicatorBarWidth,
+        cpuIndicatorBarHeight };
 }
 
 QRectF CpuIndicatorView::levelRect() const
@@ -94,7 +95,7 @@ void CpuIndicatorView::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const QRectF bar = barRect();
     const double radius = cpuIndicatorBarWidth / 2;
     QColor track = ink;
@@ -120,7 +121,8 @@ void CpuIndicatorView::mousePressEvent(QMouseEvent* event)
 
 void CpuIndicatorView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click
+        = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click && openSystemMonitor_)

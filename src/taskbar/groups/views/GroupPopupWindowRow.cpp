@@ -72,7 +72,7 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     : QWidget(parent),
       services_(std::move(services)),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
+      ink_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
 {
     setObjectName(u"groupPopupRow:"_s + config_.item.id);
     setAccessibleName(config_.item.name);

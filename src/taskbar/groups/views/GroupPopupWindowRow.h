@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
 
@@ -93,7 +93,7 @@ private:
 
     Services services_;
     Config config_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     TaskIconPainter icons_;
     CloseGlyph* closeGlyph_ = nullptr;
     shell::GroupPopupCheckbox* checkbox_ = nullptr;

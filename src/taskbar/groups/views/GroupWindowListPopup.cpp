@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
@@ -9,7 +10,7 @@
 #include "shell/views/BarMenu.h"
 #include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/TaskCommands.h"
-#include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/TaskbarReads.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupPopupBackground.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr int listWidth = 440;
 
-QColor secondary(const TaskbarPalette& ink)
+QColor secondary(const appearance::TaskbarPalette& ink)
 {
     QColor c = ink.color();
     c.setAlphaF(c.alphaF() * 0.65f);
@@ -258,7 +259,8 @@ GroupWindowListPopup::GroupWindowListPopup(Services services, RunningAppGroupBut
         emit hidden();
     };
     follow(button);
-    connect(&services_.model, &AppModel::changed, this, [this] {
+    // The list draws with the bar's settings.
+    services_.model.onChanges(taskbar::taskbarReads(), this, [this] {
         if (isShown())
             popover_->update();
     });
@@ -468,7 +470,8 @@ void GroupWindowListPopup::hoverOnlyDrop(QWidget& place, const QString& key, std
 
 QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 {
-    const TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
+    const appearance::TaskbarPalette ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
     const GroupListHeader header = GroupListHeader::of(group_, services_.model.taskbarLocation());
     auto* widget
         = new ListHeader([this] { headerClick(); }, [this](QMenu& menu) { fillTabMenu(menu); }, parent);
@@ -570,7 +573,8 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 
 QWidget* GroupWindowListPopup::buildFooter(QWidget* parent)
 {
-    const TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
+    const appearance::TaskbarPalette ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
     auto* footer = new QWidget(parent);
     footer->setObjectName(u"groupListFooter"_s);
     footer->setMinimumSize(220, 30);

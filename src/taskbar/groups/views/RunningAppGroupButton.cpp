@@ -13,6 +13,7 @@
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
+#include "taskbar/TaskbarReads.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -79,7 +80,7 @@ struct RunningAppGroupButton::PaintInputs {
     RunningAppGroup group;
     bool blueStripAtTop = false;
     GroupFace face;
-    TaskbarPalette ink;
+    appearance::TaskbarPalette ink;
     bool boldText = false;
     qint64 badgeImage = 0;
     qint64 groupPicture = 0;
@@ -105,7 +106,7 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
     : QAbstractButton(parent),
       services_(services),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
+      ink_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
 {
     setObjectName(u"groupButton:"_s + config_.group.id);
     setAccessibleName(config_.group.appName);
@@ -142,7 +143,8 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
             if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
                 runOpeningSteps();
         });
-    connect(&model, &AppModel::changed, this, [this] { refresh(); });
+    // A tab of the bar: it draws with the bar's settings.
+    model.onChanges(taskbar::taskbarReads(), this, [this] { refresh(); });
     refresh();
 }
 
@@ -156,7 +158,7 @@ RunningAppGroupButton::~RunningAppGroupButton()
 void RunningAppGroupButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    ink_ = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     refreshedIn_ = parentWidget();
     refreshedDirection_ = layoutDirection();
     if (closeGlyph_)
@@ -262,7 +264,7 @@ bool RunningAppGroupButton::setConfig(Config config)
         && config.blueStripAtTop == config_.blueStripAtTop && config.isOverflow == config_.isOverflow
         && config.titleVisible == config_.titleVisible && config.zoomTaskbarTexts == config_.zoomTaskbarTexts
         && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
-        && TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
+        && appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
     config_ = std::move(config);
     setToolTip(taskbar::groupTabToolTip(config_.group));
     if (sameFace)

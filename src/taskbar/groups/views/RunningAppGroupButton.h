@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
@@ -166,7 +166,7 @@ private:
 
     Services services_;
     Config config_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     CloseGlyph* closeGlyph_ = nullptr;
     bool hovered_ = false;
     QRect paintedAt_;

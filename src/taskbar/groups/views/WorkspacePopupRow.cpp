@@ -76,8 +76,8 @@ QFont timeFont(const QFont& base)
 
 } // namespace
 
-WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, ManagedWorkspaceTask workspace,
-    std::function<void()> dismiss, QWidget* parent)
+WorkspacePopupRow::WorkspacePopupRow(Services services, appearance::TaskbarPalette ink,
+    ManagedWorkspaceTask workspace, std::function<void()> dismiss, QWidget* parent)
     : QWidget(parent),
       services_(services),
       ink_(ink),

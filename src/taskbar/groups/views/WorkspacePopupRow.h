@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
 #include "shell/views/StatusPaintNote.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
 
@@ -49,7 +49,7 @@ public:
         RevealPulse* pulse = nullptr;
     };
 
-    WorkspacePopupRow(Services services, TaskbarPalette ink, ManagedWorkspaceTask workspace,
+    WorkspacePopupRow(Services services, appearance::TaskbarPalette ink, ManagedWorkspaceTask workspace,
         std::function<void()> dismiss, QWidget* parent = nullptr);
     ~WorkspacePopupRow() override;
 
@@ -79,7 +79,7 @@ private:
     void layoutButtons();
 
     Services services_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     ManagedWorkspaceTask workspace_;
     std::function<void()> dismiss_;
     QString title_;

@@ -1,4 +1,5 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/TaskbarReads.h"
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
@@ -106,8 +107,9 @@ TaskbarSwellCoordinator::TaskbarSwellCoordinator(
       overlayWindows_(platform.panelWindows.compositingAvailable()),
       magnificationEnabled_(model.taskbarMagnificationMode() != u"None"_s)
 {
-    // A label draws with the settings (opacity, tilt, palette): none of its kept pictures holds.
-    connect(&model, &AppModel::changed, this, [this] {
+    // A label draws with the bar's settings (opacity, tilt, palette): none of its kept pictures
+    // holds after a change of one.
+    model.onChanges(taskbar::taskbarReads(), this, [this] {
         for (const auto& held : probes_)
             if (SwellProbe* probe = held.data())
                 probe->forgetPicture();

@@ -45,7 +45,11 @@ AttentionControlView::AttentionControlView(TaskbarRowsContext& context, bool com
     setAttribute(Qt::WA_Hover);
     context.model.notificationCenter().observe(
         notification::hideTaskbarPopupsRequested, this, [this] { list_.hidePopupsRequested(); });
-    connect(&context.model, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    context.model.onChanges(taskbarMagnificationReads()
+            | ModelReads { setting::notificationBadgeStyle, setting::notificationBadgeColor,
+                setting::notificationBadgeImageOpacity, setting::iconElementOpacity, setting::taskbarLocation,
+                state::attentionApps, state::runningApps },
+        this, [this] { update(); });
 }
 
 AttentionControlView::~AttentionControlView()

@@ -18,4 +18,9 @@ BarItemPlacement AttentionSlotItem::placement(const BarItemContext&, const QWidg
     return { .width = 18 };
 }
 
+ModelReads AttentionSlotItem::reads() const
+{
+    return { setting::taskbarLocation };
+}
+
 } // namespace deze::taskbar

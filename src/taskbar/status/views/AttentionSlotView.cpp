@@ -28,10 +28,13 @@ AttentionSlotView::AttentionSlotView(
     chevron_->setGeometry(topTaskbar ? upper : lower);
     slotRect_ = topTaskbar ? lower : upper;
     rebuild();
-    connect(&context.model, &AppModel::changed, this, [this] {
-        if (tracking::visibleAttentionApps(context_.model).isEmpty() == holdsControl_)
-            rebuild();
-    });
+    context.model.onChanges(
+        { state::attentionApps, state::runningApps, setting::showAttentionApps, setting::attentionListMode,
+            setting::attentionIndicatorApps, state::machineSpeedRevision },
+        this, [this] {
+            if (tracking::visibleAttentionApps(context_.model).isEmpty() == holdsControl_)
+                rebuild();
+        });
 }
 
 void AttentionSlotView::rebuild()

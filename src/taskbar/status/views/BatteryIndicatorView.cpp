@@ -43,7 +43,11 @@ BatteryIndicatorView::BatteryIndicatorView(
     setAttribute(Qt::WA_Hover);
     connect(&monitor_, &BatteryStatusMonitor::statusChanged, this, &BatteryIndicatorView::readingChanged);
     context.model.onChange(setting::simulateNoBatteryInformation, this, [this] { readingChanged(); });
-    connect(&context.model, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    context.model.onChanges(taskbarMagnificationReads()
+            | ModelReads { setting::iconElementOpacity, setting::taskbarLocation, setting::textItemOpacity,
+                setting::batteryHighColor, setting::batteryMidColor, setting::batteryLowColor,
+                setting::batteryHighThreshold, setting::batteryMidThreshold },
+        this, [this] { update(); });
     context.model.notificationCenter().observe(
         notification::hideTaskbarPopupsRequested, this, [this] { popup_.hidePopupsRequested(); });
     readingChanged();

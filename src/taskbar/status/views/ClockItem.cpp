@@ -21,4 +21,9 @@ BarItemPlacement ClockItem::placement(const BarItemContext&, const QWidget& widg
     return { .width = double(widget.width()), .leadingInset = -10 };
 }
 
+ModelReads ClockItem::reads() const
+{
+    return { setting::showTimeAndDate, setting::taskbarClock24Hour };
+}
+
 } // namespace deze::taskbar

@@ -1,5 +1,6 @@
 #include "taskbar/status/views/ClockView.h"
 
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -45,11 +46,13 @@ ClockView::ClockView(TaskbarRowsContext& context, bool topTaskbar, int height, Q
     applyStyle();
     paused_ = wantsPause();
     tick();
-    connect(&context.model, &AppModel::changed, this, [this] {
-        applyStyle();
-        drawLines();
-        updatePause();
-    });
+    context.model.onChanges(taskbarMagnificationReads() | appearance::PanelAppearance::reads()
+            | ModelReads { setting::taskbarClock24Hour, state::taskbarIsHidden },
+        this, [this] {
+            applyStyle();
+            drawLines();
+            updatePause();
+        });
 }
 
 bool ClockView::wantsPause() const

@@ -65,7 +65,7 @@ MediaControlView::MediaControlView(
     connect(&levelOf(kind, services), &MediaLevel::changed, this, [this] { state_.refresh(); });
     context.model.notificationCenter().observe(
         notification::hideTaskbarPopupsRequested, this, [this] { state_.close(); });
-    connect(&context.model, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    context.model.onChanges(taskbarMagnificationReads(), this, [this] { update(); });
     if (kind == Kind::Brightness) {
         connect(&services.battery(), &BatteryStatusMonitor::statusChanged, this,
             &MediaControlView::visibilityChanged);

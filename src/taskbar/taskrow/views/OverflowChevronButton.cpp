@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/OverflowChevronButton.h"
 
+#include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -90,7 +91,9 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
                 1.0 });
     };
     follow();
-    QObject::connect(&context.model, &AppModel::changed, chevron, follow);
+    context.model.onChanges(taskbarMagnificationReads() | appearance::PanelAppearance::reads()
+            | ModelReads { setting::autoHideOverflow, state::taskRowsExpanded },
+        chevron, follow);
     QObject::connect(&context.hover, &OverflowRowHover::stateChanged, chevron, follow);
     QObject::connect(chevron, &QAbstractButton::clicked, chevron,
         [&context] { OverflowChevron::toggle(context.model, context.hover); });

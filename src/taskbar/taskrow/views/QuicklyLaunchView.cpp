@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
 #include "launchers/QuicklyLaunchIconEditor.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "taskbar/taskrow/QuicklyLaunchFolderPopups.h"
 
 #include "appearance/CustomIcons.h"
@@ -22,6 +23,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QContextMenuEvent>
@@ -350,10 +352,12 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
                 // Asked once the menu has closed.
                 if (QuicklyLaunchView* view = row.data())
                     QMetaObject::invokeMethod(
-                        view, [lists, item] { lists->removeQuicklyLaunchItemsAsking({ item }); }, Qt::QueuedConnection);
+                        view, [lists, item] { lists->removeQuicklyLaunchItemsAsking({ item }); },
+                        Qt::QueuedConnection);
             });
         QObject::connect(menu.addAction(menuGlyphIcon(menu, u"star"_s), menuTitle(u"Copy to Favorites"_s)),
-            &QAction::triggered, &menu, [lists, item] { (void)lists->addQuicklyLaunchItemToFavorites(item, std::nullopt); });
+            &QAction::triggered, &menu,
+            [lists, item] { (void)lists->addQuicklyLaunchItemToFavorites(item, std::nullopt); });
     } else {
         unavailable(u"Remove "_s + item.name, u"trash"_s);
         unavailable(u"Copy to Favorites"_s, u"star"_s);
@@ -458,8 +462,20 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
     showDesktopVisible_ = model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden();
     model_.onChange(state::taskbarIsHidden, this, [this] { showDesktopVisibilityChanged(); });
     model_.onChange(setting::quicklyLaunchDesktop, this, [this] { showDesktopVisibilityChanged(); });
-    // The items come from the launchers' kept list: only a change of it rebuilds the buttons.
-    connect(&model_, &AppModel::changed, this, [this] { rebuild(); });
+    // The items come from the launchers' kept list: only a change of it rebuilds the buttons; a
+    // setting they draw with repaints them.
+    model_.onChanges(launchers::QuicklyLaunchItems::reads() | taskbar::taskbarMagnificationReads()
+            | ModelReads { setting::taskbarLocation, setting::taskbarMagnificationOptions,
+                setting::iconElementOpacity, setting::showStacksGlyphWithoutLabels,
+                setting::allWindowsGlyphChosen, setting::allWindowsGlyph, setting::notificationBadgeStyle,
+                setting::notificationBadgeImageOpacity, setting::notificationBadgeColor,
+                setting::topBufferShadowEnabled, setting::topBufferShadowOpacity,
+                setting::topBufferShadowBlur, setting::topBufferShadowHeight, setting::freePresetGroupOverlay,
+                setting::iconQuality, setting::maximumCachedAppIcons, setting::tiltIconsEnabled,
+                state::runningApps, setting::tiltIconsDegrees, setting::tiltIconsDirection,
+                setting::tiltIconsQuicklyLaunch, setting::attentionIndicatorApps,
+                setting::showAttentionApps },
+        this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -743,7 +759,10 @@ std::optional<Qt::DropAction> QuicklyLaunchView::dropOnItem(
     if (lists_ && lists_->hasStartFavorite(id)) {
         // The Start Menu row the drag came from goes with the favorite: after the drag.
         QMetaObject::invokeMethod(
-            this, [lists = lists_, id, targetID, after] { lists->moveFavoriteToQuicklyLaunch(id, targetID, after); },
+            this,
+            [lists = lists_, id, targetID, after] {
+                lists->moveFavoriteToQuicklyLaunch(id, targetID, after);
+            },
             Qt::QueuedConnection);
         return Qt::MoveAction;
     }
@@ -768,7 +787,8 @@ std::optional<Qt::DropAction> QuicklyLaunchView::dropOnRow(const QMimeData& mime
         if (lists_ && !draggedFiles_.fromOtherProgram(mime))
             if (const QString id = mime.text(); lists_->hasStartFavorite(id))
                 QMetaObject::invokeMethod(
-                    this, [lists = lists_, id] { lists->moveFavoriteToQuicklyLaunch(id, std::nullopt, true); },
+                    this,
+                    [lists = lists_, id] { lists->moveFavoriteToQuicklyLaunch(id, std::nullopt, true); },
                     Qt::QueuedConnection);
         return Qt::MoveAction;
     }

@@ -13,6 +13,7 @@
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/StripGrow.h"
+#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/TabToolTips.h"
@@ -63,7 +64,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
             actions->click();
     });
     closeGlyph_ = new CloseGlyph(
-        TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), services_.commands,
+        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), services_.commands,
         [this] {
             if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
                 actions->close();
@@ -99,7 +100,7 @@ void RunningAppButton::setConfig(Config config)
 void RunningAppButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    ink_ = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     const bool alwaysZoomTitle = model.zoomAlwaysTitle();
     rules_ = RunningAppButtonRules::decide(model,
         { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,

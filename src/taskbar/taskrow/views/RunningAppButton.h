@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
@@ -116,7 +116,7 @@ private:
     Services services_;
     Config config_;
     RunningAppButtonRules rules_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     bool hovered_ = false;
     bool covered_ = false;
     QRect paintedAt_;

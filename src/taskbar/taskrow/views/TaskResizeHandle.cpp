@@ -21,7 +21,7 @@ constexpr double centreY = 19.5;
 
 } // namespace
 
-TaskResizeHandle::TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink,
+TaskResizeHandle::TaskResizeHandle(platform::Platform& platform, QWidget* tab, appearance::TaskbarPalette ink,
     double currentWidth, std::unique_ptr<TaskResizeTarget> target)
     : QWidget(tab->window()),
       platform_(platform),
@@ -40,7 +40,7 @@ TaskResizeHandle::TaskResizeHandle(platform::Platform& platform, QWidget* tab, T
     hide();
 }
 
-void TaskResizeHandle::setTab(TaskbarPalette ink, double currentWidth)
+void TaskResizeHandle::setTab(appearance::TaskbarPalette ink, double currentWidth)
 {
     ink_ = ink;
     if (!drag_.resizing())

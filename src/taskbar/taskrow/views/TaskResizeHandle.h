@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "platform/Scheduler.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 
 #include <QPointer>
@@ -22,11 +22,11 @@ namespace deze {
 class TaskResizeHandle final : public QWidget {
     Q_OBJECT
 public:
-    TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink, double currentWidth,
-        std::unique_ptr<TaskResizeTarget> target);
+    TaskResizeHandle(platform::Platform& platform, QWidget* tab, appearance::TaskbarPalette ink,
+        double currentWidth, std::unique_ptr<TaskResizeTarget> target);
 
     // The tab's colours and width as they now stand (a rebuilt row hands its tab a new width).
-    void setTab(TaskbarPalette ink, double currentWidth);
+    void setTab(appearance::TaskbarPalette ink, double currentWidth);
     QWidget* tab() const { return tab_; }
     // Shown while armed or resizing; the blinking starts visible at every change.
     void setArmed(bool armed);
@@ -49,7 +49,7 @@ private:
 
     platform::Platform& platform_;
     QPointer<QWidget> tab_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     double currentWidth_;
     std::unique_ptr<TaskResizeTarget> target_;
     TaskResizeDrag drag_;

@@ -29,6 +29,8 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
 #include "taskbar/taskrow/views/WindowTaskActions.h"
+#include "taskbar/taskrow/views/WorkspaceGroupSlot.h"
+#include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -276,6 +278,27 @@ bool modelReversed(const TaskSlotInputs& inputs)
 }
 
 } // namespace
+
+ModelReads TaskRow::reads()
+{
+    return { setting::activeHighlightColor, setting::activeHighlightOpacity, setting::activeWindowStripColor,
+        setting::allWindowsGlyph, setting::allWindowsGlyphChosen, setting::badgeIndicationAllWindows,
+        setting::badgeIndicationEnabled, setting::badgeIndicationNotify, setting::badgeIndicationStyle,
+        setting::blueStripsEnabled, setting::dezeHoverHighlights, setting::dragHoverActivationSeconds,
+        setting::forcedUngroupedWindows, setting::freePresetGroupOverlay, setting::glassGroupPopups,
+        setting::groupPopupOpacity, setting::iconElementOpacity, setting::inactiveHighlightColor,
+        setting::inactiveHighlightOpacity, setting::includeSingleAppWindowsInPreviousStrips,
+        setting::interfaceBaseColor, setting::interfaceBaseColorMode, setting::invertTaskbarButtonHighlight,
+        setting::lastWindowStripColor, setting::notificationBadgeColor, setting::notificationBadgeFull,
+        setting::notificationBadgeImageOpacity, setting::notificationBadgeStyle,
+        setting::showStacksGlyphWithoutLabels, setting::stripVisualEffect, setting::stripVisualEffects,
+        setting::tabColorOpacity, setting::taskbarLocation, setting::taskbarMagnificationMode,
+        setting::taskbarMagnificationOptions, setting::taskbarStretchToFit, setting::tiltIconsQuicklyLaunch,
+        setting::tiltIconsStartMenu, setting::tiltIconsSwell, setting::tiltIconsTaskbar,
+        setting::tiltIconsWorkspaces, setting::tiltIconsZoom, setting::useTaskbarGradient,
+        setting::workspaceGroupDefaultColor, setting::workspaceIconSize, setting::workspaceTaskbarBehavior,
+        setting::zoomAlwaysTitle, setting::zudizovDovrinMode };
+}
 
 TaskRow::TaskRow(Services services, QObject* parent)
     : QObject(parent), services_(services), hoverActions_(services_.platform.scheduler)
@@ -535,7 +558,8 @@ void TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
         found->id = id;
         found->width = width;
         if (found->handle)
-            found->handle->setTab(TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), width);
+            found->handle->setTab(
+                appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), width);
     }
     if (state_.armedResizeID == id)
         makeArmedHandles();
@@ -557,7 +581,8 @@ void TaskRow::makeArmedHandles()
         auto* tab = const_cast<QWidget*>(it.key());
         const QString id = it->id;
         auto* handle = new TaskResizeHandle(services_.platform, tab,
-            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width, resizeTarget(id));
+            appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width,
+            resizeTarget(id));
         it->handle = handle;
         const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
         connect(this, &TaskRow::stateChanged, handle, armed);
@@ -716,61 +741,44 @@ bool TaskRow::dropOnGroupTab(const RunningAppGroup& group, double x, const TaskS
     });
 }
 
-TaskRowView::TaskRowView(TaskRow& row, QWidget* parent) : QWidget(parent), row_(row)
+QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
+    const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch(1);
+    WorkspaceGroupSlot::Made made { group.workspaces, inputs.width, inputs.blueStripAtTop,
+        services_.model.dragHoverActivationSeconds() };
+    // The rows before made it for the same workspaces and place: kept, and its button reads what
+    // a setting may have changed of its look.
+    WorkspaceGroupSlot* slot = WorkspaceGroupSlot::keptFor(reuse, made);
+    if (slot) {
+        slot->button().refresh();
+    } else {
+        WorkspaceGroupTaskButton::Config config;
+        config.workspaces = group.workspaces;
+        config.buttonWidth = inputs.width;
+        config.blueStripAtTop = inputs.blueStripAtTop;
+        config.armResize = [this, id = entry.id] { toggleArmResize(id); };
+        config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
+        config.openDisplaySettings = [r = &services_.requests] {
+            r->showSettingsTab(shell::LaunchListTab::settings, u"search.workspaceDisplayMenu"_s);
+        };
+        slot = new WorkspaceGroupSlot(
+            { services_.model, services_.platform, services_.commands, services_.workspacePopup,
+                services_.colorPicker, services_.swell, services_.hover, &services_.pulse },
+            std::move(config), std::move(made), parent);
+        slot->setObjectName(u"taskSlot:"_s + entry.id);
+    }
+    attachResizeHandle(&slot->button(), entry.id, inputs.width);
+    return slot;
 }
 
-void TaskRowView::setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths,
-    int mainRowCount, const TaskSlotInputs& common)
+void TaskRow::refreshAllLists(const std::function<void()>& ownerCapture)
 {
-    // A menu of a slot is open: its button stays until the menu closes, then the newest entries
-    // are shown.
-    if (QApplication::activePopupWidget()) {
-        pending_ = Pending { entries, widths, mainRowCount, common };
-        if (!pendingTimer_.isActive())
-            pendingTimer_ = row_.scheduler().singleShot(platform::seconds(0.1), [this] {
-                if (pending_) {
-                    const Pending p = *std::exchange(pending_, std::nullopt);
-                    setEntries(p.entries, p.widths, p.mainRowCount, p.common);
-                }
-            });
-        return;
-    }
-    pending_.reset();
-    auto* box = static_cast<QHBoxLayout*>(layout());
-    for (const QPointer<QWidget>& slot : std::as_const(slots_)) {
-        if (!slot)
-            continue;
-        box->removeWidget(slot);
-        slot->hide();
-        // A menu or a drag of the old slot may still be running in this event.
-        slot->deleteLater();
-    }
-    slots_.clear();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        TaskSlotInputs inputs = common;
-        inputs.width = widths.value(i, common.width);
-        inputs.entries = entries;
-        inputs.mainRowCount = mainRowCount;
-        if (QWidget* view = row_.taskEntryView(static_cast<int>(i), entries[i], inputs, this)) {
-            box->insertWidget(box->count() - 1, view);
-            view->show();
-            slots_.append(view);
-        }
-    }
-}
-
-QList<QWidget*> TaskRowView::slotViews() const
-{
-    QList<QWidget*> views;
-    for (const QPointer<QWidget>& slot : slots_)
-        if (slot)
-            views.append(slot);
-    return views;
+    state_.taskbarLayoutCapturePending = true;
+    ++state_.taskbarLayoutCaptureGeneration;
+    if (ownerCapture)
+        ownerCapture();
+    emit stateChanged();
+    services_.commands.run(taskbar::TaskbarCommand::Reapply);
 }
 
 } // namespace deze

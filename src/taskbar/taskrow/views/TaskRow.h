@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelReads.h"
 #include "model/StateTypes.h"
 #include "model/TaskRecords.h"
 #include "shell/ExternalTaskHoverCoordinator.h"
@@ -96,6 +97,9 @@ public:
     };
 
     TaskRow(Services services, QObject* parent = nullptr);
+
+    // What the slots read of the model as they are made and as their tabs draw.
+    static ModelReads reads();
     ~TaskRow() override;
 
     // None for a slot that shows nothing (a lone workspace, or a kind not built here). `reuse`,
@@ -190,30 +194,6 @@ private:
         QPointer<TaskResizeHandle> handle;
     };
     QHash<const QWidget*, Resizable> resizable_;
-};
-
-// Holds a row of slots side by side at their widths (the task row of a bar, or a test's).
-class TaskRowView final : public QWidget {
-    Q_OBJECT
-public:
-    TaskRowView(TaskRow& row, QWidget* parent = nullptr);
-    // Rebuilds every slot; the old ones go once the current event is done with them.
-    void setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths, int mainRowCount,
-        const TaskSlotInputs& common);
-    QList<QWidget*> slotViews() const;
-
-private:
-    struct Pending {
-        QList<TaskbarEntry> entries;
-        QList<double> widths;
-        int mainRowCount = 0;
-        TaskSlotInputs common;
-    };
-
-    TaskRow& row_;
-    QList<QPointer<QWidget>> slots_;
-    std::optional<Pending> pending_;
-    platform::ScopedTimer pendingTimer_;
 };
 
 } // namespace deze

@@ -37,7 +37,7 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
     : QAbstractButton(parent),
       services_(services),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
+      ink_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
       icon_(services.commands.workspaceIcon())
 {
     setObjectName(u"workspaceGroupButton"_s);
@@ -63,7 +63,8 @@ WorkspaceGroupTaskButton::~WorkspaceGroupTaskButton()
 
 void WorkspaceGroupTaskButton::refresh()
 {
-    TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parentWidget()));
+    appearance::TaskbarPalette ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parentWidget()));
     QImage icon = services_.commands.workspaceIcon();
     const bool differs = ink != ink_ || icon.cacheKey() != icon_.cacheKey();
     ink_ = std::move(ink);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
 #include "shell/views/StatusPaintNote.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
@@ -96,7 +96,7 @@ private:
 
     Services services_;
     Config config_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     QImage icon_;
     TaskbarOriginalIcon originalIcon_;
     bool hovered_ = false;

@@ -45,8 +45,8 @@ using appearance::GlyphWeight;
 // A plain button of the header: an optional text, then a symbol, in the taskbar's text colour.
 class HeaderButton final : public QAbstractButton {
 public:
-    HeaderButton(QString text, QString symbol, double symbolSize, GlyphWeight weight, TaskbarPalette ink,
-        QWidget* parent)
+    HeaderButton(QString text, QString symbol, double symbolSize, GlyphWeight weight,
+        appearance::TaskbarPalette ink, QWidget* parent)
         : QAbstractButton(parent),
           symbol_(std::move(symbol)),
           symbolSize_(symbolSize),
@@ -93,12 +93,15 @@ private:
     QString symbol_;
     double symbolSize_;
     GlyphWeight weight_;
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
 };
 
 class Divider final : public QWidget {
 public:
-    Divider(TaskbarPalette ink, QWidget* parent) : QWidget(parent), ink_(ink) { setFixedHeight(1); }
+    Divider(appearance::TaskbarPalette ink, QWidget* parent) : QWidget(parent), ink_(ink)
+    {
+        setFixedHeight(1);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -110,7 +113,7 @@ protected:
     }
 
 private:
-    TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
 };
 
 } // namespace
@@ -184,8 +187,9 @@ void WorkspaceKeyPanel::paintEvent(QPaintEvent*)
 
 // --- content ---
 
-WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices services, TaskbarPalette ink,
-    QList<ManagedWorkspaceTask> workspaces, std::function<void()> close, QSize size, QWidget* parent)
+WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices services,
+    appearance::TaskbarPalette ink, QList<ManagedWorkspaceTask> workspaces, std::function<void()> close,
+    QSize size, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"workspacePopupContent"_s);
@@ -335,8 +339,8 @@ void WorkspacePopupPanelController::showPanel(
     auto* activation = new PopupActivationView(desk.scheduler, panel);
     activation->setGeometry(QRect(QPoint(0, 0), size.toSize()));
     panel->setContent(new WorkspacePopupPanelContent(services,
-                          TaskbarPalette::fromContext(appearance::AppearanceScope::of(panel)), workspaces,
-                          close, contentSize),
+                          appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(panel)),
+                          workspaces, close, contentSize),
         turn);
     panel->setFixedSize(size.toSize());
     panel->setWindowOpacity(workspacePopupAlpha(model));

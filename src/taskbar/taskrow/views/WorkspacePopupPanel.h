@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/groups/views/WorkspacePopupRow.h"
 
 #include <QAbstractButton>
@@ -67,7 +67,7 @@ private:
 class WorkspacePopupPanelContent final : public QWidget {
     Q_OBJECT
 public:
-    WorkspacePopupPanelContent(WorkspacePopupServices services, TaskbarPalette ink,
+    WorkspacePopupPanelContent(WorkspacePopupServices services, appearance::TaskbarPalette ink,
         QList<ManagedWorkspaceTask> workspaces, std::function<void()> close, QSize size,
         QWidget* parent = nullptr);
 

@@ -15,4 +15,9 @@ BarItemPlacement EndCapItem::placement(const BarItemContext&, const QWidget& wid
     return { .width = double(widget.width()) };
 }
 
+ModelReads EndCapItem::reads() const
+{
+    return {};
+}
+
 } // namespace deze::taskbar

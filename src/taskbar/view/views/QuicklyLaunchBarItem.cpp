@@ -1,6 +1,7 @@
 #include "taskbar/view/views/QuicklyLaunchBarItem.h"
 
 #include "appearance/views/AppearanceScope.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "platform/Scheduler.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 #include "taskbar/view/views/BarRowView.h"
@@ -38,6 +39,11 @@ BarItemPlacement QuicklyLaunchBarItem::placement(const BarItemContext&, const QW
     return {
         .width = double(widget.width()), .leadingInset = -2.5, .trailingInset = -2.5, .dividerBefore = 0
     };
+}
+
+ModelReads QuicklyLaunchBarItem::reads() const
+{
+    return launchers::QuicklyLaunchItems::reads();
 }
 
 } // namespace deze::taskbar

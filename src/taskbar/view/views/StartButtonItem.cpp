@@ -1,5 +1,6 @@
 #include "taskbar/view/views/StartButtonItem.h"
 
+#include "appearance/StartButtonFaces.h"
 #include "taskbar/taskrow/views/StartButton.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -23,6 +24,11 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
 BarItemPlacement StartButtonItem::placement(const BarItemContext&, const QWidget& widget) const
 {
     return { .width = double(widget.width()) };
+}
+
+ModelReads StartButtonItem::reads() const
+{
+    return appearance::StartButtonFaces::reads() | ModelReads { setting::startIconChoice };
 }
 
 } // namespace deze::taskbar

@@ -10,6 +10,7 @@ class StartButtonItem final : public BarItem {
 public:
     QWidget* build(const BarItemContext& bar, QWidget* row) override;
     BarItemPlacement placement(const BarItemContext& bar, const QWidget& widget) const override;
+    ModelReads reads() const override;
 };
 
 } // namespace deze::taskbar

@@ -37,4 +37,9 @@ BarItemPlacement StatusAreaItem::placement(const BarItemContext&, const QWidget&
     };
 }
 
+ModelReads StatusAreaItem::reads() const
+{
+    return { setting::mediaSliderDisplay, setting::mediaShowCPU, state::machineSpeedRevision };
+}
+
 } // namespace deze::taskbar

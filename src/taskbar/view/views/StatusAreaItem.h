@@ -11,6 +11,7 @@ public:
     bool shown(const BarItemContext& bar) const override;
     QWidget* build(const BarItemContext& bar, QWidget* row) override;
     BarItemPlacement placement(const BarItemContext& bar, const QWidget& widget) const override;
+    ModelReads reads() const override;
 };
 
 } // namespace deze::taskbar

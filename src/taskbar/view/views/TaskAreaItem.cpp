@@ -20,4 +20,9 @@ void TaskAreaItem::placed(QWidget& widget, const QRectF& barFrame, const QRectF&
     static_cast<TaskRowAreaView&>(widget).layoutTabs(barFrame, frame);
 }
 
+ModelReads TaskAreaItem::reads() const
+{
+    return {};
+}
+
 } // namespace deze::taskbar

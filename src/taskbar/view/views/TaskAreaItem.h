@@ -9,6 +9,7 @@ class TaskAreaItem final : public BarItem {
 public:
     QWidget* build(const BarItemContext& bar, QWidget* row) override;
     BarItemPlacement placement(const BarItemContext& bar, const QWidget& widget) const override;
+    ModelReads reads() const override;
     void placed(QWidget& widget, const QRectF& barFrame, const QRectF& frame) override;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
+#include "taskbar/TaskbarReads.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
@@ -267,8 +268,20 @@ void TaskbarView::rebuildPlan()
     context_->mainRowCount = plan_.fitCount;
 }
 
+ModelReads TaskbarView::entryReads()
+{
+    // The order and the custom groups of the tasks (what a closing window takes out of them), the
+    // task lists, and what the tabs' faces follow by themselves; the row count is this view's own.
+    return ModelReads { setting::taskOrder, setting::customGroupMembers, state::runningApps,
+        state::managedWorkspaceTasks, state::activeBlueStripWindowID, state::previousWindowIDsByApplication,
+        state::taskOverflowRowCount }
+        .withoutUnnamed();
+}
+
 void TaskbarView::replan()
 {
+    // What the plan and the rows read is what the view listens to.
+    const readcheck::ContextScope checked(this);
     replanScheduled_ = false;
     replanTimer_ = {};
     if (!modelAlive_)
@@ -625,44 +638,16 @@ void TaskbarView::observeModel()
     model_.onChange(state::packageEditorWindowVisible, this,
         [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
     // A turn that changed only the task lists and what the tabs follow by themselves plans for
-    // the entries alone; any other setting or state, or a change announced without one, draws
-    // the whole bar again.
-    connect(&model_, &AppModel::settingChanged, this, [this](SettingId id) {
-        switch (id) {
-        case SettingId::recentWindowIDs:
-            break;
-        // The order and the custom groups of the tasks: what a closing window takes out of them
-        // moves entries only.
-        case SettingId::taskOrder:
-        case SettingId::customGroupMembers:
-            entryStateChanged_ = true;
-            break;
-        default:
-            wholeReplanPending_ = true;
-        }
-    });
-    connect(&model_, &AppModel::stateChanged, this, [this](StateId id) {
-        switch (id) {
-        case StateId::runningApps:
-        case StateId::managedWorkspaceTasks:
-        case StateId::activeBlueStripWindowID: // the tabs' faces, which refresh by themselves
-        case StateId::previousWindowIDsByApplication:
-        case StateId::taskOverflowRowCount: // this view's own, from the plan
-            entryStateChanged_ = true;
-            break;
-        default:
-            wholeReplanPending_ = true;
-        }
-    });
-    // Every published change can move, add or drop entries: plan again on the next turn.
-    connect(&model_, &AppModel::changed, this, [this] {
+    // the entries alone; any other of the bar's reads, or a change announced without an id,
+    // draws the whole bar again; what the bar does not read plans nothing.
+    model_.onChanges(reads_, this, [this](const ModelChanges& changes) {
         const bool nonDesktop = tracking::isCurrentWorkspaceNonDesktop(model_);
         if (nonDesktop != lastNonDesktop_) {
             lastNonDesktop_ = nonDesktop;
             context_->snapshotBulkControlsAcknowledged = false;
             wholeReplanPending_ = true;
         }
-        if (!std::exchange(entryStateChanged_, false))
+        if (changes.touchesBeyond(reads_, entryReads()))
             wholeReplanPending_ = true;
         scheduleEntriesReplan();
     });

@@ -2,6 +2,7 @@
 
 #include "model/LauncherRecords.h"
 #include "platform/Scheduler.h"
+#include "taskbar/TaskbarReads.h"
 #include "taskbar/magnification/MagnificationOptionsCache.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
@@ -159,6 +160,8 @@ private:
     void scheduleReplan();
     // Plans again on the next turn; what draws again depends on what changed.
     void scheduleEntriesReplan();
+    // What a turn may change and still plan for the entries alone.
+    static ModelReads entryReads();
     static bool drawsDifferently(
         const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown);
     void logNewEntries(const TaskbarContentPlan& before, qint64 began) const;
@@ -202,7 +205,7 @@ private:
     bool rowsBuilt_ = false;
     bool replanScheduled_ = false;
     bool wholeReplanPending_ = true;
-    bool entryStateChanged_ = false;
+    const ModelReads reads_ = taskbarReads();
     platform::ScopedTimer replanTimer_;
     bool lastNonDesktop_ = false;
     bool lastAutoHideOverflow_ = false;

@@ -1,4 +1,4 @@
-#include "settings/search/SettingsSearchOpening.h"
+#include "settings/SettingsSearchOpening.h"
 
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsTabState.h"

@@ -1,4 +1,4 @@
-#include "install/onboarding/DezePermissionReset.h"
+#include "install/DezePermissionReset.h"
 
 #include "platform/Processes.h"
 
@@ -14,7 +14,8 @@ bool runTCCUtil(platform::Processes& processes, const QStringList& arguments)
     return processes.run(request).succeeded();
 }
 
-DezePermissionResetResult resetPermissions(platform::Processes& processes, const std::optional<QString>& bundleID)
+DezePermissionResetResult resetPermissions(
+    platform::Processes& processes, const std::optional<QString>& bundleID)
 {
     if (!bundleID || bundleID->isEmpty())
         return { { QStringLiteral("The running application's bundle identifier is missing.") }, false };

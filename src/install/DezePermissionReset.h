@@ -26,7 +26,8 @@ struct DezePermissionResetResult {
 bool runTCCUtil(platform::Processes& processes, const QStringList& arguments);
 
 // Resets Accessibility, then Screen Recording, for `bundleID`. Blocks; runs on any thread.
-DezePermissionResetResult resetPermissions(platform::Processes& processes, const std::optional<QString>& bundleID);
+DezePermissionResetResult resetPermissions(
+    platform::Processes& processes, const std::optional<QString>& bundleID);
 
 // The window's line for a finished reset that did not reset everything.
 QString resetFailureMessage(const DezePermissionResetResult& result);

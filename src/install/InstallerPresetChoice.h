@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace deze::install::presets {
+namespace deze::install {
 
 // What the installer's preset choice hands on to the start-up: the preset the user settled on and
 // whether the Sleek Classy demo preset is applied after the installation. Main thread.
@@ -13,4 +13,4 @@ struct InstallerPresetChoice {
     bool demoPresetWanted = true; // ticked the first time the page opens
 };
 
-} // namespace deze::install::presets
+} // namespace deze::install
