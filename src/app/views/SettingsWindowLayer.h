@@ -54,6 +54,8 @@ public:
     panels::SettingsPanelController settingsPanel;
 
 private:
+    // What the window's cards and pages are made from.
+    SettingsWindowParts::Services settingsPartsServices(InstallLayer& install);
     // What the Settings tab works through.
     settings::ApplicationCardServices applicationCardServices(AppModel& model);
     // The Settings tab's sheets that other folders make.
