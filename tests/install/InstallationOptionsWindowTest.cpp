@@ -163,6 +163,24 @@ TEST_F(InstallationOptionsWindowTest, QuitAndTheCloseButtonAskAndCancelKeepsEver
     EXPECT_EQ(requests.quits, 1);
 }
 
+// A window whose loop is ended under it (the program's quit ends every loop) answers none of its
+// codes: that is a close, and once the program is ending it quits without asking, instead of
+// showing the window and the question again and again, each ended at once.
+TEST_F(InstallationOptionsWindowTest, ALoopEndedUnderTheWindowQuitsWithoutAskingOnceTheProgramEnds)
+{
+    constexpr int endedLoop = 0;
+    alerts.answer(shell::alertFirstButton); // "Cancel": not ending yet, the window comes back
+    EXPECT_EQ(show({ [](Window&) { return endedLoop; },
+                  [this](Window&) {
+                      requests.ending = true;
+                      return endedLoop;
+                  } }),
+        InstallResult::Quit);
+    EXPECT_EQ(runsMade, 2);
+    EXPECT_EQ(shownMessages(), QStringList { quitPromptMessage() }) << "asked only while not ending";
+    EXPECT_TRUE(handOver.copiesToRemove.isEmpty());
+}
+
 TEST_F(InstallationOptionsWindowTest, FreshInstallWithoutAPresetOpensThePageOnBottomGlass)
 {
     alerts.answer(shell::alertSecondButton); // the page's "Cancel"

@@ -65,5 +65,39 @@ TEST_F(TaskbarInputPanelTest, RegionsChangedTogetherEndAsTheWindowsInputShape)
     EXPECT_EQ(shape()->size(), 3);
 }
 
+// A top bar grows at its lower edge behind a part that grows with it: the window takes the
+// larger frame first and shows more of it step by step. The input shape follows each step, and
+// once the whole window shows, every region takes input, the rows the growth brought included.
+TEST_F(TaskbarInputPanelTest, TheInputShapeFollowsTheRevealedPartToTheWholeWindow)
+{
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 0, 1000, 150);
+    const auto region = [this](QRect at) {
+        auto* probe = new TaskbarInputProbeView(&panel);
+        probe->interactive = true;
+        probe->setGeometry(at);
+    };
+    region(QRect(0, 0, 1000, 60));
+    region(QRect(400, 58, 600, 32));
+    region(QRect(600, 88, 400, 32));
+    panel.setIgnoresMouseEvents(false);
+    panel.show();
+    panel.setRevealed(QRect(0, 0, 1000, 62));
+    turn();
+    ASSERT_TRUE(shape());
+    EXPECT_EQ(*shape(), (QList<QRect> { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 4) }))
+        << "only what shows takes input";
+
+    // Nothing moves within the panel: only the part it shows changes.
+    panel.setRevealed(QRect(0, 0, 1000, 100));
+    EXPECT_EQ(
+        *shape(), (QList<QRect> { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 32), QRect(600, 88, 400, 12) }));
+    panel.setRevealed(std::nullopt);
+    EXPECT_EQ(
+        *shape(), (QList<QRect> { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 32), QRect(600, 88, 400, 32) }));
+    turn();
+    EXPECT_EQ(shape()->size(), 3);
+}
+
 } // namespace
 } // namespace deze::shell

@@ -49,6 +49,7 @@ public:
     }
     void checkForUpdates() override { ++updateChecks; }
     void quit() override { ++quits; }
+    bool isEnding() const override { return ending; }
     void relaunchProgram() override { ++relaunches; }
 
     // Every tab asked for, and below by kind: the Settings tab plain, at a key, and the others.
@@ -71,6 +72,7 @@ public:
     int switcherOpened = 0;
     int updateChecks = 0;
     int quits = 0;
+    bool ending = false;
     int relaunches = 0;
     int customLauncherWindowsOpened = 0;
     int scriptEditorsOpened = 0;

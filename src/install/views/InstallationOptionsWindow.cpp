@@ -396,6 +396,8 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         switch (code) {
         case InstallationOptionsWindow::closeCode:
         case InstallationOptionsWindow::quitCode:
+        // No answer of the window's: its loop was ended under it (the program quits).
+        default:
             if (services_.prompts.confirmQuitInstaller()) {
                 handOver.copiesToRemove.clear();
                 return InstallResult::Quit;
@@ -420,8 +422,6 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
             services_.onboarding.setPendingPermissionOnboardingChoice(window.methods().permissionChoice()->usesNew());
             return window.methods().installResult();
         }
-        default:
-            continue;
         }
     }
 }

@@ -233,6 +233,7 @@ void TaskbarPanelController::noteTaskbarHidden(bool hidden)
     if (reportedHidden_ == hidden)
         return;
     reportedHidden_ = hidden;
+    qCDebug(lcPanels) << (hidden ? "taskbar hidden" : "taskbar shown");
     peers_.setTaskbarHidden(hidden);
     reserveScreenEdges();
 }

@@ -131,7 +131,9 @@ void TaskbarInputPanel::setRevealed(std::optional<QRect> part)
         return;
     const QRegion before = revealed_ ? QRegion(*revealed_) : QRegion(rect());
     revealed_ = part;
-    applyVisibleShape();
+    // The regions are cut to what shows: the input shape and the hovers follow the part, or a
+    // window that grew behind a growing part would keep the input of its smallest step.
+    refreshMouseHandling();
     // The window system shows what comes into sight from the window's picture, which the hidden
     // part may not hold yet: that part is drawn.
     const QRegion exposed = (part ? QRegion(*part) : QRegion(rect())) - before;

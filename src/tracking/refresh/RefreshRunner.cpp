@@ -284,7 +284,8 @@ void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication
     } else {
         const bool skip
             = dirtyOnly && !dirty && run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
-        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip);
+        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip,
+            run.request.readNow ? WindowScanner::WindowRead::now : WindowScanner::WindowRead::background);
         // A process still shown as loading is asked again by every refresh.
         if (model.revealStalePIDs().contains(pid))
             observers.markDirty({ pid });
