@@ -7,9 +7,9 @@
 
 #include <QContextMenuEvent>
 
-#include <algorithm>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +26,9 @@ FavoritesTreeView::FavoritesTreeView(
     rebuild();
     // The badges and icons follow the running applications; the icons also what is announced
     // without an id.
-    model_.onChanges(
-        { setting::startFavorites, state::runningApps, state::attentionApps }, this, [this] { rebuild(); });
+    model_.onChanges({ setting::startFavorites, setting::quicklyLaunchLocalIcons, state::runningApps,
+                         state::attentionApps },
+        this, [this] { rebuild(); });
 }
 
 FavoriteRow* FavoritesTreeView::row(const QString& id) const
@@ -59,9 +60,10 @@ void FavoritesTreeView::rebuild()
             .unavailable = application ? application->second : QString() });
     }
     // The same rows: only their looks change, so a row under a press is never replaced.
-    const bool sameRows = nodes.size() == rows_.size() && std::ranges::equal(nodes, rows_, [](const auto& n, const FavoriteRow* r) {
-        return n.depth == r->node().depth && n.favorite == r->node().favorite;
-    });
+    const bool sameRows = nodes.size() == rows_.size()
+        && std::ranges::equal(nodes, rows_, [](const auto& n, const FavoriteRow* r) {
+               return n.depth == r->node().depth && n.favorite == r->node().favorite;
+           });
     if (sameRows) {
         for (qsizetype i = 0; i < rows_.size(); ++i)
             rows_[i]->setLook(looks[i]);
@@ -79,7 +81,8 @@ void FavoritesTreeView::rebuild()
         });
         connect(r, &FavoriteRow::dropped, this, [this, f](const QString& id) {
             // After the drop has been accepted, on a later turn.
-            QMetaObject::invokeMethod(this, [this, id, f] { dropOnRow(id, f); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id, f] { dropOnRow(id, f); }, Qt::QueuedConnection);
         });
         r->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(r, &QWidget::customContextMenuRequested, this, [this, r, id = f.id](const QPoint& at) {
@@ -137,9 +140,9 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
     menu_ = new QMenu(this);
     menu_->setObjectName(u"favoriteRowMenu"_s);
     auto add = [this](const QString& title, const QString& symbol, std::function<void()> run) {
-        QAction* action = menu_->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                                               symbol, 13, appearance::GlyphWeight::Regular,
-                                               palette().color(QPalette::WindowText), devicePixelRatioF()))),
+        QAction* action = menu_->addAction(
+            QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
+                palette().color(QPalette::WindowText), devicePixelRatioF()))),
             title);
         // Without its owner an entry is shown, not offered.
         action->setEnabled(bool(run));
@@ -149,10 +152,11 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
     launchers::LaunchListMoves* lists = host_->lists();
     const StartFavorite favorite = r->node().favorite;
     // Both leave the menu open; the removal asks once the row's menu has closed.
-    add(u"Remove"_s, u"minus.circle"_s, !lists ? std::function<void()>() : [this, lists, id] {
-        QMetaObject::invokeMethod(
-            this, [lists, id] { lists->removeStartFavoritesAsking({ id }); }, Qt::QueuedConnection);
-    });
+    add(
+        u"Remove"_s, u"minus.circle"_s, !lists ? std::function<void()>() : [this, lists, id] {
+            QMetaObject::invokeMethod(
+                this, [lists, id] { lists->removeStartFavoritesAsking({ id }); }, Qt::QueuedConnection);
+        });
     // A favorite of an application this desktop lacks has nothing to copy.
     if (favorite.kind != u"window")
         add(

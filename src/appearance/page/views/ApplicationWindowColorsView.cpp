@@ -158,7 +158,11 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
             setting::startMenuSwapLayers, setting::startImageGrayscale, setting::taskbarLocation,
             setting::quicklyLaunchLocalIcons, setting::workspaceDefaultColors, state::runningApps,
             setting::activeHighlightOpacity, setting::inactiveHighlightOpacity, setting::defaultAppColors,
-            setting::startIconChoice, state::managedWorkspaceTasks },
+            setting::startIconChoice, state::managedWorkspaceTasks,
+            // What the rows' icons and titles are drawn with.
+            setting::allWindowsGlyph, setting::iconQuality, setting::maximumCachedAppIcons,
+            setting::quicklyLaunchIconSize, setting::startFavorites, setting::useLightColorMode,
+            state::machineSpeedRevision, state::workspaceCustomTitles },
         this, [this] {
             refreshGlass();
             scheduleRebuild();
@@ -411,9 +415,9 @@ QStringList ApplicationWindowColorsView::columnSignature() const
     QStringList shown { QString::number(page_->iconRefreshID()), page_->showAllApps() ? u"all"_s : u"open"_s,
         m.applicationColorsUseGlass() && !m.applicationColorsGlassTinted() ? u"u"_s : u"t"_s,
         highlightColor(m, DezeTaskbarHighlight::inactive), highlightColor(m, DezeTaskbarHighlight::active),
-        m.useTaskbarImageOnStartMenu() ? u"1"_s : u"0"_s, m.swapHighlightAndAppColorLayers() ? u"1"_s : u"0"_s,
-        m.startMenuSwapLayers() ? u"1"_s : u"0"_s, m.startImageGrayscale() ? u"1"_s : u"0"_s,
-        m.taskbarLocation() };
+        m.useTaskbarImageOnStartMenu() ? u"1"_s : u"0"_s,
+        m.swapHighlightAndAppColorLayers() ? u"1"_s : u"0"_s, m.startMenuSwapLayers() ? u"1"_s : u"0"_s,
+        m.startImageGrayscale() ? u"1"_s : u"0"_s, m.taskbarLocation() };
     // Row icons are often drawn afresh at each call; a change of the custom icons moves the
     // refresh number instead.
     const auto apps = [&shown](const QList<AppRow>& list) {
@@ -436,8 +440,8 @@ QStringList ApplicationWindowColorsView::columnSignature() const
     }
     shown.append(u"|"_s);
     for (const WorkspaceRow& row : s_.rows.workspaceRows())
-        shown.append(row.id + u'\n' + row.name + u'\n' + row.detail + u'\n' + row.temporaryColorName.value_or(u"-"_s)
-            + u'\n' + row.defaultColorName.value_or(u"-"_s));
+        shown.append(row.id + u'\n' + row.name + u'\n' + row.detail + u'\n'
+            + row.temporaryColorName.value_or(u"-"_s) + u'\n' + row.defaultColorName.value_or(u"-"_s));
     shown.append(u"|"_s);
     for (const LaunchEntryRow& entry : s_.page.host.launchEntries())
         shown.append(entry.id + u'\n' + entry.name + u'\n' + entry.favoriteIDs.join(u',') + u'\n'
@@ -570,8 +574,8 @@ void ApplicationWindowColorsView::rebuildRows()
             color = u"Custom:#FFFFFF"_s;
         row({}, [kind, color, &model, &actions](QWidget* parent) {
             auto* editor = new HighlightEditor(kind, color, model, actions, parent);
-            editor->setObjectName(u"colors-"_s + (kind == DezeTaskbarHighlight::active ? u"active"_s : u"inactive"_s)
-                + u"-highlight"_s);
+            editor->setObjectName(u"colors-"_s
+                + (kind == DezeTaskbarHighlight::active ? u"active"_s : u"inactive"_s) + u"-highlight"_s);
             return editor;
         });
     }
@@ -623,7 +627,8 @@ void ApplicationWindowColorsView::rebuildRows()
     if (windows.isEmpty())
         empty(u"No open windows are currently available."_s);
     for (const WindowRow& w : windows) {
-        const std::optional<QString> current = w.colorName.isEmpty() ? std::nullopt : std::optional(w.colorName);
+        const std::optional<QString> current
+            = w.colorName.isEmpty() ? std::nullopt : std::optional(w.colorName);
         row({}, [w, current, &actions, actionsFor](QWidget* parent) {
             return new WindowColorRow(
                 WindowColorRow::Kind::open, w, current, actions.untintedGlass(), actionsFor(w.id), parent);
