@@ -79,7 +79,7 @@ void ClickToPaintedPopup(benchmark::State& state)
     Commands commands(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         startmenu::StartMenuCustomCommandsPopup popup(commands.model, commands.model.defaultsDomain(),
-            commands.store.loadStartMenuSavedCommands(), {}, nullptr);
+            commands.store.loadStartMenuSavedCommands(), nullptr, nullptr);
         QImage target(popup.sizeHint(), QImage::Format_ARGB32_Premultiplied);
         popup.resize(popup.sizeHint());
         popup.render(&target);

@@ -55,9 +55,7 @@ struct Menu {
                 .requests = requests,
                 .versionText = u"1.0"_s,
                 .compositing = false,
-                .themeImage = {},
-                .search = search.get(),
-                .placesColumn = {} },
+                .search = search.get() },
             startmenu::StartMenuViewActions {});
         list = new startmenu::SearchResultsList(model, *view, *search, &view->listColumn());
         list->resize(300, 1200);

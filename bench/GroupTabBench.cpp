@@ -133,13 +133,27 @@ void OpenFiftyWindowList(benchmark::State& state)
     c.width = 120;
     std::unique_ptr<GroupWindowListPopup> list;
     QImage painted;
-    c.presentWindowList = [&](RunningAppGroupButton& b) {
-        if (!list)
-            list = std::make_unique<GroupWindowListPopup>(
-                GroupWindowListPopup::Services { bar.model, bar.actions, bar.sim.platform() }, b, &bar.window);
-        list->present();
-        painted = list->popover()->grab().toImage();
+    // The row's part: the list, made once and drawn at each opening.
+    struct ListRow final : RunningAppGroupButton::Row {
+        ListRow(Bar& on, std::unique_ptr<GroupWindowListPopup>& made, QImage& into)
+            : bar(on), list(made), painted(into)
+        { }
+        void setOverflowPopupHold(bool) override { }
+        void presentWindowList(RunningAppGroupButton& b) override
+        {
+            if (!list)
+                list = std::make_unique<GroupWindowListPopup>(
+                    GroupWindowListPopup::Services { bar.model, bar.actions, bar.sim.platform() }, b,
+                    &bar.window);
+            list->present();
+            painted = list->popover()->grab().toImage();
+        }
+        std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
+        Bar& bar;
+        std::unique_ptr<GroupWindowListPopup>& list;
+        QImage& painted;
     };
+    c.row = std::make_shared<ListRow>(bar, list, painted);
     bar.window.resize(400, 40);
     auto* tab = new RunningAppGroupButton({ bar.model, bar.actions, &bar.alerts, &bar.hover }, c, &bar.window);
     bar.window.show();

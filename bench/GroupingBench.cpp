@@ -20,7 +20,7 @@ struct Desk {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
-    tracking::NotificationBadges badges { model, sim.platform().dockBadges, sim.clock, {} };
+    tracking::NotificationBadges badges { model, sim.platform().dockBadges, sim.clock, nullptr };
     tracking::WorkspaceTaskItems items { model, sim.platform().workspace, sim.clock, badges, {} };
     tracking::TaskGroups groups { model, items };
 

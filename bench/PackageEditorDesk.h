@@ -24,7 +24,6 @@ struct PackageEditorDesk {
     appearance::CustomIcons icons { { model, alerts, sim.platform().paths.applicationSupport(), {} } };
     packages::PresetSettings settings { { .model = model,
         .paths = sim.platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") } };
     // The program's one catalogue of installed applications, over the simulated ones.

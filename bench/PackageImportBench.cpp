@@ -102,7 +102,6 @@ struct ImportDesk {
         .version = u"0.1"_s } };
     packages::PresetSettings settings { { .model = model,
         .paths = sim.platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = u"com.dezesoftware.deze"_s } };
     packages::PresetPackages packages { { .model = model,

@@ -117,7 +117,6 @@ struct PresetDesk {
     bench::QuietRequests requests;
     packages::PresetSettings settings { { .model = model,
         .paths = sim.platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = u"com.dezesoftware.deze"_s } };
     PresetDesk() { model.saveAllSettings(); }

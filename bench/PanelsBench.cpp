@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
 #include "panels/views/TaskbarPanelController.h"
+#include "panels/views/TaskbarPanelPeers.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sim/SimScreens.h"
 #include "taskbar/view/views/TaskbarView.h"
@@ -18,11 +19,24 @@ namespace {
 using namespace deze;
 using namespace Qt::StringLiterals;
 
+// The windows around the panels of a bar shown alone: what the panels ask of them does nothing.
+struct NoPeers final : panels::TaskbarPanelPeers {
+    void showStartMenuOnHover(QRect) override { }
+    bool startMenuContainsPointer() const override { return false; }
+    void setStartMenuOpacity(double) override { }
+    void dismissOpenPopups() override { }
+    void closeWorkspacePopup() override { }
+    bool workspacePopupHoldsPointer() const override { return false; }
+    void cancelMagnifiedRocks() override { }
+    void setTaskbarHidden(bool) override { }
+};
+
 struct Setup {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     AppModel model { sim.platform() };
     bench::QuietRequests requests;
+    NoPeers peers;
 
     explicit Setup(const QString& location)
     {
@@ -41,7 +55,7 @@ struct Setup {
 void BuildPanelsForTwoScreens(benchmark::State& state, const char* location)
 {
     Setup setup { QString::fromLatin1(location) };
-    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests);
+    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests, setup.peers);
     for (auto _ : state) {
         controller.rebuildTaskbarPanels();
         benchmark::DoNotOptimize(controller.panels().size());
@@ -75,7 +89,7 @@ void AutoHideTickTwoScreens(benchmark::State& state, bool pointerOnBar)
 {
     Setup setup { u"bottomL"_s };
     setup.model.set(setting::autoHideEnabled, true);
-    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests);
+    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests, setup.peers);
     controller.rebuildTaskbarPanels();
     setup.sim.clock.runDue();
     setup.sim.desktop.pointer = pointerOnBar ? QPointF(900, 1070) : QPointF(900, 500);

@@ -30,19 +30,15 @@ public:
 
 class QuietRequests : public shell::Requests {
 public:
-    void showSettings() override { }
-    void showSettingsAt(const QString&) override { }
+    void showSettingsTab(shell::LaunchListTab, const std::optional<QString>&) override { }
     void closeSettings() override { }
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
-    void showCustomCommandsTab() override { }
-    void showIconsAt(const QString&) override { }
-    void openHomebrewTab() override { }
-    void openPackageEditor() override { }
     void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }
     void openSwitcher() override { }
+    void openCustomLauncherWindow() override { }
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
     void quit() override { }

@@ -38,12 +38,11 @@ struct Program {
     {
         app::Composition::Options o;
         o.endApplication = [] {};
-        o.closeContentPanels = [] {};
         return o;
     }
     void paintSettingsWindow()
     {
-        if (QWidget* window = composition.parts()->settingsPanel.panel())
+        if (QWidget* window = composition.parts()->settingsWindow.settingsPanel.panel())
             (void)window->grab();
     }
 };
@@ -55,7 +54,7 @@ void SettingsWindowFirstOpening(benchmark::State& state)
         state.PauseTiming();
         auto program = std::make_unique<Program>();
         state.ResumeTiming();
-        program->composition.showSettings();
+        program->composition.showSettingsTab(shell::LaunchListTab::settings);
         program->paintSettingsWindow();
         state.PauseTiming();
         program.reset();
@@ -69,8 +68,8 @@ BENCHMARK(SettingsWindowFirstOpening)->Unit(benchmark::kMillisecond)->Iterations
 void SettingsWindowTabSwitch(benchmark::State& state)
 {
     Program program;
-    program.composition.showSettings();
-    auto& tabs = program.composition.parts()->launchList.state();
+    program.composition.showSettingsTab(shell::LaunchListTab::settings);
+    auto& tabs = program.composition.parts()->views.launchList.state();
     tabs.selectTab(settings::LaunchListTab::help);
     program.paintSettingsWindow();
     bool help = false;
@@ -86,9 +85,11 @@ BENCHMARK(SettingsWindowTabSwitch)->Unit(benchmark::kMillisecond);
 void SettingsTabEveryCardOpen(benchmark::State& state)
 {
     Program program;
-    program.composition.showSettings();
+    program.composition.showSettingsTab(shell::LaunchListTab::settings);
     program.paintSettingsWindow();
-    auto* tab = program.composition.parts()->settingsPanel.panel()->findChild<settings::SettingsTabView*>();
+    auto* tab = program.composition.parts()
+                    ->settingsWindow.settingsPanel.panel()
+                    ->findChild<settings::SettingsTabView*>();
     if (!tab) {
         state.SkipWithError("no Settings tab");
         return;

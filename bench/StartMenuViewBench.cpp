@@ -26,20 +26,28 @@ struct Menu {
     AppModel model { sim.platform() };
     QImage background = backgroundImage();
     bench::QuietRequests requests;
+    // The theme's picture when the menu shows one; empty columns.
+    struct Content final : startmenu::StartMenuViewContent {
+        explicit Content(const QImage* shown) : image(shown) { }
+        std::optional<QImage> themeImage(const QString&) const override
+        {
+            return image ? std::optional(*image) : std::nullopt;
+        }
+        void fillListColumn(startmenu::StartMenuView&, QWidget&) override { }
+        QWidget* placesColumn(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
+        const QImage* image;
+    } content;
     startmenu::StartMenuView view;
 
     explicit Menu(bool compositing, bool image)
-        : view(model,
+        : content(image ? &background : nullptr),
+          view(model,
             { .scheduler = sim.platform().scheduler,
                 .clock = sim.platform().clock,
                 .requests = requests,
                 .versionText = u"1.0 (1)"_s,
                 .compositing = compositing,
-                .themeImage = [this, image](const QString&) -> std::optional<QImage> {
-                    if (!image)
-                        return std::nullopt;
-                    return background;
-                } },
+                .content = &content },
             {})
     {
         view.resize(view.sizeHint());

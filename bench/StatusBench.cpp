@@ -90,8 +90,7 @@ void BM_PaintStatusArea(benchmark::State& state)
     taskbar::TaskbarView::RowServices rows;
     rows.status = &services;
     bench::QuietRequests requests;
-    taskbar::TaskbarView view(
-        setup.model, setup.sim.platform(), requests, taskbar::TaskbarView::Actions {}, rows);
+    taskbar::TaskbarView view(setup.model, setup.sim.platform(), requests, nullptr, rows);
     view.resize(1440, 39);
     view.show();
     setup.sim.clock.advanceSeconds(0.1);

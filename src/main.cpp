@@ -65,7 +65,6 @@ int main(int argc, char* argv[])
 
     deze::app::Composition::Options options;
     options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());
-    options.closeContentPanels = [&modals] { modals.closeAll(); };
     deze::app::Composition composition(platform, alerts, alerts, modals, std::move(options));
     // A termination signal takes the ordinary quit path.
     QObject::connect(

@@ -36,13 +36,9 @@ QStringList splitCommandLine(const QString& command)
     return parts;
 }
 
-ControlEscapeKeys::ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
-    std::function<void()> revealTaskbar, std::function<bool()> dismissVisibleSwitcher)
-    : model_(model),
-      platform_(platform),
-      alerts_(alerts),
-      revealTaskbar_(std::move(revealTaskbar)),
-      dismissVisibleSwitcher_(std::move(dismissVisibleSwitcher))
+ControlEscapeKeys::ControlEscapeKeys(
+    AppModel& model, platform::Platform& platform, shell::Alerts& alerts, Panels& panels)
+    : model_(model), platform_(platform), alerts_(alerts), panels_(panels)
 {
     registerGlobalHotKeys();
     switchWatch_
@@ -102,7 +98,7 @@ void ControlEscapeKeys::perform(ControlEscapeKey key)
 
 void ControlEscapeKeys::performControlEscapeAction()
 {
-    if (dismissVisibleSwitcher_ && dismissVisibleSwitcher_()) {
+    if (panels_.dismissVisibleSwitcher()) {
         qCDebug(lcApp) << "Control+Escape: switcher closed";
         return;
     }
@@ -112,7 +108,7 @@ void ControlEscapeKeys::performControlEscapeAction()
     const bool dock
         = dockOnly || actions == "Taskbar + Menu + Dock"_L1 || actions == "Taskbar + Dock Only"_L1;
     if (!dockOnly)
-        revealTaskbar_();
+        panels_.revealTaskbar();
     if (dock)
         qCInfo(lcApp) << "Control+Escape: this desktop has no Dock to show";
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace deze {
@@ -32,10 +31,17 @@ enum class ControlEscapeKey {
 class ControlEscapeKeys final : public QObject {
     Q_OBJECT
 public:
-    // `revealTaskbar` shows the taskbar and holds it open for the user's next move;
-    // `dismissVisibleSwitcher` closes the switcher when it is shown and says whether it was.
-    ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
-        std::function<void()> revealTaskbar, std::function<bool()> dismissVisibleSwitcher = {});
+    // The panels the keys act on.
+    class Panels {
+    public:
+        virtual ~Panels() = default;
+        // Shows the taskbar and holds it open for the user's next move.
+        virtual void revealTaskbar() = 0;
+        // Closes the switcher when it is shown and says whether it was.
+        virtual bool dismissVisibleSwitcher() = 0;
+    };
+
+    ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts, Panels& panels);
     ~ControlEscapeKeys() override;
 
     // Registers both keys while the switch is on, otherwise unregisters them. A failed
@@ -55,8 +61,7 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     shell::Alerts& alerts_;
-    std::function<void()> revealTaskbar_;
-    std::function<bool()> dismissVisibleSwitcher_;
+    Panels& panels_;
     std::optional<platform::HotKeyId> controlEscape_;
     std::optional<platform::HotKeyId> controlShiftEscape_;
     QMetaObject::Connection switchWatch_;

@@ -25,8 +25,7 @@ QString message(RestartError error)
     return {};
 }
 
-Restarter::Restarter(platform::Platform& platform, Hooks hooks)
-    : platform_(platform), hooks_(std::move(hooks))
+Restarter::Restarter(platform::Platform& platform, Program& program) : platform_(platform), program_(program)
 { }
 
 platform::DefaultsDomain& Restarter::domain()
@@ -44,8 +43,7 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
     if (executable.isEmpty())
         return std::unexpected(RestartError::NoExecutable);
 
-    if (hooks_.saveState)
-        hooks_.saveState();
+    program_.saveStateForRestart();
     auto& defaults = domain();
     (void)defaults.setValue(restartTimestampKey, platform_.clock.secondsSince1970());
     (void)defaults.synchronize();
@@ -60,8 +58,7 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
             (void)platform_.instanceChannel.becomePrimary();
         return std::unexpected(RestartError::StartFailed);
     }
-    if (hooks_.quit)
-        hooks_.quit();
+    program_.quit();
     return {};
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <expected>
-#include <functional>
 #include <optional>
 
 namespace deze::shell {
@@ -28,15 +27,20 @@ QString message(RestartError error);
 // single-instance check; it never ends this one.
 class Restarter {
 public:
-    struct Hooks {
-        std::function<void()> saveState; // settings and the workspace backup, before the new copy starts
-        std::function<void()> quit; // the ordinary quit path
+    // What the restart asks of the program around it.
+    class Program {
+    public:
+        virtual ~Program() = default;
+        // The settings and the workspace backup, before the new copy starts.
+        virtual void saveStateForRestart() = 0;
+        // The ordinary quit path.
+        virtual void quit() = 0;
     };
 
     static inline const QString restartTimestampKey = QStringLiteral("dezeIntentionalRestartTimestamp");
     static constexpr double restartWindowSeconds = 15.0;
 
-    Restarter(platform::Platform& platform, Hooks hooks);
+    Restarter(platform::Platform& platform, Program& program);
 
     // Restarts the program when `restartProgram`; the Dock restart has nothing to act on here.
     std::expected<void, RestartError> restartDeze(bool restartProgram, bool restartDock);
@@ -56,7 +60,7 @@ public:
 private:
     platform::DefaultsDomain& domain();
     platform::Platform& platform_;
-    Hooks hooks_;
+    Program& program_;
 };
 
 } // namespace deze::app

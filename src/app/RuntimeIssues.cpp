@@ -60,6 +60,11 @@ void RuntimeIssues::recordSettingsIssue(const QString& message)
     recordRuntimeIssue(QStringLiteral("Deze Settings Issue"), message, false, true);
 }
 
+std::function<void(const QString& message)> RuntimeIssues::reporter(const QString& title)
+{
+    return [this, title](const QString& message) { recordRuntimeIssue(title, message, false, true); };
+}
+
 void RuntimeIssues::recordRuntimeIssue(
     const QString& title, const QString& message, bool requestsRestart, bool keepForUser)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
 #include <optional>
 
 namespace deze::shell {
@@ -41,6 +42,9 @@ public:
         const QString& title, const QString& message, bool requestsRestart, bool keepForUser);
     // A problem with the stored settings, kept for the user.
     void recordSettingsIssue(const QString& message);
+    // Where a subsystem reports the problems of its own store under `title`: kept for the user,
+    // no restart asked for.
+    std::function<void(const QString& message)> reporter(const QString& title);
 
     struct PendingReport {
         QString message;

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/PollingWait.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 
 #include <algorithm>
 #include <memory>
@@ -151,8 +152,8 @@ void SingleInstance::cancel()
 void SingleInstance::finish(bool mayContinue)
 {
     auto done = std::exchange(done_, {});
-    if (!mayContinue && services_.quit)
-        services_.quit();
+    if (!mayContinue)
+        services_.requests.quit();
     if (done)
         done(mayContinue);
 }

@@ -14,6 +14,7 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class Requests;
 }
 
 namespace deze::app {
@@ -31,7 +32,7 @@ public:
         shell::Alerts& alerts;
         Restarter& restarter;
         // The ordinary quit of this instance.
-        std::function<void()> quit;
+        shell::Requests& requests;
     };
 
     static constexpr double politeWaitSeconds = 1.5;

@@ -10,6 +10,7 @@
 #include "platform/PropertyList.h"
 #include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,7 @@ bool InstallToApplications::installToApplications()
 
     if (const auto installed = installedCopyOfThisBuild(*running)) {
         qCInfo(lcInstall).noquote() << "this build is installed already, starting" << *installed;
-        DezeInstallationHandoff::launchInstalledCopy(*installed, services_.environment());
+        DezeInstallationHandoff::launchInstalledCopy(*installed, services_.environment(), services_.system);
         return false;
     }
 
@@ -191,7 +192,7 @@ void InstallToApplications::performInstallToApplications()
         question.buttons = { u"Remove & Re-install"_s, u"Cancel"_s };
         question.placedAsModalWindow = true;
         if (services_.alerts.presentTaskbarAlert(question, 0.5).response != shell::alertFirstButton) {
-            services_.terminate();
+            services_.requests.quit();
             return;
         }
         sameBuild = true;
@@ -268,7 +269,7 @@ void InstallToApplications::copyFinished(const QString& partial, bool sameBuild,
         (void)services_.defaults.synchronize();
     }
     qCInfo(lcInstall).noquote() << "installed" << target;
-    DezeInstallationHandoff::launchInstalledCopy(target, services_.environment());
+    DezeInstallationHandoff::launchInstalledCopy(target, services_.environment(), services_.system);
 }
 
 void InstallToApplications::failWith(const QString& detail)

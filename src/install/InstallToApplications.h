@@ -16,6 +16,7 @@ class DefaultsDomain;
 namespace deze::shell {
 class Alerts;
 struct AlertAccessory;
+class Requests;
 } // namespace deze::shell
 
 namespace deze::install {
@@ -54,12 +55,13 @@ public:
         InstalledCopies& copies;
         InstallerPrompts& prompts;
         QString versionText; // the displayed version
-        // The hand-over's view of the running process.
+        // The hand-over's view of the running process, and what it asks of the system.
         std::function<DezeInstallationHandoff::Environment()> environment;
+        DezeInstallationHandoff::System& system;
         // Closes the other running copies of our identifier, then runs its argument.
         std::function<void(std::function<void()> done)> quitOtherRunningCopies;
-        // Ends the program without an alert.
-        std::function<void()> terminate;
+        // Its quit ends the program without an alert.
+        shell::Requests& requests;
     };
 
     explicit InstallToApplications(Services services);

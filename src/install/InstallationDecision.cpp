@@ -6,8 +6,8 @@
 #include "appearance/CustomIcons.h"
 #include "install/InstallLog.h"
 #include "install/InstallRecord.h"
-#include "install/InstalledCopies.h"
 #include "install/InstallationSteps.h"
+#include "install/InstalledCopies.h"
 #include "install/InstallerHandOver.h"
 #include "install/PermissionOnboarding.h"
 #include "install/Removals.h"
@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/icons/IconReloads.h"
 
@@ -91,9 +92,9 @@ void InstallationDecision::runInstallationSteps(std::function<void(bool)> done)
     case InstallResult::Uninstall: {
         // The program has nothing to show after the uninstall: it ends once the checklist is
         // done, or at once when the user cancelled it.
-        auto terminate = services_.terminate;
-        if (!services_.checklist.showUninstallChecklist([terminate] { terminate(); }))
-            terminate();
+        shell::Requests& requests = services_.requests;
+        if (!services_.checklist.showUninstallChecklist([&requests] { requests.quit(); }))
+            requests.quit();
         done(false);
         return;
     }
@@ -104,7 +105,7 @@ void InstallationDecision::runInstallationSteps(std::function<void(bool)> done)
     case InstallResult::Quit:
         break;
     }
-    services_.terminate();
+    services_.requests.quit();
     done(false);
 }
 

@@ -17,7 +17,8 @@ class DefaultsDomain;
 } // namespace deze::platform
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 namespace deze::appearance {
 class AppColors;
 class CustomIcons;
@@ -62,8 +63,8 @@ public:
         appearance::AppColors& colors;
         InstallationSteps& steps;
         InstallerHandOver& handOver;
-        // Ends the program without an alert.
-        std::function<void()> terminate;
+        // Its quit ends the program without an alert.
+        shell::Requests& requests;
     };
 
     explicit InstallationDecision(Services services);

@@ -2,12 +2,13 @@
 
 #include "install/InstallToApplications.h"
 #include "install/InstalledCopies.h"
+#include "install/InstallerPrompts.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
-#include "platform/Scheduler.h"
 #include "platform/SystemInfo.h"
+#include "shell/Requests.h"
 
 #include <chrono>
 
@@ -15,12 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace deze::install {
 
-DezeInstallationHandoff::Environment currentInstallationEnvironment(platform::Platform& platform,
-    const InstalledCopies& copies, const QStringList& arguments, std::function<void()> quit,
-    std::function<void(const QString& message)> fail)
+using DezeInstallationHandoff::Application;
+using DezeInstallationHandoff::resolvedPath;
+
+DezeInstallationHandoff::Environment currentInstallationEnvironment(
+    platform::Platform& platform, const InstalledCopies& copies, const QStringList& arguments)
 {
-    using DezeInstallationHandoff::Application;
-    using DezeInstallationHandoff::resolvedPath;
     DezeInstallationHandoff::Environment environment;
     environment.currentURL = copies.runningCopyPath().value_or(QString());
     environment.currentPID = static_cast<qint32>(platform.processes.ownProcessId());
@@ -30,37 +31,55 @@ DezeInstallationHandoff::Environment currentInstallationEnvironment(platform::Pl
     environment.arguments = arguments;
     environment.applicationsDirectory = platform.paths.applications();
     environment.launchServices = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices);
-
-    auto lookup = [&processes = platform.processes](qint32 pid) -> std::optional<Application> {
-        const auto bundle = bundleOfExecutable(processes.executableOf(pid));
-        if (!bundle)
-            return std::nullopt;
-        const QString url = resolvedPath(*bundle);
-        return Application { .pid = pid, .url = url, .bundleID = bundleIdentifierOfCopy(url) };
-    };
-    environment.lookup = lookup;
-    environment.copiedBuild = [](const QString& bundle) { return readBundleBuild(bundle); };
-    environment.open = [&platform, lookup](const QString& bundle, const QStringList& args,
-                           DezeInstallationHandoff::Environment::OpenCompletion completion) {
-        qint64 pid = 0;
-        const bool started = platform.processes.startDetached(executableOfCopy(bundle), args, {}, &pid);
-        // The answer comes a turn later, as the platform's would.
-        platform.scheduler.post([started, pid, bundle, lookup, completion = std::move(completion)] {
-            if (!started)
-                completion(std::nullopt, u"The installed copy at "_s + bundle + u" could not be started."_s);
-            else
-                completion(lookup(static_cast<qint32>(pid)), std::nullopt);
-        });
-    };
-    environment.quit = std::move(quit);
-    environment.fail = std::move(fail);
-    environment.uptime = [&clock = platform.clock] {
-        return std::chrono::duration<double>(clock.monotonicNow().time_since_epoch()).count();
-    };
-    environment.schedule = [&scheduler = platform.scheduler](double delay, std::function<void()> block) {
-        (void)scheduler.singleShot(platform::seconds(delay), std::move(block));
-    };
     return environment;
+}
+
+std::optional<Application> RunningInstallationSystem::lookup(qint32 pid)
+{
+    const auto bundle = bundleOfExecutable(platform_.processes.executableOf(pid));
+    if (!bundle)
+        return std::nullopt;
+    const QString url = resolvedPath(*bundle);
+    return Application { .pid = pid, .url = url, .bundleID = bundleIdentifierOfCopy(url) };
+}
+
+std::optional<QString> RunningInstallationSystem::copiedBuild(const QString& bundle)
+{
+    return readBundleBuild(bundle);
+}
+
+void RunningInstallationSystem::open(
+    const QString& bundle, const QStringList& arguments, OpenCompletion completion)
+{
+    qint64 pid = 0;
+    const bool started = platform_.processes.startDetached(executableOfCopy(bundle), arguments, {}, &pid);
+    // The answer comes a turn later, as the platform's would.
+    schedule(0.0, [this, started, pid, bundle, completion = std::move(completion)] {
+        if (!started)
+            completion(std::nullopt, u"The installed copy at "_s + bundle + u" could not be started."_s);
+        else
+            completion(lookup(static_cast<qint32>(pid)), std::nullopt);
+    });
+}
+
+void RunningInstallationSystem::quit()
+{
+    requests_.quit();
+}
+
+void RunningInstallationSystem::fail(const QString& message)
+{
+    InstallerPrompts::showInstallFailure(alerts_, requests_, message);
+}
+
+double RunningInstallationSystem::uptime()
+{
+    return std::chrono::duration<double>(platform_.clock.monotonicNow().time_since_epoch()).count();
+}
+
+void RunningInstallationSystem::schedule(double delaySeconds, std::function<void()> block)
+{
+    waits_.push_back(platform_.scheduler.singleShot(platform::seconds(delaySeconds), std::move(block)));
 }
 
 } // namespace deze::install

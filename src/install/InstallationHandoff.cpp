@@ -62,63 +62,66 @@ bool liesDirectlyIn(const QString& path, const Environment& environment)
 }
 
 // The installing copy still runs: the same process, of our identifier, at its bundle.
-bool installerStillRuns(const Environment& environment, qint32 pid, const QString& installerURL)
+bool installerStillRuns(
+    const Environment& environment, System& system, qint32 pid, const QString& installerURL)
 {
-    const auto running = environment.lookup(pid);
+    const auto running = system.lookup(pid);
     return running && running->pid == pid && running->bundleID && running->bundleID == environment.bundleID
         && resolvedPath(running->url) == installerURL;
 }
 
 } // namespace
 
-void launchInstalledCopy(const QString& target, const Environment& environment)
+void launchInstalledCopy(const QString& target, const Environment& environment, System& system)
 {
     const QString resolved = resolvedPath(target);
     if (!isBundlePath(resolved) || !liesDirectlyIn(resolved, environment)
-        || resolved == environment.currentURL || environment.copiedBuild(resolved) != environment.build) {
-        environment.fail(u"The copied application could not be verified at: "_s + target);
-        environment.quit();
+        || resolved == environment.currentURL || system.copiedBuild(resolved) != environment.build) {
+        system.fail(u"The copied application could not be verified at: "_s + target);
+        system.quit();
         return;
     }
 
     // Only the first of the two outcomes acts: the platform's answer or the time-out.
     auto settled = std::make_shared<bool>(false);
-    environment.schedule(launchConfirmationSeconds, [settled, environment, target] {
-        if (*settled)
-            return;
-        *settled = true;
-        environment.fail(
-            (environment.launchServices ? u"macOS did not confirm launching the installed copy at: "_s
+    system.schedule(
+        launchConfirmationSeconds, [settled, &system, target, launchServices = environment.launchServices] {
+            if (*settled)
+                return;
+            *settled = true;
+            system.fail((launchServices ? u"macOS did not confirm launching the installed copy at: "_s
                                         : u"The installed copy did not start within %1 seconds: "_s.arg(
                                             launchConfirmationSeconds))
-            + target);
-        environment.quit();
-    });
-    const QStringList arguments { handoffFlag, QString::number(environment.currentPID), environment.currentURL };
-    environment.open(resolved, arguments,
-        [settled, environment, target, resolved](std::optional<Application> started, std::optional<QString> error) {
+                + target);
+            system.quit();
+        });
+    const QStringList arguments { handoffFlag, QString::number(environment.currentPID),
+        environment.currentURL };
+    system.open(resolved, arguments,
+        [settled, environment, &system, target, resolved](
+            std::optional<Application> started, std::optional<QString> error) {
             if (*settled)
                 return;
             *settled = true;
             if (error) {
-                environment.fail(*error);
-                environment.quit();
+                system.fail(*error);
+                system.quit();
                 return;
             }
             if (started && started->pid >= 1 && started->pid != environment.currentPID
                 && resolvedPath(started->url) == resolved && started->bundleID == environment.bundleID) {
-                environment.quit();
+                system.quit();
                 return;
             }
-            environment.fail((environment.launchServices
+            system.fail((environment.launchServices
                                      ? u"macOS did not launch the expected Applications copy at: "_s
                                      : u"Another program started in place of the installed copy at: "_s)
                 + target);
-            environment.quit();
+            system.quit();
         });
 }
 
-bool handleHandoff(const Environment& environment, std::function<void()> continuation)
+bool handleHandoff(const Environment& environment, System& system, std::function<void()> continuation)
 {
     const QStringList& arguments = environment.arguments;
     const qsizetype flag = arguments.indexOf(handoffFlag);
@@ -134,27 +137,28 @@ bool handleHandoff(const Environment& environment, std::function<void()> continu
     if (installerURL.isEmpty() || installerURL == environment.currentURL || !isBundlePath(installerURL)
         || liesDirectlyIn(installerURL, environment))
         return false;
-    if (!installerStillRuns(environment, *pid, installerURL))
+    if (!installerStillRuns(environment, system, *pid, installerURL))
         return false;
 
-    const double deadline = environment.uptime() + waitForInstallerSeconds;
+    const double deadline = system.uptime() + waitForInstallerSeconds;
     auto step = std::make_shared<std::function<void()>>();
     // The step holds itself only while a wait is scheduled.
     std::weak_ptr<std::function<void()>> weakStep = step;
-    *step = [environment, pid = *pid, installerURL, deadline, continuation = std::move(continuation), weakStep] {
-        if (!installerStillRuns(environment, pid, installerURL)) {
+    *step = [environment, &system, pid = *pid, installerURL, deadline, continuation = std::move(continuation),
+                weakStep] {
+        if (!installerStillRuns(environment, system, pid, installerURL)) {
             continuation();
             return;
         }
-        if (environment.uptime() >= deadline) {
-            environment.fail(u"The original copy did not exit. Close it, then open "_s + environment.currentURL);
-            environment.quit();
+        if (system.uptime() >= deadline) {
+            system.fail(u"The original copy did not exit. Close it, then open "_s + environment.currentURL);
+            system.quit();
             return;
         }
         if (auto again = weakStep.lock())
-            environment.schedule(waitStepSeconds, [again] { (*again)(); });
+            system.schedule(waitStepSeconds, [again] { (*again)(); });
     };
-    environment.schedule(0.0, [step] { (*step)(); });
+    system.schedule(0.0, [step] { (*step)(); });
     return true;
 }
 

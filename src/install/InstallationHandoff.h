@@ -15,10 +15,8 @@ struct Application {
     std::optional<QString> bundleID;
 };
 
-// Everything the hand-over asks of the system, so the logic can be driven by a script.
+// The running copy as the hand-over sees it.
 struct Environment {
-    using OpenCompletion = std::function<void(std::optional<Application>, std::optional<QString> error)>;
-
     QString currentURL; // the running bundle, links resolved
     qint32 currentPID = 0;
     std::optional<QString> bundleID;
@@ -28,17 +26,28 @@ struct Environment {
     // macOS's Launch Services start the copy (its failures are named after macOS); elsewhere the
     // program starts it itself.
     bool launchServices = true;
+};
+
+// What the hand-over asks of the system, so the logic can be driven by a script. It outlives the
+// hand-over's waits.
+class System {
+public:
+    using OpenCompletion = std::function<void(std::optional<Application>, std::optional<QString> error)>;
+
+    virtual ~System() = default;
+
     // The running application with that identifier; nothing when gone or outside a bundle.
-    std::function<std::optional<Application>(qint32 pid)> lookup;
-    std::function<std::optional<QString>(const QString& bundle)> copiedBuild;
+    virtual std::optional<Application> lookup(qint32 pid) = 0;
+    virtual std::optional<QString> copiedBuild(const QString& bundle) = 0;
     // Starts a new instance of the bundle; the completion runs later, on the main thread.
-    std::function<void(const QString& bundle, const QStringList& arguments, OpenCompletion completion)> open;
+    virtual void open(const QString& bundle, const QStringList& arguments, OpenCompletion completion) = 0;
     // Flushes the defaults and ends the process with status 0.
-    std::function<void()> quit;
+    virtual void quit() = 0;
     // The installation failure alert with the message as its detail.
-    std::function<void(const QString& message)> fail;
-    std::function<double()> uptime; // seconds, monotonic
-    std::function<void(double delaySeconds, std::function<void()> block)> schedule;
+    virtual void fail(const QString& message) = 0;
+    // Seconds, monotonic.
+    virtual double uptime() = 0;
+    virtual void schedule(double delaySeconds, std::function<void()> block) = 0;
 };
 
 inline const QString handoffFlag = QStringLiteral("--deze-install-handoff");
@@ -54,11 +63,11 @@ QString resolvedPath(const QString& path);
 
 // Starts the installed copy at `target` with the hand-over flag and quits this one, once the
 // start is confirmed, refused or not answered within 30 s.
-void launchInstalledCopy(const QString& target, const Environment& environment);
+void launchInstalledCopy(const QString& target, const Environment& environment, System& system);
 
 // False when there is no valid hand-over to wait for (the start-up then goes on at once); true
 // when it waits for the installing copy to exit, then runs `continuation` once, or fails and
 // quits after 10 s.
-bool handleHandoff(const Environment& environment, std::function<void()> continuation);
+bool handleHandoff(const Environment& environment, System& system, std::function<void()> continuation);
 
 } // namespace deze::install::DezeInstallationHandoff

@@ -26,7 +26,7 @@ namespace deze::launchers {
 
 Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
     workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests,
-    FolderMenuPresenter& folderMenu)
+    FolderMenuPresenter& folderMenu, LocalScriptRunner* scripts)
     : tracking_(tracking),
       windows_(windows),
       alerts_(alerts),
@@ -42,9 +42,9 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       methods_(std::make_unique<NewWindowMethods>(model, platform, tracking, windows, *mechanics_)),
       custom_(std::make_unique<CustomLaunchers>(
           model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
-      runner_(std::make_unique<QuicklyLaunchRunner>(
-          model, platform, tracking, windows, *items_, *folders_, *methods_, *custom_, requests, folderMenu)),
-      paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
+      runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *folders_,
+          *methods_, *custom_, requests, folderMenu, scripts)),
+      paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_, requests))
 {
     iconCachesCleared_
         = QObject::connect(&tracking_.iconCaches(), &appearance::IconCaches::cleared, items_.get(), [this] {

@@ -33,6 +33,7 @@ class QuicklyLaunchMaintenance;
 class QuicklyLaunchPaths;
 class CustomLaunchers;
 class FolderMenuPresenter;
+class LocalScriptRunner;
 class NewWindowMechanics;
 class NewWindowMethods;
 class QuicklyLaunchRunner;
@@ -45,10 +46,12 @@ class StartFavorites;
 // tracking's icon caches drops the built Quickly Launch lists too.
 class Launchers final : public QuicklyLaunchRow {
 public:
-    // `requests` opens the switcher (the switcher item); `folderMenu` shows a folder's items.
+    // `requests` opens the switcher (the switcher item) and the custom launcher window;
+    // `folderMenu` shows a folder's items; `scripts` runs the local scripts (none: such items run
+    // nothing).
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests,
-        FolderMenuPresenter& folderMenu);
+        FolderMenuPresenter& folderMenu, LocalScriptRunner* scripts = nullptr);
     ~Launchers() override;
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;

@@ -6,6 +6,7 @@
 #include "platform/InstalledApplications.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/DeferredCalls.h"
@@ -40,12 +41,14 @@ bool isWebLocationSuffix(const QString& suffix)
 } // namespace
 
 QuicklyLaunchPaths::QuicklyLaunchPaths(AppModel& model, platform::Platform& platform,
-    tracking::Tracking& tracking, QuicklyLaunchItems& items, CustomLaunchers& custom)
+    tracking::Tracking& tracking, QuicklyLaunchItems& items, CustomLaunchers& custom,
+    shell::Requests& requests)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
       items_(items),
       custom_(custom),
+      requests_(requests),
       later_(std::make_unique<tracking::DeferredCalls>(platform.scheduler))
 { }
 
@@ -124,8 +127,7 @@ const QList<QuicklyLaunchItem>& QuicklyLaunchPaths::builtInQuicklyLaunchApps()
 void QuicklyLaunchPaths::showCustomLauncherWindow(const std::optional<LaunchAddTargets>& targets)
 {
     custom_.pendingLauncherTargets = targets;
-    if (openCustomLaunchersHandler)
-        openCustomLaunchersHandler();
+    requests_.openCustomLauncherWindow();
     later_->after(platform::Duration::zero(), [] {
         if (!qGuiApp)
             return;

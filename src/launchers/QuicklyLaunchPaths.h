@@ -17,6 +17,9 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Requests;
+}
 namespace deze::tracking {
 class DeferredCalls;
 class Tracking;
@@ -32,14 +35,12 @@ struct LaunchAddTargets;
 // adding, and bringing the custom launcher window forward. Main thread only.
 class QuicklyLaunchPaths {
 public:
+    // `requests` opens the custom launcher window.
     QuicklyLaunchPaths(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        QuicklyLaunchItems& items, CustomLaunchers& custom);
+        QuicklyLaunchItems& items, CustomLaunchers& custom, shell::Requests& requests);
     ~QuicklyLaunchPaths();
     QuicklyLaunchPaths(const QuicklyLaunchPaths&) = delete;
     QuicklyLaunchPaths& operator=(const QuicklyLaunchPaths&) = delete;
-
-    // Opens or shows the custom launcher window (set by the composition root).
-    std::function<void()> openCustomLaunchersHandler;
 
     // Why a file is not kept: `file` tells what is wrong with a file of a kind the row keeps (a
     // named pipe called "x.desktop", an entry too large to read); none for a file of another kind,
@@ -69,6 +70,7 @@ private:
     tracking::Tracking& tracking_;
     QuicklyLaunchItems& items_;
     CustomLaunchers& custom_;
+    shell::Requests& requests_;
     std::optional<QList<QuicklyLaunchItem>> builtInAppsCache_;
     std::unique_ptr<tracking::DeferredCalls> later_;
 };

@@ -2,6 +2,7 @@
 
 #include "launchers/CustomLaunchers.h"
 #include "launchers/FolderMenuPresenter.h"
+#include "launchers/LocalScriptRunner.h"
 #include "launchers/NewWindowMethods.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -36,7 +37,7 @@ bool startsAnApplication(const QString& path)
 QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
     tracking::Tracking& tracking, workspaces::WindowOperations& windows, QuicklyLaunchItems& items,
     QuicklyLaunchFolders& folders, NewWindowMethods& methods, CustomLaunchers& custom,
-    shell::Requests& requests, FolderMenuPresenter& folderMenu)
+    shell::Requests& requests, FolderMenuPresenter& folderMenu, LocalScriptRunner* scripts)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -46,7 +47,8 @@ QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& pl
       custom_(custom),
       requests_(requests),
       folders_(folders),
-      folderMenu_(folderMenu)
+      folderMenu_(folderMenu),
+      scripts_(scripts)
 { }
 
 QuicklyLaunchRunner::~QuicklyLaunchRunner() = default;
@@ -137,8 +139,8 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
         return;
     const QString& path = *item.path;
     if (isLocalScript(path)) {
-        if (services.runLocalScript)
-            services.runLocalScript(path);
+        if (scripts_)
+            scripts_->runLocalScript(path);
         return;
     }
     if (startsAnApplication(path))
@@ -195,8 +197,8 @@ void QuicklyLaunchRunner::openStartFavorite(const StartFavorite& favorite)
             tracking_.periphery().opening.openApplicationAtURL(favorite.value, favorite.bundleIdentifier);
         else if (!isLocalScript(favorite.value))
             platform_.workspace.openUrl(QUrl::fromLocalFile(favorite.value));
-        else if (services.runLocalScript)
-            services.runLocalScript(favorite.value);
+        else if (scripts_)
+            scripts_->runLocalScript(favorite.value);
         return;
     }
     if (favorite.bundleIdentifier)

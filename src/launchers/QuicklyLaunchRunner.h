@@ -3,7 +3,6 @@
 #include "model/LauncherRecords.h"
 #include "tracking/utilities/LauncherServices.h"
 
-#include <functional>
 #include <memory>
 
 namespace deze {
@@ -26,6 +25,7 @@ namespace deze::launchers {
 
 class CustomLaunchers;
 class FolderMenuPresenter;
+class LocalScriptRunner;
 class NewWindowMethods;
 class QuicklyLaunchFolders;
 class QuicklyLaunchItems;
@@ -35,19 +35,13 @@ class QuicklyLaunchItems;
 // way set for it, run a launcher, show the desktop or open the switcher. Failures are silent.
 class QuicklyLaunchRunner final : public tracking::LauncherServices {
 public:
-    // `requests` opens the switcher (the switcher item); `folderMenu` shows a folder's items.
+    // `requests` opens the switcher (the switcher item); `folderMenu` shows a folder's items;
+    // `scripts` runs the local scripts (none: such items run nothing).
     QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::WindowOperations& windows, QuicklyLaunchItems& items, QuicklyLaunchFolders& folders,
         NewWindowMethods& methods, CustomLaunchers& custom, shell::Requests& requests,
-        FolderMenuPresenter& folderMenu);
+        FolderMenuPresenter& folderMenu, LocalScriptRunner* scripts = nullptr);
     ~QuicklyLaunchRunner() override;
-
-    // What the composition fills in from subsystems above the launchers.
-    struct Services {
-        // Runs the local script file at the path; none: such items run nothing.
-        std::function<void(const QString& path)> runLocalScript;
-    };
-    Services services;
 
     void runQuicklyLaunchItem(const QuicklyLaunchItem& item) override;
     void openStartFavorite(const StartFavorite& favorite);
@@ -70,6 +64,7 @@ private:
     shell::Requests& requests_;
     QuicklyLaunchFolders& folders_;
     FolderMenuPresenter& folderMenu_;
+    LocalScriptRunner* scripts_;
     // A folder menu still open when the runner goes runs nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

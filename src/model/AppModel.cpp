@@ -83,10 +83,6 @@ void AppModel::stateWasSet(StateId id, bool published)
             set(state::settingsWindowFocused, false);
         }
         break;
-    case StateId::settingsImageHoldOpen:
-        if (state_.settingsImageHoldOpen && settingsImageHoldHandler)
-            settingsImageHoldHandler();
-        break;
     default:
         break;
     }

@@ -202,10 +202,6 @@ public:
     // A preset from before the glass settings, brought to them.
     static QVariantMap resolveGlassSettings(const QVariantMap& preset);
 
-    // Hooks that controllers install.
-    std::function<void(bool)> taskResizePauseHandler;
-    std::function<void()> settingsImageHoldHandler;
-
     // The notifications that components post to each other.
     NotificationCenter& notificationCenter()
     {

@@ -191,7 +191,7 @@ DezePackageDetails makePackageDetails(const QString& name, const QString& direct
     }
 
     if ((details.hasPreset || taskbarImage) && sources.renderPreview)
-        details.preview = sources.renderPreview(previewLines, taskbarImage);
+        details.preview = sources.renderPreview->renderPresetPreview(previewLines, taskbarImage);
     return details;
 }
 

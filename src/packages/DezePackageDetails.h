@@ -49,17 +49,24 @@ struct DezePackageDetails {
 inline constexpr int mostSampleIcons = 10;
 inline constexpr QSize renderedPreviewSize { 320, 200 };
 
-// Draws the synthetic preview of a preset from its setting lines and an optional taskbar image,
-// at `renderedPreviewSize`; none when no bitmap can be made.
-using PresetPreviewRenderer = std::function<std::optional<QImage>(
-    const QStringList& lines, const std::optional<QImage>& taskbarImage)>;
+// Draws the synthetic preview of a preset; the drawing lives with the presets' previews, above
+// the packages.
+class PresetPreviewRenderer {
+public:
+    virtual ~PresetPreviewRenderer() = default;
+    // From the preset's setting lines and an optional taskbar image, at `renderedPreviewSize`;
+    // none when no bitmap can be made.
+    virtual std::optional<QImage> renderPresetPreview(
+        const QStringList& lines, const std::optional<QImage>& taskbarImage)
+        = 0;
+};
 
 struct PackageDetailsSources {
     SealPassphrase passphrase;
     // The sample icons' shuffle (a test seeds it).
     QRandomGenerator& random;
     // None: no rendered preview is made.
-    PresetPreviewRenderer renderPreview;
+    PresetPreviewRenderer* renderPreview = nullptr;
 };
 
 // The labels of the theme rows, by theme icon key; the key itself for one not in the table.

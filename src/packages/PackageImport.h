@@ -46,7 +46,7 @@ public:
         // The sample icons' shuffle of "Inspect Details".
         QRandomGenerator& random;
         // None: the details carry no rendered preview.
-        PresetPreviewRenderer renderPreview;
+        PresetPreviewRenderer* renderPreview = nullptr;
         // The running program's version, for the version question.
         QString runningVersion;
     };

@@ -12,7 +12,6 @@
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
-#include "shell/Requests.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -212,12 +211,6 @@ std::expected<QVariantMap, PackageFailure> PresetSettings::previewPresetPackage(
         return QVariantMap();
     return openPresetSettings(
         folder->filePath(*contents->presetFile), SealPassphrase(services_.model.presetSealPassphrase()));
-}
-
-void PresetSettings::relaunchAfterPresetChange()
-{
-    services_.model.flushPendingWrites();
-    services_.requests.relaunchProgram();
 }
 
 } // namespace deze::packages

@@ -20,9 +20,6 @@ class AppModel;
 namespace deze::platform {
 class Paths;
 }
-namespace deze::shell {
-class Requests;
-}
 
 namespace deze::packages {
 
@@ -31,7 +28,6 @@ public:
     struct Services {
         AppModel& model;
         const platform::Paths& paths;
-        shell::Requests& requests;
         // Writes "Favorites Layout.json" from the model's favourites; its failure is the launchers'.
         std::function<void()> writeFavoritesLayoutFile;
         // The program's own user-defaults domain; none: nothing can be collected or applied.
@@ -49,8 +45,6 @@ public:
     std::expected<bool, PackageFailure> applyPresetFile(const QString& presetFile, const QString& package);
     // The settings a saved preset would carry; empty for a package of icons alone.
     std::expected<QVariantMap, PackageFailure> previewPresetPackage(const QString& name) const;
-    // Saves and starts the program anew; a program that cannot start again keeps running.
-    void relaunchAfterPresetChange();
 
     // The entries whose key presets never carry, and the rest.
     static QVariantMap keptOutOfPresets(const QVariantMap& settings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launchers/QuicklyLaunchIconEditor.h"
 #include "settings/LaunchListState.h"
 
 namespace deze {
@@ -13,7 +14,7 @@ namespace deze::settings {
 
 // The one door through which the program opens the Settings window at a tab: the shared tab state
 // and the requests that show the window. Main thread.
-class LaunchListWindowController final {
+class LaunchListWindowController final : public launchers::QuicklyLaunchIconEditor {
 public:
     LaunchListWindowController(AppModel& model, shell::Requests& requests);
     LaunchListWindowController(const LaunchListWindowController&) = delete;
@@ -25,7 +26,7 @@ public:
     // The Icons & Colors tab at a row (say "ql-local:" and an item's key), in a shown window.
     void requestAppIconsFocus(const QString& focus);
     // The Icons & Colors tab at one Quickly Launch item's row.
-    void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item);
+    void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item) override;
     // The key the Icons & Colors page knows a Quickly Launch item by.
     static QString quicklyLaunchItemKey(const QuicklyLaunchItem& item);
 

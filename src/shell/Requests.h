@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/LaunchListTab.h"
+
 #include <QRect>
 #include <QString>
 
@@ -18,26 +20,18 @@ class Requests {
 public:
     virtual ~Requests() = default;
 
-    // The Settings window on its Settings tab; the Start Menu goes away first.
-    virtual void showSettings() = 0;
-    // The Settings window with one setting highlighted (a search key such as "search.autoHide"):
-    // an open window closes first and opens again on the next turn, so the highlight starts anew.
-    virtual void showSettingsAt(const QString& key) = 0;
+    // The Settings window on `tab`; the Start Menu goes away first. With `key` (a search key such
+    // as "search.autoHide") the Settings tab opens with that setting highlighted: an open window
+    // closes first and opens again on the next turn, so the highlight starts anew. On the Icons &
+    // Colors tab the key is a row id (such as "theme:customButtonIcon") brought forward. The
+    // Homebrew tab reads its checks again.
+    virtual void showSettingsTab(LaunchListTab tab, const std::optional<QString>& key = std::nullopt) = 0;
     virtual void closeSettings() = 0;
     // The Settings window at whatever tab its tab state has selected.
     virtual void showSettingsWindow() = 0;
     // The Settings task's click: brings the open window forward or puts the focused one away;
     // false when there is no window to act on, and the caller opens it.
     virtual bool toggleSettingsFromTaskbar() = 0;
-    // The Settings window on its Commands tab, where the custom commands are managed.
-    virtual void showCustomCommandsTab() = 0;
-    // The Settings window on its Icons & Colors tab with one of the page's rows brought forward
-    // (a row id such as "theme:customButtonIcon"); the Start Menu goes away first.
-    virtual void showIconsAt(const QString& row) = 0;
-    // The Settings window on its ".QPAK Packager" tab, where the package editor shows.
-    virtual void openPackageEditor() = 0;
-    // The Settings window on its Homebrew tab, with Homebrew's checks read again.
-    virtual void openHomebrewTab() = 0;
     // The help at the section an anchor names (a section title, or a help button's anchor); none
     // opens it where it was left.
     virtual void openHelp(const std::optional<QString>& anchor) = 0;
@@ -50,6 +44,8 @@ public:
     // The window switcher, as Control+Tab opens it.
     virtual void openSwitcher() = 0;
 
+    // The "Add/Remove Custom Launcher" window, made afresh unless it is open.
+    virtual void openCustomLauncherWindow() = 0;
     // The "New Script" panel for a new local script; `added` gets the saved script's file.
     virtual void openNewScriptEditor(std::function<void(const QString& path)> added) = 0;
     // Asks the update host for a newer build and tells the user; returns at once, the dialogs

@@ -27,8 +27,6 @@ struct SettingsContentActions {
     std::function<void()> done;
     // The page's developer options were expanded (true) or collapsed.
     std::function<void(bool expanded)> resizeForDeveloperOptions;
-    // Opens the custom launcher editor.
-    std::function<void()> showCustomLauncher;
 };
 
 // What the window hands a page it builds.

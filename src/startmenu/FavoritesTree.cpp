@@ -71,20 +71,20 @@ bool FavoritesTree::favoriteIsActive(const StartFavorite& favorite, const TaskLi
         running, [&](const RunningAppItem& t) { return t.isActive && t.appName == favorite.name; });
 }
 
-QImage FavoritesTree::favoriteIcon(const StartFavorite& favorite, const TaskList& running, const IconSources& sources)
+QImage FavoritesTree::favoriteIcon(
+    const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources)
 {
     if (isFolder(favorite))
         return sources.symbol(u"folder.fill"_s);
-    if (sources.localIcon)
-        if (auto icon = sources.localIcon(favorite); icon && !icon->isNull())
-            return *icon;
-    if (favorite.kind == u"quicklyLaunch" && sources.quicklyLaunchIcon)
+    if (auto icon = sources.localIcon(favorite); icon && !icon->isNull())
+        return *icon;
+    if (favorite.kind == u"quicklyLaunch")
         if (auto icon = sources.quicklyLaunchIcon(favorite.value); icon && !icon->isNull())
             return *icon;
     for (const auto& task : running)
         if (task.id == favorite.value && !task.icon.isNull())
             return task.icon;
-    if (favorite.bundleIdentifier && sources.applicationIcon)
+    if (favorite.bundleIdentifier)
         if (auto icon = sources.applicationIcon(*favorite.bundleIdentifier); icon && !icon->isNull())
             return *icon;
     return sources.symbol(u"star.fill"_s);

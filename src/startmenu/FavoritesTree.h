@@ -20,6 +20,17 @@ struct StartFavoriteVisibleNode {
     int depth = 0;
 };
 
+// Where a favorite's icon comes from; an image none of the first three has leaves the next to try.
+class FavoriteIconSources {
+public:
+    virtual ~FavoriteIconSources() = default;
+
+    virtual std::optional<QImage> localIcon(const StartFavorite& favorite) = 0;
+    virtual std::optional<QImage> quicklyLaunchIcon(const QString& quicklyLaunchID) = 0;
+    virtual std::optional<QImage> applicationIcon(const QString& bundleIdentifier) = 0;
+    virtual QImage symbol(const QString& symbol) = 0;
+};
+
 // The favorites as the Start Menu's tree shows them: the visible rows in display order, the
 // folders that hold a badged favorite, the active strip and the icon of each row. Every walk
 // keeps a set of the ids it met, so repeated ids and parent cycles end.
@@ -37,15 +48,10 @@ public:
         const QList<StartFavorite>& favorites, const std::function<bool(const StartFavorite&)>& badged);
     static bool favoriteIsActive(const StartFavorite& favorite, const TaskList& running);
 
-    struct IconSources {
-        std::function<std::optional<QImage>(const StartFavorite&)> localIcon;
-        std::function<std::optional<QImage>(const QString& quicklyLaunchID)> quicklyLaunchIcon;
-        std::function<std::optional<QImage>(const QString& bundleIdentifier)> applicationIcon;
-        std::function<QImage(const QString& symbol)> symbol;
-    };
     // Folder symbol, the shared local icon, the Quickly Launch item's, the task's, the
     // application's, else the star.
-    static QImage favoriteIcon(const StartFavorite& favorite, const TaskList& running, const IconSources& sources);
+    static QImage favoriteIcon(
+        const StartFavorite& favorite, const TaskList& running, FavoriteIconSources& sources);
 
     static bool isFolder(const StartFavorite& favorite) { return favorite.kind == folderKind; }
 

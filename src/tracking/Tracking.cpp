@@ -50,23 +50,6 @@ namespace deze::tracking {
 
 namespace {
 
-NotificationBadges::Sources badgeSources(Tracking& tracking)
-{
-    NotificationBadges::Sources sources;
-    sources.metadata = [&tracking](const platform::RunningApplication& app) {
-        return tracking.appIcons().runningApplicationMetadata(app);
-    };
-    sources.bundleIcon
-        = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
-              return tracking.appIcons().applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
-          };
-    sources.badgedItemIcon = [&tracking](const QString&) {
-        return tracking.appIcons().systemSymbol(
-            QStringLiteral("app.badge"), tracking.appIcons().iconPixelSize());
-    };
-    return sources;
-}
-
 WorkspaceTaskItems::Icons workspaceItemIcons(Tracking& tracking)
 {
     WorkspaceTaskItems::Icons icons;
@@ -92,8 +75,14 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
       recordIssue_(std::move(recordIssue)),
       startupSteps_(platform.clock)
 {
-    badges_ = std::make_unique<NotificationBadges>(
-        model_, platform_.dockBadges, platform_.clock, badgeSources(*this));
+    // The icons first: the badges name applications through them.
+    icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
+        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
+                                               iconReloads_->reloadApplicationIcons();
+                                               taskbarRefreshes().reapplyTaskbarState();
+                                           } });
+    badges_
+        = std::make_unique<NotificationBadges>(model_, platform_.dockBadges, platform_.clock, icons_.get());
     workspaceItems_ = std::make_unique<WorkspaceTaskItems>(
         model_, platform_.workspace, platform_.clock, *badges_, workspaceItemIcons(*this));
     groups_ = std::make_unique<TaskGroups>(model_, *workspaceItems_);
@@ -115,11 +104,6 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return alternate_->usesAlternateAXIdentifiers(bundle);
         });
     alternate_->setAccess(access_.get());
-    icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
-        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
-                                               iconReloads_->reloadApplicationIcons();
-                                               taskbarRefreshes().reapplyTaskbarState();
-                                           } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,
@@ -133,24 +117,9 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             const auto app = platform.workspace.runningApplication(pid);
             return app && !app->isTerminated;
         });
-    ApplicationObservers::Hooks hooks;
-    hooks.scheduleSwellUpdate = [this] {
-        // Posted from an observer: the turn it runs in may come after the tracking was torn down.
-        platform_.scheduler.post([self = QPointer<Tracking>(this)] {
-            if (self)
-                emit self->swellUpdateRequested();
-        });
-    };
-    hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
-    hooks.windowsChanged = [this](qint32 pid) { backgroundAsk_->outdate(pid); };
-    hooks.marked = [this](qint32 pid) {
-        // Under the background reads its answer is asked for now, to be there when the batch scans.
-        if (model_.heavyLoadMethodTwoEnabled() && !model_.taskbarIsHidden())
-            backgroundAsk_->ask(pid, std::max(model_.axBusyLimitMS(), 0));
-        emit refreshCycle_.applicationsMarked();
-    };
+    ApplicationObserverListener& listener = *this;
     observers_ = std::make_unique<ApplicationObservers>(
-        model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
+        model_, platform_.accessibility, windowCache_, *this, listener);
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
     scanner_->readPendingHandler = [this] { startupSteps_.requested(StartupSteps::Step::windowAnswers); };
@@ -293,6 +262,33 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
     duplicateTabs_->reconcileWorkspaceTaskState(workspaces);
 }
 
+void Tracking::swellUpdateDue()
+{
+    // Posted from an observer: the turn it runs in may come after the tracking was torn down.
+    platform_.scheduler.post([self = QPointer<Tracking>(this)] {
+        if (self)
+            emit self->swellUpdateRequested();
+    });
+}
+
+void Tracking::processForgotten(qint32 pid)
+{
+    backgroundAsk_->forget(pid);
+}
+
+void Tracking::windowsChanged(qint32 pid)
+{
+    backgroundAsk_->outdate(pid);
+}
+
+void Tracking::processMarked(qint32 pid)
+{
+    // Under the background reads its answer is asked for now, to be there when the batch scans.
+    if (model_.heavyLoadMethodTwoEnabled() && !model_.taskbarIsHidden())
+        backgroundAsk_->ask(pid, std::max(model_.axBusyLimitMS(), 0));
+    emit refreshCycle_.applicationsMarked();
+}
+
 // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
 
 void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionController)
@@ -302,9 +298,8 @@ void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionC
     iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.iconFiles,
         platform_.scheduler, *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
-    permissions_ = std::make_unique<Permissions>(model_, platform_, requests_, permissionController,
-        Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
-            [this](const QString& message) { recordIssue_({ .message = message }); } });
+    permissions_ = std::make_unique<Permissions>(model_, platform_, alerts_, requests_, permissionController,
+        [this](const QString& message) { recordIssue_({ .message = message }); });
     windowActions_ = std::make_unique<WindowActions>(model_, platform_, *this, refreshCycle_, *access_,
         *activation_, *recentWindows_, *actionRefresh_, *permissions_, *spaceWindows_);
     tabTitles_ = std::make_unique<TabTitles>(model_);

@@ -9,6 +9,7 @@
 #include "tracking/RefreshRequest.h"
 #include "tracking/Refreshing.h"
 #include "tracking/RuntimeIssue.h"
+#include "tracking/accessibility/ApplicationObserverListener.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
 #include "tracking/refresh/StartupSteps.h"
@@ -82,7 +83,7 @@ struct TrackingOptions {
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
 // the logic lives in those objects, which callers reach through the accessors. Main thread only.
-class Tracking : public QObject, public Refreshing {
+class Tracking : public QObject, public Refreshing, private ApplicationObserverListener {
     Q_OBJECT
 public:
     using IssueRecorder = std::function<void(const RuntimeIssue& issue)>;
@@ -188,6 +189,12 @@ signals:
     void swellUpdateRequested();
 
 private:
+    // What the application observers tell.
+    void swellUpdateDue() override;
+    void processForgotten(qint32 pid) override;
+    void windowsChanged(qint32 pid) override;
+    void processMarked(qint32 pid) override;
+
     std::unique_ptr<Periphery> periphery_;
 
     AppModel& model_;

@@ -78,7 +78,6 @@ protected:
     test::ScriptedDialogs dialogs;
     shell::ContentModals modals { platform().scheduler };
     int ended = 0;
-    int contentPanelsClosed = 0;
     std::unique_ptr<app::Composition> composition;
 
     void make(app::CommandLine commandLine = {})
@@ -86,7 +85,6 @@ protected:
         app::Composition::Options options;
         options.commandLine = std::move(commandLine);
         options.endApplication = [this] { ++ended; };
-        options.closeContentPanels = [this] { ++contentPanelsClosed; };
         composition
             = std::make_unique<app::Composition>(platform(), alerts, dialogs, modals, std::move(options));
     }
@@ -146,7 +144,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
     ASSERT_NE(composition->model(), nullptr);
     EXPECT_NE(composition->delegate(), nullptr);
     ASSERT_NE(composition->parts(), nullptr);
-    EXPECT_FALSE(composition->parts()->taskbar.panels().empty()) << "a panel on every screen";
+    EXPECT_FALSE(composition->parts()->panels.taskbar.panels().empty()) << "a panel on every screen";
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlShiftEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered({ Qt::Key_Tab, Qt::ControlModifier }))
@@ -165,7 +163,7 @@ TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
     start();
     ASSERT_NE(composition->parts(), nullptr);
     EXPECT_FALSE(model().trashHasContents());
-    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    composition->parts()->panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     // The script runs on a queue of its own thread.
     for (int i = 0; i < 2000 && !model().trashHasContents(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -184,7 +182,7 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
         u"/apps/xterm.desktop"_s, sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
     start();
     ASSERT_NE(composition->parts(), nullptr);
-    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    composition->parts()->panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     startmenu::FindAnythingField* field = nullptr;
     startmenu::SearchResultsList* results = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -214,9 +212,9 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     app::CompositionParts& parts = *composition->parts();
     composition->openHelp(u"Basic Use"_s);
     ASSERT_TRUE(model().settingsWindowVisible());
-    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsWindow.settingsPanel.content());
     ASSERT_NE(frame, nullptr) << "the window holds the tab frame";
-    EXPECT_EQ(parts.launchList.state().tab(), settings::LaunchListTab::help);
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::help);
     ASSERT_NE(frame->currentPage(), nullptr);
     EXPECT_NE(qobject_cast<settings::HelpTab*>(frame->currentPage()), nullptr);
 
@@ -225,7 +223,8 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_FALSE(model().settingsWindowVisible());
-    EXPECT_FALSE(parts.settingsPanel.panel() && parts.settingsPanel.panel()->isVisible());
+    EXPECT_FALSE(parts.settingsWindow.settingsPanel.panel()
+        && parts.settingsWindow.settingsPanel.panel()->isVisible());
 }
 
 // Every tab but macOS Tweaks has the page its subsystem declares, each under the window's header;
@@ -237,7 +236,7 @@ TEST_F(CompositionTest, TheSettingsWindowHoldsThePagesAndCardsOfItsLists)
     app::CompositionParts& parts = *composition->parts();
     composition->showSettingsWindow();
     ASSERT_TRUE(model().settingsWindowVisible());
-    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsWindow.settingsPanel.content());
     ASSERT_NE(frame, nullptr);
     struct Case {
         LaunchListTab tab;
@@ -263,7 +262,7 @@ TEST_F(CompositionTest, TheSettingsWindowHoldsThePagesAndCardsOfItsLists)
         EXPECT_EQ(frame->tabButton(c.tab)->isEnabled(), c.tab != LaunchListTab::tweaks);
         if (c.tab == LaunchListTab::tweaks)
             continue;
-        parts.launchList.state().selectTab(c.tab);
+        parts.views.launchList.state().selectTab(c.tab);
         QApplication::processEvents();
         QWidget* page = frame->currentPage();
         ASSERT_NE(page, nullptr);
@@ -277,7 +276,7 @@ TEST_F(CompositionTest, TheSettingsWindowHoldsThePagesAndCardsOfItsLists)
         }
     }
 
-    parts.launchList.state().selectTab(LaunchListTab::settings);
+    parts.views.launchList.state().selectTab(LaunchListTab::settings);
     QApplication::processEvents();
     auto* tab = qobject_cast<settings::SettingsTabView*>(frame->currentPage());
     ASSERT_NE(tab, nullptr);
@@ -318,9 +317,9 @@ TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
 {
     start();
     app::CompositionParts& parts = *composition->parts();
-    composition->showCustomCommandsTab();
+    composition->showSettingsTab(shell::LaunchListTab::customCommands);
     ASSERT_TRUE(model().settingsWindowVisible());
-    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsWindow.settingsPanel.content());
     ASSERT_NE(frame, nullptr);
     auto* tab = frame->tabButton(settings::LaunchListTab::customCommands);
     ASSERT_NE(tab, nullptr);
@@ -342,23 +341,46 @@ TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
     EXPECT_FALSE(model().settingsWindowVisible());
 }
 
+// Every way to a tab takes the one request: the Start Menu goes, the tab is selected, the window
+// shows; the Homebrew tab reads its tool checks again each time it is asked for.
+TEST_F(CompositionTest, ATabRequestHidesTheStartMenuSelectsTheTabAndShowsTheWindow)
+{
+    start();
+    app::CompositionParts& parts = *composition->parts();
+    const qint64 revision = parts.packages.homebrew.statusRevision();
+    parts.panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    ASSERT_TRUE(parts.panels.startMenu.isVisible());
+    composition->showSettingsTab(shell::LaunchListTab::homebrew);
+    advance(2);
+    EXPECT_FALSE(parts.panels.startMenu.isVisible());
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::homebrew);
+    EXPECT_TRUE(model().settingsWindowVisible());
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 1);
+
+    composition->showSettingsTab(shell::LaunchListTab::quicklyLaunch);
+    EXPECT_EQ(parts.views.launchList.state().tab(), settings::LaunchListTab::quicklyLaunch);
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 1) << "only its own tab reads them again";
+    composition->showSettingsTab(shell::LaunchListTab::homebrew);
+    EXPECT_EQ(parts.packages.homebrew.statusRevision(), revision + 2);
+}
+
 TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)
 {
     start();
     ASSERT_NE(composition->parts(), nullptr);
     app::CompositionParts& parts = *composition->parts();
-    auto& folders = parts.launchers.folders();
+    auto& folders = parts.desktop.launchers.folders();
     const auto folder = folders.createQuicklyLaunchFolder(u"Tools"_s);
     ASSERT_TRUE(folder);
     folders.moveQuicklyLaunchItems({ u"finder"_s }, *folder);
-    parts.launchers.runner().openStartFavorite(StartFavorite { .id = u"ql:"_s + *folder,
+    parts.desktop.launchers.runner().openStartFavorite(StartFavorite { .id = u"ql:"_s + *folder,
         .name = u"Tools"_s,
         .kind = u"quicklyLaunch"_s,
         .value = *folder,
         .bundleIdentifier = std::nullopt,
         .parentID = std::nullopt,
         .order = std::nullopt });
-    QMenu* menu = parts.folderMenu.openMenu();
+    QMenu* menu = parts.desktop.folderMenu.openMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().front()->data().toString(), u"finder"_s);
@@ -367,8 +389,8 @@ TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)
 TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIconsOnceSettled)
 {
     start();
-    auto& items = composition->parts()->launchers.items();
-    auto& icons = composition->parts()->tracking.appIcons();
+    auto& items = composition->parts()->desktop.launchers.items();
+    auto& icons = composition->parts()->core.tracking.appIcons();
     QImage grey(16, 16, QImage::Format_ARGB32);
     grey.fill(QColor(150, 150, 155));
     ASSERT_TRUE(icons.customIcons().glyphTint().entry(grey).mask) << "a glyph was tinted once";
@@ -522,7 +544,7 @@ TEST_F(CompositionTest, QuittingEndsTheDisplayHold)
     start();
     sim.clock.runDue();
     ASSERT_NE(composition->parts(), nullptr);
-    composition->parts()->displayAwake.begin(std::nullopt);
+    composition->parts()->desktop.displayAwake.begin(std::nullopt);
     ASSERT_TRUE(sim.displayAwake.held.size() == 1);
     composition->quit();
     EXPECT_TRUE(sim.displayAwake.held.isEmpty());
@@ -547,13 +569,13 @@ TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdat
     model().set(setting::taskbarMagnificationMode, u"Swell"_s);
     sim.clock.runDue();
     ASSERT_NE(composition->parts(), nullptr);
-    TaskbarSwellCoordinator* swell = &composition->parts()->swell;
+    TaskbarSwellCoordinator* swell = &composition->parts()->views.swell;
     EXPECT_TRUE(swell->magnificationEnabled());
     model().set(setting::taskbarMagnificationMode, u"None"_s);
     EXPECT_FALSE(swell->magnificationEnabled());
     EXPECT_FALSE(swell->isMonitoring());
     // Tracking's requests for an update reach the coordinator (the connection is there to undo).
-    EXPECT_TRUE(QObject::disconnect(&composition->parts()->tracking,
+    EXPECT_TRUE(QObject::disconnect(&composition->parts()->core.tracking,
         &tracking::Tracking::swellUpdateRequested, swell, &TaskbarSwellCoordinator::scheduleUpdate));
 }
 
@@ -561,7 +583,7 @@ TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSam
 {
     start();
     alerts.answer(shell::alertFirstButton);
-    composition->parts()->tracking.confirmQuit();
+    composition->parts()->core.tracking.confirmQuit();
     EXPECT_EQ(ended, 1) << "tracking's quit question";
     EXPECT_EQ(trace().mid(trace().size() - quitSteps.size()), quitSteps);
 
@@ -662,7 +684,7 @@ TEST_F(CompositionTest, AnUnwritablePreferencesFileIsRepairedBeforeTheModelReads
 TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)
 {
     start();
-    composition->parts()->taskbar.hideTaskbarPanels();
+    composition->parts()->panels.taskbar.hideTaskbarPanels();
     ASSERT_TRUE(model().taskbarIsHidden());
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
@@ -675,11 +697,11 @@ TEST_F(CompositionTest, ControlEscapeClosesAShownSwitcherAndDoesNothingElse)
     sim.hotKeys.setModifierFlags(platform::keys::ControlFlag);
     ASSERT_TRUE(sim.hotKeys.press({ Qt::Key_Tab, Qt::ControlModifier }));
     sim.clock.runDue();
-    ASSERT_TRUE(composition->parts()->switcher.isVisible());
-    composition->parts()->taskbar.hideTaskbarPanels();
+    ASSERT_TRUE(composition->parts()->panels.switcher.isVisible());
+    composition->parts()->panels.taskbar.hideTaskbarPanels();
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
-    EXPECT_FALSE(composition->parts()->switcher.isVisible());
+    EXPECT_FALSE(composition->parts()->panels.switcher.isVisible());
     EXPECT_TRUE(model().taskbarIsHidden()) << "the taskbar stays as it was";
 }
 
@@ -687,11 +709,12 @@ TEST_F(CompositionTest, AManualRestartRequestClosesPanelsAndAsks)
 {
     start();
     sim.clock.runDue();
+    const QUuid open = modals.present(QStringLiteral("Open"), new QWidget, QSize(200, 100));
     alerts.answer(shell::alertSecondButton); // Cancel
     model().notificationCenter().post(notification::manualRestartRequested);
     EXPECT_TRUE(alerts.shown.empty()) << "answered on a later turn";
     sim.clock.runDue();
-    EXPECT_EQ(contentPanelsClosed, 1);
+    EXPECT_FALSE(modals.isOpen(open));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Restart Deze?"));
     EXPECT_EQ(ended, 0);

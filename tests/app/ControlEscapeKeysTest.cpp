@@ -13,17 +13,17 @@ namespace {
 const platform::KeyCombination controlEscape { Qt::Key_Escape, Qt::ControlModifier };
 const platform::KeyCombination controlShiftEscape { Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier };
 
-class ControlEscapeKeysTest : public test::SimFixture {
+class ControlEscapeKeysTest : public test::SimFixture, public app::ControlEscapeKeys::Panels {
 protected:
+    void revealTaskbar() override { ++reveals; }
+    bool dismissVisibleSwitcher() override { return false; }
+
     AppModel model { platform() };
     test::ScriptedAlerts alerts;
     int reveals = 0;
     std::unique_ptr<app::ControlEscapeKeys> keys;
 
-    void make()
-    {
-        keys = std::make_unique<app::ControlEscapeKeys>(model, platform(), alerts, [this] { ++reveals; });
-    }
+    void make() { keys = std::make_unique<app::ControlEscapeKeys>(model, platform(), alerts, *this); }
     platform::DefaultsDomain& domain()
     {
         return sim.defaults.domain(QStringLiteral("com.dezesoftware.deze"));
@@ -77,7 +77,7 @@ TEST_F(ControlEscapeKeysTest, TheKeysStayOffWhenSwitchedOffBeforeTheStart)
 {
     ASSERT_TRUE(domain().setValue(QStringLiteral("controlEscapeHotKeysEnabled"), false));
     AppModel switchedOff(platform());
-    app::ControlEscapeKeys off(switchedOff, platform(), alerts, [] {});
+    app::ControlEscapeKeys off(switchedOff, platform(), alerts, *this);
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(off.registered());
 }

@@ -269,7 +269,6 @@ protected:
         sim.dock.present = false;
         app::Composition::Options options;
         options.endApplication = [] {};
-        options.closeContentPanels = [] {};
         composition
             = std::make_unique<app::Composition>(desktop, alerts, dialogs, modals, std::move(options));
         composition->start();
@@ -302,8 +301,8 @@ TEST_F(RealBackendTexts, EveryTextOfTheWindowsMenusAndAlertsSaysItTheLinuxWay)
 
     // Every tab of the Settings window, its cards open.
     for (const settings::LaunchListTab tab : settings::allLaunchListTabs) {
-        parts().launchList.state().selectTab(tab);
-        parts().settingsPanel.openSettingsPanel();
+        parts().views.launchList.state().selectTab(tab);
+        parts().settingsWindow.settingsPanel.openSettingsPanel();
         settle();
         if (auto* view = settingsTab()) {
             settings::SettingsTabState& state = view->state();
@@ -332,24 +331,24 @@ TEST_F(RealBackendTexts, EveryTextOfTheWindowsMenusAndAlertsSaysItTheLinuxWay)
     }
 
     // The Start Menu, the permission window, the package editor, the script panel, the launcher window.
-    parts().startMenu.showStartMenu(QRect(0, 766, 40, 34));
+    parts().panels.startMenu.showStartMenu(QRect(0, 766, 40, 34));
     settle();
     walk.everyWidget();
-    parts().tracking.showPermissionSetup(false);
+    parts().core.tracking.showPermissionSetup(false);
     settle();
     walk.everyWidget();
-    composition->openPackageEditor();
+    composition->showSettingsTab(shell::LaunchListTab::packager);
     settle();
     walk.everyWidget();
     composition->openNewScriptEditor({});
     settle();
     walk.everyWidget();
-    parts().customLauncherWindow.openCustomLauncherWindow();
+    parts().views.customLauncherWindow.openCustomLauncherWindow();
     settle();
     walk.everyWidget();
 
     // The questions a few controls ask (each answered "Cancel" or closed).
-    (void)parts().uninstallChecklist.showUninstallChecklist();
+    (void)parts().install.uninstallChecklist.showUninstallChecklist();
     for (QWidget* w : QApplication::allWidgets())
         if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isEnabled()
             && (w->objectName() == u"clearTemporaryFiles"_s || w->objectName() == u"restoreDefaults"_s))

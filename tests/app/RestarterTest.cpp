@@ -9,12 +9,14 @@ using namespace deze;
 
 namespace {
 
-class RestarterTest : public test::SimFixture {
+class RestarterTest : public test::SimFixture, private app::Restarter::Program {
 protected:
     int saved = 0;
     int quits = 0;
     test::ScriptedAlerts alerts;
-    app::Restarter restarter { platform(), { [this] { ++saved; }, [this] { ++quits; } } };
+    app::Restarter restarter { platform(), *this };
+    void saveStateForRestart() override { ++saved; }
+    void quit() override { ++quits; }
     platform::DefaultsDomain& domain()
     {
         return sim.defaults.domain(QStringLiteral("com.dezesoftware.deze"));

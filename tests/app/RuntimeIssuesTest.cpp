@@ -14,11 +14,13 @@ using namespace deze;
 
 namespace {
 
-class RuntimeIssuesTest : public test::SimFixture {
+class RuntimeIssuesTest : public test::SimFixture, private app::Restarter::Program {
 protected:
     int quits = 0;
     test::ScriptedAlerts alerts;
-    app::Restarter restarter { platform(), { {}, [this] { ++quits; } } };
+    app::Restarter restarter { platform(), *this };
+    void saveStateForRestart() override { }
+    void quit() override { ++quits; }
     app::RuntimeIssues issues { platform(), alerts, restarter };
 
     platform::DefaultsDomain& domain()

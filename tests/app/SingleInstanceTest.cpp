@@ -1,8 +1,9 @@
 #include "app/SingleInstance.h"
-#include "app/Restarter.h"
 #include "BuildConfig.h"
+#include "app/Restarter.h"
 #include "install/InstalledCopies.h"
 #include "platform/sim/SimInstanceChannel.h"
+#include "support/CountedRequests.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -19,12 +20,14 @@ namespace {
 constexpr qint64 runningPid = 5151;
 
 // This instance on the simulated desktop, with another one (process 5151) that may be running.
-class SingleInstanceTest : public test::SimFixture {
+class SingleInstanceTest : public test::SimFixture, private app::Restarter::Program {
 protected:
     test::ScriptedAlerts alerts;
-    int quits = 0;
-    app::Restarter restarter { platform(), { {}, {} } };
-    app::SingleInstance check { { platform(), alerts, restarter, [this] { ++quits; } } };
+    test::CountedRequests requests;
+    void saveStateForRestart() override { }
+    void quit() override { }
+    app::Restarter restarter { platform(), *this };
+    app::SingleInstance check { { platform(), alerts, restarter, requests } };
     sim::SimInstanceChannel running { sim.instanceBus, QStringLiteral("com.dezesoftware.deze"), runningPid };
     std::optional<bool> mayContinue;
 
@@ -71,7 +74,7 @@ TEST_F(SingleInstanceTest, TheOnlyInstanceGoesOnAsThePrimaryWithoutAsking)
     EXPECT_EQ(mayContinue, true);
     EXPECT_TRUE(platform().instanceChannel.isPrimary());
     EXPECT_TRUE(alerts.shown.empty());
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(requests.quits, 0);
 }
 
 TEST_F(SingleInstanceTest, CancelQuitsThisCopyAndLeavesTheRunningOneAlone)
@@ -80,7 +83,7 @@ TEST_F(SingleInstanceTest, CancelQuitsThisCopyAndLeavesTheRunningOneAlone)
     alerts.answer(shell::alertSecondButton);
     ensure();
     EXPECT_EQ(mayContinue, false);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(requests.quits, 1);
     ASSERT_EQ(alerts.shown.size(), 1u);
     const auto& alert = alerts.shown[0].alert;
     EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
@@ -129,7 +132,7 @@ TEST_P(ClosingTheRunningInstance, EscalatesFromTheQuitRequestToSignals)
     EXPECT_LE(took, c.atMostSeconds);
     EXPECT_EQ(platform().instanceChannel.isPrimary(), c.replaced);
     EXPECT_EQ(running.isPrimary(), !c.replaced);
-    EXPECT_EQ(quits, c.replaced ? 0 : 1);
+    EXPECT_EQ(requests.quits, c.replaced ? 0 : 1);
     if (c.replaced) {
         EXPECT_EQ(alerts.shown.size(), 1u);
     } else {
@@ -183,7 +186,7 @@ TEST_F(SingleInstanceTest, TheProgramsOwnRestartPassesOnceWithinFifteenSeconds)
     // A second launch after the same restart is checked.
     mayContinue.reset();
     alerts.answer(shell::alertSecondButton);
-    app::SingleInstance second { { platform(), alerts, restarter, [this] { ++quits; } } };
+    app::SingleInstance second { { platform(), alerts, restarter, requests } };
     second.ensureSingleInstance([this](bool go) { mayContinue = go; });
     EXPECT_EQ(mayContinue, false);
     EXPECT_EQ(alerts.shown.size(), 1u);
@@ -198,7 +201,7 @@ TEST_F(SingleInstanceTest, ARecordFromTheFutureOrOlderThanFifteenSecondsIsRemove
         alerts.shown.clear();
         (void)domain().setValue(app::Restarter::restartTimestampKey, record);
         alerts.answer(shell::alertSecondButton);
-        app::SingleInstance launch { { platform(), alerts, restarter, [this] { ++quits; } } };
+        app::SingleInstance launch { { platform(), alerts, restarter, requests } };
         launch.ensureSingleInstance([this](bool go) { mayContinue = go; });
         EXPECT_EQ(mayContinue, false) << record.toString().toStdString();
         EXPECT_EQ(alerts.shown.size(), 1u);
@@ -239,5 +242,5 @@ TEST_F(SingleInstanceTest, TheInstallerClosesOnlyTheCopyOfOurIdentifier)
     EXPECT_EQ(sim.instanceBus.sent().front().name, QStringLiteral("quit"));
     EXPECT_EQ(signalsSent(), std::vector<ProcessSignal> { ProcessSignal::Terminate });
     EXPECT_TRUE(sim.processes.processExists(7777));
-    EXPECT_EQ(quits, 0) << "the installer goes on";
+    EXPECT_EQ(requests.quits, 0) << "the installer goes on";
 }

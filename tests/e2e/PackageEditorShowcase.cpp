@@ -42,6 +42,22 @@ private:
     QString package_;
 };
 
+// The exported package goes back in through the icon pack import; the images stand as chosen.
+class ShowcasePeers final : public packages::PackageDocumentPeers {
+public:
+    explicit ShowcasePeers(packages::IconPackImport& import) : import_(import) { }
+    void importPackage(const QString& package) override
+    {
+        import_.importIconPackFile(QUrl::fromLocalFile(package), true);
+    }
+    std::optional<QImage> cropImage(const QImage& image) override { return image; }
+    std::optional<QImage> chooseBackgroundImage(const QString&, bool) override { return std::nullopt; }
+    QImage ownApplicationIcon() override { return {}; }
+
+private:
+    packages::IconPackImport& import_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,7 +91,6 @@ int main(int argc, char* argv[])
         .version = version });
     packages::PresetSettings presetSettings({ .model = model,
         .paths = platform.paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::IconPackImport iconPackImport({ alerts, dialogs, iconPacks, platform.paths.applicationSupport() });
@@ -91,11 +106,7 @@ int main(int argc, char* argv[])
         .customIcons = icons,
         .presetSettings = presetSettings,
         .applications = applications,
-        .importPackage =
-            [&](const QString& package) { iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true); },
-        .cropImage = [](const QImage& image) -> std::optional<QImage> { return image; },
-        .chooseBackgroundImage = {},
-        .ownApplicationIcon = {},
+        .peers = std::make_shared<ShowcasePeers>(iconPackImport),
         .ownBundleIdentifier = QStringLiteral("com.dezesoftware.deze"),
         .version = version,
         .storeSearchAddress = {} });

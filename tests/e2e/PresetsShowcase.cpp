@@ -23,6 +23,7 @@
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
+#include "support/QuietTaskbarPeers.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QApplication>
@@ -66,7 +67,6 @@ int main(int argc, char* argv[])
         .version = QStringLiteral("0.1.0") });
     packages::PresetSettings presetSettings({ .model = model,
         .paths = platform.paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::PresetPackages presetPackages({ .model = model,
@@ -78,7 +78,8 @@ int main(int argc, char* argv[])
         .presetSettings = presetSettings,
         .version = QStringLiteral("0.1.0") });
 
-    panels::TaskbarPanelController controller(model, platform, requests);
+    test::QuietTaskbarPeers peers;
+    panels::TaskbarPanelController controller(model, platform, requests, peers);
     controller.rebuildTaskbarPanels();
     controller.holdTaskbarOpenForInteraction();
 

@@ -36,6 +36,7 @@
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
+#include "support/QuietTaskbarPeers.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QApplication>
@@ -109,7 +110,6 @@ int main(int argc, char* argv[])
         .version = QStringLiteral("0.1.0") });
     packages::PresetSettings presetSettings({ .model = model,
         .paths = platform.paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::PresetPackages presetPackages({ .model = model,
@@ -161,7 +161,8 @@ int main(int argc, char* argv[])
         .customIcons = icons });
     settings::PresetQuickPick quickPick({ presetPackages, commands, operations, applier, chooser });
 
-    panels::TaskbarPanelController controller(model, platform, requests);
+    test::QuietTaskbarPeers peers;
+    panels::TaskbarPanelController controller(model, platform, requests, peers);
     controller.rebuildTaskbarPanels();
     controller.holdTaskbarOpenForInteraction();
 

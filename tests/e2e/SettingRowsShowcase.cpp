@@ -80,7 +80,12 @@ int main(int argc, char* argv[])
     shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
     test::QuietRequests requests;
     tracking::Tracking tracking(model, platform, alerts, requests, [](const tracking::RuntimeIssue&) {});
-    app::ControlEscapeKeys keys(model, platform, alerts, [] {});
+    // The keys register; what they do is not shown here.
+    struct NoPanels final : app::ControlEscapeKeys::Panels {
+        void revealTaskbar() override { }
+        bool dismissVisibleSwitcher() override { return false; }
+    } panels;
+    app::ControlEscapeKeys keys(model, platform, alerts, panels);
     keys.registerGlobalHotKeys();
     appearance::TabSystemColorPicker picker;
     appearance::OwnApplicationIcon ownIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles());

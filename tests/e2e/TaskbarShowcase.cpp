@@ -4,7 +4,6 @@
 // The panels are held open as at a first start until a press anywhere; --keep-shown: auto-hide
 // off; --auto-hide: the hold ends at the first click, key or scroll and the bar then hides by
 // itself, and the edge strips' windows are reported too.
-#include "support/QuietRequests.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTriggerPanel.h"
@@ -12,6 +11,8 @@
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "support/QuietRequests.h"
+#include "support/QuietTaskbarPeers.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -39,7 +40,8 @@ int main(int argc, char* argv[])
 
     const bool autoHide = args.contains(QStringLiteral("--auto-hide"));
     deze::test::QuietRequests requests;
-    deze::panels::TaskbarPanelController controller(model, platform, requests);
+    deze::test::QuietTaskbarPeers peers;
+    deze::panels::TaskbarPanelController controller(model, platform, requests, peers);
     controller.rebuildTaskbarPanels();
     // Held open until the user acts; the tests that look at the panels never press anything.
     controller.holdTaskbarOpenForInteraction();

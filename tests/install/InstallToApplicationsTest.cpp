@@ -31,12 +31,13 @@ protected:
                     environment.applicationsDirectory = applications();
                     return environment.make();
                 },
+            .system = environment,
             .quitOtherRunningCopies =
                 [this](std::function<void()> done) {
                     ++quitOthers;
                     done();
                 },
-            .terminate = [this] { ++terminated; } });
+            .requests = requests });
     }
     void recordInstalled(const QString& build = u"7"_s)
     {
@@ -67,7 +68,6 @@ protected:
     InstallerPrompts prompts { alerts, requests, checklist };
     test::ScriptedInstallEnvironment environment;
     int quitOthers = 0;
-    int terminated = 0;
 };
 
 TEST_F(InstallToApplicationsTest, ACopyInTheFolderGoesOnWithoutAnOffer)
@@ -172,7 +172,7 @@ TEST_F(InstallToApplicationsTest, CancelOnTheSameBuildQuestionEndsWithoutCopying
     alerts.answer(shell::alertFirstButton);
     alerts.answer(shell::alertSecondButton);
     EXPECT_FALSE(make(outside).installToApplications());
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(requests.quits, 1);
     EXPECT_EQ(quitOthers, 0);
     EXPECT_TRUE(sim.processes.requests().empty());
 }

@@ -82,7 +82,7 @@ protected:
             .colors = colors,
             .steps = steps,
             .handOver = handOver,
-            .terminate = [this] { ++terminated; } };
+            .requests = requests };
     }
 
     PermissionOnboarding onboarding { model, false };
@@ -90,7 +90,6 @@ protected:
     appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
     ScriptedSteps steps;
     InstallerHandOver handOver;
-    int terminated = 0;
     InstallationDecision decision { services(copies) };
 };
 
@@ -149,7 +148,7 @@ TEST_F(InstallationDecisionTest, QuittingFromTheWindowEndsTheStartUp)
 {
     steps.answer = InstallResult::Quit;
     EXPECT_EQ(run(), false);
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(requests.quits, 1);
     EXPECT_FALSE(defaults.contains(installedBuildKey));
 }
 
@@ -284,7 +283,7 @@ TEST_F(InstallationDecisionTest, UninstallOpensTheChecklistAndTheStartUpEnds)
     alerts.answer(shell::alertSecondButton); // the checklist's Cancel
     EXPECT_EQ(run(), false);
     EXPECT_EQ(shownMessages().size(), 1);
-    EXPECT_EQ(terminated, 1) << "nothing is left to show";
+    EXPECT_EQ(requests.quits, 1) << "nothing is left to show";
 }
 
 } // namespace

@@ -27,7 +27,8 @@ protected:
     }
     bool handle()
     {
-        return DezeInstallationHandoff::handleHandoff(environment.make(), [this] { ++continued; });
+        return DezeInstallationHandoff::handleHandoff(
+            environment.make(), environment, [this] { ++continued; });
     }
 
     ScriptedInstallEnvironment environment;
@@ -114,7 +115,7 @@ protected:
     {
         environment.currentURL = u"/home/u/Downloads/Deze.app"_s;
     }
-    void launch() { DezeInstallationHandoff::launchInstalledCopy(target, environment.make()); }
+    void launch() { DezeInstallationHandoff::launchInstalledCopy(target, environment.make(), environment); }
     void answer(std::optional<Application> started, std::optional<QString> error = std::nullopt)
     {
         ASSERT_EQ(environment.opened.size(), 1u);
@@ -201,7 +202,7 @@ TEST_F(LaunchTest, ATargetThatFailsVerificationIsNeverStarted)
     for (const Case& c : cases) {
         environment = ScriptedInstallEnvironment();
         environment.currentURL = u"/home/u/Downloads/Deze.app"_s;
-        environment.copiedBuild = c.build;
+        environment.copiedBuildOfCopy = c.build;
         target = c.target;
         launch();
         EXPECT_TRUE(environment.opened.empty()) << c.name;

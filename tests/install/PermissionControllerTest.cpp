@@ -105,7 +105,7 @@ TEST_F(PermissionControllerTest, FinishingRestartsOnlyForNewGrants)
         advance(0);
         EXPECT_FALSE(controller().hasWindow());
         // The restart comes after the window is gone, by the callback set before the teardown.
-        EXPECT_FALSE(controller().onRestart);
+        EXPECT_TRUE(controller().owner.expired());
         advance(0);
         EXPECT_EQ(restarts, c.restart ? 1 : 0);
     }
@@ -279,7 +279,7 @@ TEST_F(PermissionControllerTest, CancelledResetLeavesTheStateAndTheHelper)
 TEST_F(PermissionControllerTest, TrackingsRequestsOpenOneWindowAndKeepTheReset)
 {
     deze::test::QuietRequests requests;
-    tracking::Permissions permissions(model(), platform(), requests, &controller(), {});
+    tracking::Permissions permissions(model(), platform(), alerts, requests, &controller(), {});
     model().set(state::permissionStartupReady, true);
     permissions.showPermissionSetup(false);
     permissions.showPermissionSetup(true);

@@ -55,46 +55,56 @@ struct RecordedWindows final : PermissionWindows {
 
 class PermissionFixture : public deze::test::SimModelFixture {
 protected:
-    DezePermissionEnvironment environment()
-    {
-        DezePermissionEnvironment e;
-        e.applicationURL = u"/home/user/Applications/Deze.app"_s;
-        e.applicationIcon = QIcon(u":/deze/deze.svg"_s).pixmap(128).toImage();
-        e.bundleID = u"com.dezesoftware.deze"_s;
-        e.grantsExist = grantsExist;
-        e.accessibilityStatus = [this] { return accessibility; };
-        e.screenStatus = [this] { return screen; };
-        e.openSettings = [this](const QString& anchor) { anchors.append(anchor); };
-        e.reset = [this](const std::optional<QString>&) { return resetResult; };
-        e.markPending = [this] { flags.append(u"pending"_s); };
-        e.completed = [this] { flags.append(u"completed"_s); };
-        e.markPresented = [this] { flags.append(u"presented"_s); };
-        e.settingsFrame = [] { return std::nullopt; };
-        return e;
-    }
+    // The system the test scripts: the grants, the reset's answer, and what was asked of it.
+    struct ScriptedSystem final : DezePermissionSystem {
+        explicit ScriptedSystem(PermissionFixture& fixture) : f(fixture) { }
+        DezePermissionEnvironment current() override
+        {
+            return { .applicationURL = u"/home/user/Applications/Deze.app"_s,
+                .applicationIcon = QIcon(u":/deze/deze.svg"_s).pixmap(128).toImage(),
+                .bundleID = u"com.dezesoftware.deze"_s,
+                .grantsExist = f.grantsExist };
+        }
+        bool accessibilityStatus() override { return f.accessibility; }
+        bool screenStatus() override { return f.screen; }
+        void openSettings(const QString& anchor) override { f.anchors.append(anchor); }
+        std::function<DezePermissionResetResult()> resetWork(const std::optional<QString>&) override
+        {
+            return [result = f.resetResult] { return result; };
+        }
+        void markPending() override { f.flags.append(u"pending"_s); }
+        void completed() override { f.flags.append(u"completed"_s); }
+        void markPresented() override { f.flags.append(u"presented"_s); }
+        std::optional<QRectF> settingsFrame() override { return std::nullopt; }
+        PermissionFixture& f;
+    };
+
     DezePermissionController& controller()
     {
         if (!controller_) {
-            controller_ = std::make_unique<DezePermissionController>(DezePermissionController::Services {
-                .model = model(),
-                .clock = platform().clock,
-                .scheduler = platform().scheduler,
-                .screens = platform().screens,
-                .alerts = alerts,
-                .windows = windows,
-                .currentEnvironment = [this] { return environment(); } });
+            controller_ = std::make_unique<DezePermissionController>(
+                DezePermissionController::Services { .model = model(),
+                    .clock = platform().clock,
+                    .scheduler = platform().scheduler,
+                    .screens = platform().screens,
+                    .alerts = alerts,
+                    .windows = windows,
+                    .system = system });
             bind();
         }
         return *controller_;
     }
+    // What window tracking answers and is asked, as a test sees it.
+    struct RecordedOwner final : tracking::PermissionWindowOwner {
+        explicit RecordedOwner(PermissionFixture& fixture) : f(fixture) { }
+        void permissionStatusChanged(bool a, bool s) override { f.statuses.append({ a, s }); }
+        bool canChangePermissions() override { return f.mayChange; }
+        void restartForPermissions() override { ++f.restarts; }
+        void useDirectMethod() override { ++f.directMethods; }
+        PermissionFixture& f;
+    };
     // What window tracking sets before a presentation.
-    void bind()
-    {
-        controller_->canChangePermissions = [this] { return mayChange; };
-        controller_->onRestart = [this] { ++restarts; };
-        controller_->onUseDirectMethod = [this] { ++directMethods; };
-        controller_->onStatus = [this](bool a, bool s) { statuses.append({ a, s }); };
-    }
+    void bind() { controller_->owner = owner; }
     void presented()
     {
         controller().presentationQueued = true;
@@ -112,6 +122,8 @@ protected:
 
     deze::test::ScriptedAlerts alerts;
     RecordedWindows windows;
+    ScriptedSystem system { *this };
+    std::shared_ptr<RecordedOwner> owner = std::make_shared<RecordedOwner>(*this);
     std::unique_ptr<DezePermissionController> controller_;
     bool accessibility = false;
     bool screen = false;

@@ -14,7 +14,7 @@ namespace deze::test {
 
 // The hand-over's environment driven by a test: a clock the test moves, the running copies it
 // lists, and every start, failure and quit recorded.
-struct ScriptedInstallEnvironment {
+struct ScriptedInstallEnvironment final : install::DezeInstallationHandoff::System {
     using Application = install::DezeInstallationHandoff::Application;
 
     QString currentURL = QStringLiteral("/home/u/Applications/Deze.app");
@@ -23,7 +23,7 @@ struct ScriptedInstallEnvironment {
     QString build = QStringLiteral("7");
     QStringList arguments { QStringLiteral("/home/u/Applications/Deze.app/Contents/MacOS/deze") };
     QString applicationsDirectory = QStringLiteral("/home/u/Applications");
-    std::optional<QString> copiedBuild = QStringLiteral("7");
+    std::optional<QString> copiedBuildOfCopy = QStringLiteral("7");
 
     double now = 1000.0;
     std::multimap<double, std::function<void()>> timers;
@@ -32,7 +32,7 @@ struct ScriptedInstallEnvironment {
     struct Open {
         QString bundle;
         QStringList arguments;
-        install::DezeInstallationHandoff::Environment::OpenCompletion completion;
+        install::DezeInstallationHandoff::System::OpenCompletion completion;
     };
     std::vector<Open> opened;
     QStringList failures;
@@ -47,24 +47,27 @@ struct ScriptedInstallEnvironment {
         environment.build = build;
         environment.arguments = arguments;
         environment.applicationsDirectory = applicationsDirectory;
-        environment.lookup = [this](qint32 pid) -> std::optional<Application> {
-            const auto it = running.find(pid);
-            if (it == running.end())
-                return std::nullopt;
-            return it->second;
-        };
-        environment.copiedBuild = [this](const QString&) { return copiedBuild; };
-        environment.open = [this](const QString& bundle, const QStringList& args,
-                               install::DezeInstallationHandoff::Environment::OpenCompletion completion) {
-            opened.push_back({ bundle, args, std::move(completion) });
-        };
-        environment.quit = [this] { ++quits; };
-        environment.fail = [this](const QString& message) { failures.append(message); };
-        environment.uptime = [this] { return now; };
-        environment.schedule = [this](double delay, std::function<void()> block) {
-            timers.emplace(now + delay, std::move(block));
-        };
         return environment;
+    }
+
+    std::optional<Application> lookup(qint32 pid) override
+    {
+        const auto it = running.find(pid);
+        if (it == running.end())
+            return std::nullopt;
+        return it->second;
+    }
+    std::optional<QString> copiedBuild(const QString&) override { return copiedBuildOfCopy; }
+    void open(const QString& bundle, const QStringList& args, OpenCompletion completion) override
+    {
+        opened.push_back({ bundle, args, std::move(completion) });
+    }
+    void quit() override { ++quits; }
+    void fail(const QString& message) override { failures.append(message); }
+    double uptime() override { return now; }
+    void schedule(double delay, std::function<void()> block) override
+    {
+        timers.emplace(now + delay, std::move(block));
     }
 
     // Runs every timer due until `seconds` from now, in order.

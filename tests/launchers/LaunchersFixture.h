@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "launchers/FolderMenuPresenter.h"
 #include "launchers/Launchers.h"
+#include "launchers/LocalScriptRunner.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
@@ -77,9 +78,17 @@ protected:
         int showings = 0;
     };
 
+    // Keeps the local scripts run.
+    class RecordedScripts final : public launchers::LocalScriptRunner {
+    public:
+        void runLocalScript(const QString& path) override { ran.append(path); }
+        QStringList ran;
+    };
+
     ScriptedAlerts alerts;
     CountedRequests requests;
     RecordedFolderMenu folderMenu;
+    RecordedScripts localScripts;
 
 private:
     void make()
@@ -91,8 +100,8 @@ private:
             *model_, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
         workspaces_
             = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
-        launchers_ = std::make_unique<launchers::Launchers>(
-            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests, folderMenu);
+        launchers_ = std::make_unique<launchers::Launchers>(*model_, platform(), *tracking_,
+            workspaces_->windowOperations(), alerts, requests, folderMenu, &localScripts);
     }
 
     class SilentPresenter final : public workspaces::CloseResultsPresenter {

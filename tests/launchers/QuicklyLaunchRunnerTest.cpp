@@ -108,8 +108,6 @@ TEST_F(QuicklyLaunchRunnerTest, CustomItemsOpenByTheirExtension)
 
 TEST_F(QuicklyLaunchRunnerTest, LocalScriptsOfItemsAndFavoritesGoToTheScriptRunner)
 {
-    QStringList ran;
-    runner().services.runLocalScript = [&](const QString& path) { ran << path; };
     runner().runQuicklyLaunchItem(item(Kind::custom, u"/s/a.dezescript"_s, u"custom:/s/a.dezescript"_s));
     runner().openStartFavorite(StartFavorite { .id = u"f"_s,
         .name = u"b"_s,
@@ -125,7 +123,7 @@ TEST_F(QuicklyLaunchRunnerTest, LocalScriptsOfItemsAndFavoritesGoToTheScriptRunn
         .bundleIdentifier = {},
         .parentID = {},
         .order = {} });
-    EXPECT_EQ(ran, (QStringList { u"/s/a.dezescript"_s, u"/s/b.DEZESCRIPT"_s }));
+    EXPECT_EQ(localScripts.ran, (QStringList { u"/s/a.dezescript"_s, u"/s/b.DEZESCRIPT"_s }));
     EXPECT_EQ(actions(), QStringList { u"open-url file:///s/c.txt"_s });
 }
 

@@ -413,10 +413,8 @@ TEST_F(QuicklyLaunchUpkeepTest, TheLauncherWindowRequestRecordsItsTargetsAndOpen
     EXPECT_TRUE(launchers().customLaunchers().pendingLauncherTargets->favorites);
     advance(0.1);
 
-    int opened = 0;
-    paths().openCustomLaunchersHandler = [&] { ++opened; };
     paths().showCustomLauncherWindow(std::nullopt);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(requests.customLauncherWindowsOpened, 2);
     EXPECT_FALSE(launchers().customLaunchers().pendingLauncherTargets);
     advance(0.1);
 }

@@ -63,13 +63,13 @@ TEST_F(AppModelTest, PlainStateChangesQuietly)
 {
     QSignalSpy stateSpy(&model(), &AppModel::stateChanged);
     QSignalSpy changedSpy(&model(), &AppModel::changed);
-    EXPECT_TRUE(model().set(state::taskResizeSuspended, true));
+    EXPECT_TRUE(model().set(state::permissionStartupReady, true));
     EXPECT_TRUE(model().modify(state::piVoPriorityIDs, [](StringSet& ids) { ids.insert(u"auto:x"_s); }));
     EXPECT_FALSE(model().modify(state::piVoPriorityIDs, [](StringSet& ids) { ids.insert(u"auto:x"_s); }));
     runDue();
     EXPECT_EQ(stateSpy.count(), 0);
     EXPECT_EQ(changedSpy.count(), 0);
-    EXPECT_TRUE(model().taskResizeSuspended());
+    EXPECT_TRUE(model().permissionStartupReady());
 }
 
 TEST_F(AppModelTest, OnChangeHearsOnlyItsMember)
@@ -185,13 +185,10 @@ TEST_F(AppModelTest, SettingsDictionaryHoldsWhatSaveAllWrites)
 
 TEST_F(AppModelTest, HidingTheSettingsWindowEndsTheImageHoldAndFocus)
 {
-    int holds = 0;
-    model().settingsImageHoldHandler = [&] { ++holds; };
     model().set(state::settingsWindowVisible, true);
     model().set(state::settingsTabAnchorIDs, StringSet { u"a"_s });
     model().set(state::settingsWindowFocused, true);
     model().set(state::settingsImageHoldOpen, true);
-    EXPECT_EQ(holds, 1);
     model().set(state::settingsWindowVisible, false);
     EXPECT_FALSE(model().settingsImageHoldOpen());
     EXPECT_FALSE(model().settingsWindowFocused());

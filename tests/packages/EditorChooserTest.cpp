@@ -36,7 +36,7 @@ protected:
     }
     void open(bool systemOnly)
     {
-        openApplicationChooser(state, applicationIndex, platform().paths, systemOnly);
+        packages::openApplicationChooser(state, applicationIndex, platform().paths, systemOnly);
     }
 
     QString editorSystem, editorUser, files;

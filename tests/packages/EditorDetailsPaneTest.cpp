@@ -36,9 +36,7 @@ protected:
                 .document = document(),
                 .colorPicker = picker,
                 .imageOptions = imageOptions,
-                .searchStore = [this] { searches.append(u"store"_s); },
-                .searchWebsite = [this] { searches.append(u"website"_s); },
-                .syncPreviewColor = [this] { ++syncs; },
+                .actions = *this,
             });
         return *pane_;
     }
@@ -52,7 +50,6 @@ protected:
     QJsonValue stored(const QString& key) { return entry(u"Firefox"_s).value(key); }
 
     appearance::TabSystemColorPicker picker;
-    QStringList searches;
     std::unique_ptr<ApplicationDetailsPane> pane_;
 };
 

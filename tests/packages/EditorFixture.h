@@ -60,35 +60,44 @@ protected:
     DezePackageDocument::Services documentServices()
     {
         return DezePackageDocument::Services {
-                .model = model(),
-                .paths = platform().paths,
-                .workspace = platform().workspace,
-                .iconFiles = platform().iconFiles,
-                .alerts = alerts,
-                .fileDialogs = dialogs,
-                .requests = requests,
-                .customIcons = icons,
-                .presetSettings = settings,
-                .applications = applicationIndex,
-                .importPackage = [this](const QString& package) { imported.append(package); },
-                .cropImage = [this](const QImage& image) -> std::optional<QImage> {
-                    ++crops;
-                    if (!cropAnswer)
-                        return std::nullopt;
-                    return cropAnswer->isNull() ? image : *cropAnswer;
-                },
-                .chooseBackgroundImage = [this](const QString& path, bool startMenu) -> std::optional<QImage> {
-                    fittings.append({ path, startMenu });
-                    if (!fittingAnswer)
-                        return std::nullopt;
-                    return *fittingAnswer;
-                },
-                .ownApplicationIcon = [] { return solidImage(512, 512, Qt::red); },
-                .ownBundleIdentifier = ownIdentifier,
-                .version = QStringLiteral("3.1"),
-                .storeSearchAddress = storeAddress,
-            };
+            .model = model(),
+            .paths = platform().paths,
+            .workspace = platform().workspace,
+            .iconFiles = platform().iconFiles,
+            .alerts = alerts,
+            .fileDialogs = dialogs,
+            .requests = requests,
+            .customIcons = icons,
+            .presetSettings = settings,
+            .applications = applicationIndex,
+            .peers = std::make_shared<ScriptedPeers>(*this),
+            .ownBundleIdentifier = ownIdentifier,
+            .version = QStringLiteral("3.1"),
+            .storeSearchAddress = storeAddress,
+        };
     }
+
+    // The import recorded, the crop and fitting windows answering as the test set them.
+    struct ScriptedPeers final : PackageDocumentPeers {
+        explicit ScriptedPeers(EditorTest& test) : t(test) { }
+        void importPackage(const QString& package) override { t.imported.append(package); }
+        std::optional<QImage> cropImage(const QImage& image) override
+        {
+            ++t.crops;
+            if (!t.cropAnswer)
+                return std::nullopt;
+            return t.cropAnswer->isNull() ? image : *t.cropAnswer;
+        }
+        std::optional<QImage> chooseBackgroundImage(const QString& path, bool startMenu) override
+        {
+            t.fittings.append({ path, startMenu });
+            if (!t.fittingAnswer)
+                return std::nullopt;
+            return *t.fittingAnswer;
+        }
+        QImage ownApplicationIcon() override { return solidImage(512, 512, Qt::red); }
+        EditorTest& t;
+    };
 
     static QImage solidImage(int width, int height, QColor color)
     {

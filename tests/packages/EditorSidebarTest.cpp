@@ -28,9 +28,7 @@ protected:
                 .state = state,
                 .document = document(),
                 .alerts = alerts,
-                .openApplicationChooser = [this](bool systemOnly) { chooserOpenings.append(systemOnly); },
-                .openStoreSearch = [this] { ++storeOpenings; },
-                .syncPreviewColor = [this] { ++syncs; },
+                .actions = *this,
             });
         return *sidebar_;
     }
@@ -44,8 +42,6 @@ protected:
     // Whether the sidebar shows the widget, as it would on screen.
     bool shown(QWidget* widget) { return widget->isVisibleTo(&sidebar()); }
 
-    QList<bool> chooserOpenings;
-    int storeOpenings = 0;
     std::unique_ptr<EditorSidebar> sidebar_;
 };
 

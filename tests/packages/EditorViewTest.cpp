@@ -62,15 +62,23 @@ protected:
     {
         return std::make_shared<DezePackageDocument>(documentServices());
     }
+    // Documents counted as they are made; views as the program makes them.
+    struct CountedFactory final : DezePackageEditorController::Factory {
+        explicit CountedFactory(EditorViewTest& test) : t(test) { }
+        std::unique_ptr<DezePackageDocument> makeDocument(AppModel&) override
+        {
+            ++t.documentsMade;
+            return std::make_unique<DezePackageDocument>(t.documentServices());
+        }
+        QWidget* makeView(AppModel&, std::shared_ptr<DezePackageDocument> doc, QWidget* parent) override
+        {
+            return new DezePackageEditorView(t.viewServices(), t.model(), std::move(doc), parent);
+        }
+        EditorViewTest& t;
+    };
     DezePackageEditorController::Services controllerServices()
     {
-        return { .makeDocument =
-                     [this](AppModel&) {
-                         ++documentsMade;
-                         return std::make_unique<DezePackageDocument>(documentServices());
-                     },
-            .view = viewServices(),
-            .scheduler = platform().scheduler };
+        return { .factory = std::make_unique<CountedFactory>(*this), .scheduler = platform().scheduler };
     }
     void runDue() { sim.clock.runDue(); }
 

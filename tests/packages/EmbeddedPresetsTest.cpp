@@ -254,7 +254,6 @@ TEST_F(EmbeddedPresetsTest, RefusedSettingsStopBeforeTheIconPackAndTheRecords)
 {
     PresetSettings withoutDomain { { .model = model(),
         .paths = platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = std::nullopt } };
     EmbeddedPresets refusing { { .model = model(),

@@ -12,22 +12,26 @@ namespace {
 class PackageInspectionTest : public ImportTest {
 protected:
     // The package unpacked as the import dialog has it.
-    DezePackageDetails inspect(const QString& package, PresetPreviewRenderer render = {})
+    DezePackageDetails inspect(const QString& package, PresetPreviewRenderer* render = nullptr)
     {
         const QString folder = home.path() + u"/unpacked-"_s + QString::number(++unpacked_);
         const auto contents = extractPackage(package, folder);
         EXPECT_TRUE(contents);
         return makePackageDetails(u"Night"_s, folder, contents.value_or(Contents {}),
-            PackageDetailsSources { packages.passphrase(), random, std::move(render) });
+            PackageDetailsSources { packages.passphrase(), random, render });
     }
     // A renderer that records what it was asked for.
-    PresetPreviewRenderer recorder()
-    {
-        return [this](const QStringList& lines, const std::optional<QImage>& taskbarImage) {
-            rendered.push_back({ lines, taskbarImage.has_value() });
-            return std::optional<QImage>(QImage(320, 200, QImage::Format_ARGB32));
-        };
-    }
+    struct Recorder final : PresetPreviewRenderer {
+        explicit Recorder(PackageInspectionTest& test) : t(test) { }
+        std::optional<QImage> renderPresetPreview(
+            const QStringList& lines, const std::optional<QImage>& taskbarImage) override
+        {
+            t.rendered.push_back({ lines, taskbarImage.has_value() });
+            return QImage(320, 200, QImage::Format_ARGB32);
+        }
+        PackageInspectionTest& t;
+    };
+    PresetPreviewRenderer* recorder() { return &recorder_; }
     static QStringList texts(const QList<DezePackageDetails::Line>& lines)
     {
         QStringList all;
@@ -40,6 +44,7 @@ protected:
 
 private:
     int unpacked_ = 0;
+    Recorder recorder_ { *this };
 };
 
 TEST_F(PackageInspectionTest, ThePresetIsScreenedSortedAndSplitFromItsDevControls)

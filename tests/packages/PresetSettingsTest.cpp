@@ -70,7 +70,7 @@ TEST_F(PresetSettingsTest, ABatteryColourOnlyTheProgramKnowsComesWithItsValue)
 
 TEST_F(PresetSettingsTest, NothingIsCollectedOrAppliedWithoutADomainOfOurOwn)
 {
-    PresetSettings none({ model(), platform().paths, requests, {}, std::nullopt });
+    PresetSettings none({ model(), platform().paths, {}, std::nullopt });
     EXPECT_FALSE(none.currentPresetPreferences());
     model().set(setting::barOpacity, 0.42);
     EXPECT_FALSE(none.applyPresetSettings({ { u"barOpacity"_s, 0.9 } }, u"P"_s));
@@ -223,14 +223,6 @@ TEST_F(PresetSettingsTest, PreviewReadsASavedPresetAndLeavesNoWorkingFolder)
     EXPECT_TRUE(iconsOnly->isEmpty());
     EXPECT_FALSE(settings.previewPresetPackage(u"Nowhere"_s));
     EXPECT_EQ(leftoverWorkingFolders(), QStringList());
-}
-
-TEST_F(PresetSettingsTest, TheRelaunchSavesAndAsksTheProgramToStartAgain)
-{
-    model().set(setting::barOpacity, 0.42);
-    settings.relaunchAfterPresetChange();
-    EXPECT_EQ(requests.relaunches, 1);
-    EXPECT_EQ(sim.defaults.domain(u"com.dezesoftware.deze"_s).doubleValue(u"barOpacity"_s), 0.42);
 }
 
 } // namespace

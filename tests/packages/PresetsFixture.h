@@ -72,7 +72,6 @@ protected:
         .version = QStringLiteral("3.1") } };
     PresetSettings settings { { .model = model(),
         .paths = platform().paths,
-        .requests = requests,
         .writeFavoritesLayoutFile = [this] { ++favoritesWrites; },
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") } };
     PresetPackages packages { { .model = model(),

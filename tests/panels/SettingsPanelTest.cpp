@@ -6,6 +6,7 @@
 #include "platform/sim/SimScreens.h"
 #include "settings/views/SettingsContent.h"
 #include "shell/PanelNotifications.h"
+#include "shell/views/ContentModals.h"
 #include "support/SimFixture.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ class SettingsPanel : public test::SimFixture {
 protected:
     AppModel model { platform() };
     RecordingContent content;
+    shell::ContentModals modals { platform().scheduler };
     std::atomic<int> released { 0 };
     std::unique_ptr<SettingsPanelController> settings;
 
@@ -61,7 +63,7 @@ protected:
         SettingsPanelController::Services services;
         services.content = &content;
         services.releaseMemory = [this] { ++released; };
-        settings = std::make_unique<SettingsPanelController>(model, platform(), std::move(services));
+        settings = std::make_unique<SettingsPanelController>(model, platform(), modals, std::move(services));
     }
     void TearDown() override { model.backgroundWork().waitForDone(); }
     void turn()
@@ -85,6 +87,7 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     EXPECT_TRUE(model.settingsWindowVisible());
     EXPECT_EQ(sim.panelWindows.placements.at(first->windowHandle()).above, true);
     EXPECT_EQ(sim.panelWindows.activated.back(), first->windowHandle());
+    EXPECT_EQ(modals.settingsWindow(), first) << "what opens over it goes above it";
     settings->openSettingsPanel();
     EXPECT_EQ(settings->panel(), first);
     EXPECT_EQ(content.built, 1) << "opening twice keeps one window";
@@ -247,7 +250,7 @@ TEST_F(SettingsPanel, TheWindowKeepsClearOfTheBarAndFollowsTheWorkArea)
     SettingsPanelController::Services services;
     services.content = &content;
     services.taskbarFrames = [&bars] { return bars; };
-    settings = std::make_unique<SettingsPanelController>(model, platform(), std::move(services));
+    settings = std::make_unique<SettingsPanelController>(model, platform(), modals, std::move(services));
     auto& screens = static_cast<sim::SimScreens&>(sim.desktop.screens());
     const auto screenWith = [](QRectF workArea) {
         return platform::ScreenInfo { .identifier = u"main"_s,

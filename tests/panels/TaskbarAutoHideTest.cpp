@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "RecordedTaskbarPeers.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -27,10 +28,8 @@ class AutoHide : public test::SimFixture {
 protected:
     test::CountedRequests requests;
     AppModel model { platform() };
-    TaskbarPanelController::Actions actions;
+    test::RecordedTaskbarPeers peers { model };
     std::unique_ptr<TaskbarPanelController> controller;
-    int dismissed = 0;
-    QList<double> menuOpacity;
     int monitorPosts = 0;
     QList<bool> monitorHidden;
 
@@ -43,8 +42,6 @@ protected:
     void build(const char* location = "bottomL")
     {
         model.set(setting::taskbarLocation, QString::fromLatin1(location));
-        actions.dismissOpenPopups = [this] { ++dismissed; };
-        actions.setStartMenuOpacity = [this](double a) { menuOpacity.append(a); };
         model.notificationCenter().observe(
             notification::taskbarMouseMonitorVisibility, &model, [this](const QVariantMap& info) {
                 ++monitorPosts;
@@ -53,7 +50,7 @@ protected:
         pointAt(700, 400);
         // Qt's own pointer too, away from the corner squares its enter events would reach.
         QCursor::setPos(700, 400);
-        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, actions);
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, peers);
         controller->rebuildTaskbarPanels();
         turn();
     }
@@ -91,9 +88,9 @@ TEST_F(AutoHide, TheBarFadesAfterTheDelayAndTheBottomLineBringsItBack)
     EXPECT_TRUE(panel().requestedIgnore());
     EXPECT_TRUE(model.taskbarIsHidden());
     EXPECT_TRUE(stripShown());
-    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(peers.dismissed, 1);
     EXPECT_EQ(monitorHidden, QList<bool> { true });
-    EXPECT_EQ(menuOpacity.last(), 0.0);
+    EXPECT_EQ(peers.menuOpacity.last(), 0.0);
 
     // Two points above the line: nothing.
     pointAt(700, 897.5);
@@ -116,7 +113,7 @@ TEST_F(AutoHide, TheBarFadesAfterTheDelayAndTheBottomLineBringsItBack)
     pointAt(700, 300);
     wait(0.7);
     EXPECT_DOUBLE_EQ(alpha(), 0.0);
-    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(peers.dismissed, 2);
 }
 
 // The bottom line brings the bar back under a pointer that is gone again before the bar is shown
@@ -172,18 +169,16 @@ TEST_F(AutoHide, WhatHoldsAVisibleBarUp)
     model.set(state::openGroupedLists, StringSet {});
     turn();
     // The workspace list with its menu tracked.
-    bool popupHolds = true;
+    peers.popupHolds = true;
     controller.reset();
-    actions.workspacePopupHoldsPointer = [&] { return popupHolds; };
     build();
     wait(1.0);
     EXPECT_DOUBLE_EQ(alpha(), 1.0);
-    popupHolds = false;
+    peers.popupHolds = false;
     wait(1.0);
     EXPECT_DOUBLE_EQ(alpha(), 0.0);
     // The pointer inside the lowest 40 points.
     controller.reset();
-    actions.workspacePopupHoldsPointer = {};
     build();
     pointAt(700, 880);
     wait(1.0);
@@ -246,7 +241,7 @@ TEST_F(AutoHide, AnotherApplicationBecomingActiveHidesAtOnceButNotThisOne)
     const int posts = monitorPosts;
     controller->hideTaskbarPanels();
     EXPECT_EQ(monitorPosts, posts);
-    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(peers.dismissed, 1);
     // The image editor's hold keeps it from hiding at all.
     controller->showTaskbarPanels();
     wait(0.35);
@@ -400,8 +395,6 @@ TEST_F(AutoHide, RevealWaitsForTheMouseToMoveAPoint)
 
 TEST_F(AutoHide, BottomCornersOpenTheStartMenuOrTheOverflow)
 {
-    QList<QRect> hovered;
-    actions.onStartHover = [&](QRect frame) { hovered.append(frame); };
     build();
     int overflow = 0;
     model.notificationCenter().observe(
@@ -418,7 +411,7 @@ TEST_F(AutoHide, BottomCornersOpenTheStartMenuOrTheOverflow)
         { "bottomR", 1.5, 0, 0 },
     };
     for (const Row& r : rows) {
-        hovered.clear();
+        peers.hovered.clear();
         overflow = 0;
         controller.reset();
         build(r.location);
@@ -426,7 +419,7 @@ TEST_F(AutoHide, BottomCornersOpenTheStartMenuOrTheOverflow)
         pointAt(r.x, 899.5);
         controller->edgeTriggerEntered();
         EXPECT_FALSE(model.taskbarIsHidden()) << r.location << " " << r.x;
-        EXPECT_EQ(hovered.size(), r.hovers) << r.location << " " << r.x;
+        EXPECT_EQ(peers.hovered.size(), r.hovers) << r.location << " " << r.x;
         EXPECT_EQ(overflow, r.overflows) << r.location << " " << r.x;
     }
 }
@@ -536,17 +529,20 @@ protected:
     bool firstStart = true;
     test::CountedRequests requests;
     std::unique_ptr<AppModel> model;
+    std::unique_ptr<test::RecordedTaskbarPeers> peers;
     std::unique_ptr<TaskbarPanelController> controller;
 
     void build(const char* location)
     {
+        // The last location's bar goes before the peers it reports to.
+        controller.reset();
         sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier)).setStartedEmpty(firstStart);
         model = std::make_unique<AppModel>(platform());
         model->set(setting::taskbarLocation, QString::fromLatin1(location));
         sim.desktop.pointer = QPointF(700, 400);
         QCursor::setPos(700, 400);
-        controller = std::make_unique<TaskbarPanelController>(
-            *model, platform(), requests, TaskbarPanelController::Actions {});
+        peers = std::make_unique<test::RecordedTaskbarPeers>(*model);
+        controller = std::make_unique<TaskbarPanelController>(*model, platform(), requests, *peers);
         controller->rebuildTaskbarPanels();
         QCoreApplication::processEvents();
     }
@@ -688,12 +684,11 @@ TEST_F(ConserveCPU, ADragOrResizeDefersTheHideByAMinute)
     EXPECT_FALSE(model.taskbarIsHidden());
     EXPECT_TRUE(controller->conserveCPUHidePending());
     model.set(state::taskbarDragInProgress, false);
-    ASSERT_TRUE(model.taskResizePauseHandler);
-    model.taskResizePauseHandler(true);
+    model.set(state::taskResizeSuspended, true);
     EXPECT_FALSE(controller->autoHideDelayRunning()) << "no auto-hide while resizing";
     waitLong(60);
     EXPECT_FALSE(model.taskbarIsHidden()) << "the first retry meets the resize";
-    model.taskResizePauseHandler(false);
+    model.set(state::taskResizeSuspended, false);
     EXPECT_TRUE(controller->autoHideDelayRunning());
     waitLong(59);
     EXPECT_FALSE(model.taskbarIsHidden());

@@ -1,8 +1,9 @@
-#include "panels/views/TaskbarPanelController.h"
+#include "RecordedTaskbarPeers.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
+#include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -11,6 +12,7 @@
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/CountedRequests.h"
+#include "support/QuietTaskbarPeers.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -36,7 +38,7 @@ class PanelController : public test::SimFixture {
 protected:
     test::CountedRequests requests;
     AppModel model { platform() };
-    TaskbarPanelController::Actions actions;
+    test::RecordedTaskbarPeers peers { model };
     std::unique_ptr<TaskbarPanelController> controller;
 
     sim::SimScreens& screens() { return static_cast<sim::SimScreens&>(sim.desktop.screens()); }
@@ -48,7 +50,7 @@ protected:
     }
     void build()
     {
-        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, actions);
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, peers);
         controller->rebuildTaskbarPanels();
         turn();
     }
@@ -376,16 +378,13 @@ TEST_F(PanelController, StartButtonAnchors)
     EXPECT_EQ(received, QRect(5, 869, 40, 28));
 }
 
-TEST_F(PanelController, ResizePauseHandlerAndFirstShowPublishesTheOverflowGeometry)
+TEST_F(PanelController, TheFirstShowPublishesTheOverflowGeometry)
 {
     build();
-    EXPECT_TRUE(static_cast<bool>(model.taskResizePauseHandler));
     // No entries overflow: the bar row and the placeholder row.
     EXPECT_EQ(model.taskOverflowRowCount(), 2);
     EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
     EXPECT_EQ(controller->overflowGeometry(), (OverflowGeometry { 39, 86 }));
-    controller.reset();
-    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
 }
 
 TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
@@ -516,21 +515,19 @@ TEST_F(PanelController, HidingAndShowingReachTheRefreshCycleOrTheModel)
     noBuffer();
     build();
     controller->hideTaskbarPanels();
-    EXPECT_TRUE(model.taskbarIsHidden()) << "with no refresh cycle, only the model hears it";
+    EXPECT_TRUE(model.taskbarIsHidden()) << "the peers tell the model";
     const auto frame = controller->showTaskbarPanels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->height(), 34);
     EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_EQ(peers.heardHidden, (QList<bool> { true, false }));
 
-    QList<bool> heard;
-    actions.setTaskbarHidden = [&heard](bool hidden) { heard.append(hidden); };
+    // A rebuilt bar reports each change once more.
+    peers.heardHidden.clear();
     build();
     controller->hideTaskbarPanels();
     controller->showTaskbarPanels();
-    EXPECT_EQ(heard, (QList<bool> { true, false }));
-    // At quit the panels go while the model is still there.
-    controller.reset();
-    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
+    EXPECT_EQ(peers.heardHidden, (QList<bool> { true, false }));
 }
 
 TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
@@ -540,7 +537,8 @@ TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
     const auto timersBefore = sim.clock.pendingTimers();
     auto model = std::make_unique<AppModel>(sim.platform());
     test::CountedRequests requests;
-    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform(), requests);
+    test::QuietTaskbarPeers peers; // they keep no model
+    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform(), requests, peers);
     controller->rebuildTaskbarPanels();
     controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
     ASSERT_FALSE(sim.panelWindows.marked.empty());

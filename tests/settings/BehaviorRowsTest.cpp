@@ -31,7 +31,11 @@ class BehaviorRows : public test::TrackingFixture { };
 TEST_F(BehaviorRows, TheControlEscapeBoxSwitchesBothKeysThroughTheirOwnerAndThePickerStaysUsable)
 {
     test::ScriptedAlerts keyAlerts;
-    app::ControlEscapeKeys keys(model(), platform(), keyAlerts, [] {});
+    struct NoPanels final : app::ControlEscapeKeys::Panels {
+        void revealTaskbar() override { }
+        bool dismissVisibleSwitcher() override { return false; }
+    } panels;
+    app::ControlEscapeKeys keys(model(), platform(), keyAlerts, panels);
     keys.registerGlobalHotKeys();
     QWidget host;
     auto* row = new QHBoxLayout(&host);

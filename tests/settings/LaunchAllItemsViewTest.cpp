@@ -105,10 +105,8 @@ TEST_F(LaunchAllItemsViewTest, RowsTickBothListsAndASwitchedOffBuiltInStaysListe
         (QStringList { u"App / Shortcut…"_s, u"URL / Webpage…"_s, u"Custom Launcher…"_s,
             u"Script / Terminal Command…"_s, u"-"_s, u"macOS Apps"_s }));
     // The launcher window opens for a launcher that goes into the favorites only.
-    int launcherWindows = 0;
-    launchers().paths().openCustomLaunchersHandler = [&] { ++launcherWindows; };
     action(*toFavorites, u"Custom Launcher…"_s)->trigger();
-    EXPECT_EQ(launcherWindows, 1);
+    EXPECT_EQ(requests.customLauncherWindowsOpened, 1);
     ASSERT_TRUE(launchers().customLaunchers().pendingLauncherTargets);
     EXPECT_FALSE(launchers().customLaunchers().pendingLauncherTargets->quicklyLaunch);
     EXPECT_TRUE(launchers().customLaunchers().pendingLauncherTargets->favorites);

@@ -89,9 +89,7 @@ protected:
     }
     std::unique_ptr<tracking::Permissions> makePermissions(tracking::PermissionController* window)
     {
-        return std::make_unique<tracking::Permissions>(model(), platform(), requests, window,
-            tracking::Permissions::Hooks {
-                .alerts = [this] { return &alerts; }, .terminate = {}, .recordIssue = {} });
+        return std::make_unique<tracking::Permissions>(model(), platform(), alerts, requests, window, nullptr);
     }
     SettingsHeader::Inputs headerInputs(bool iconsPage = false, std::function<void()> updates = {})
     {

@@ -126,26 +126,33 @@ TEST(FavoritesTree, TheActiveStripAndTheIconFallbacks)
     EXPECT_FALSE(FavoritesTree::favoriteIsActive(window, {}));
 
     QStringList asked;
-    auto image = [](QColor c) {
-        QImage i(2, 2, QImage::Format_ARGB32);
-        i.fill(c);
-        return i;
-    };
-    FavoritesTree::IconSources sources {
-        .localIcon = [&](const StartFavorite& f) -> std::optional<QImage> {
+    struct Sources final : startmenu::FavoriteIconSources {
+        explicit Sources(QStringList& names) : asked(names) { }
+        static QImage image(QColor c)
+        {
+            QImage i(2, 2, QImage::Format_ARGB32);
+            i.fill(c);
+            return i;
+        }
+        std::optional<QImage> localIcon(const StartFavorite& f) override
+        {
             return f.id == u"local" ? std::optional(image(Qt::green)) : std::nullopt;
-        },
-        .quicklyLaunchIcon = [&](const QString& id) -> std::optional<QImage> {
+        }
+        std::optional<QImage> quicklyLaunchIcon(const QString& id) override
+        {
             return id == u"safari" ? std::optional(image(Qt::blue)) : std::nullopt;
-        },
-        .applicationIcon = [&](const QString& id) -> std::optional<QImage> {
+        }
+        std::optional<QImage> applicationIcon(const QString& id) override
+        {
             return id == u"org.example.editor" ? std::optional(image(Qt::yellow)) : std::nullopt;
-        },
-        .symbol = [&](const QString& name) {
+        }
+        QImage symbol(const QString& name) override
+        {
             asked.append(name);
             return image(Qt::black);
-        },
-    };
+        }
+        QStringList& asked;
+    } sources(asked);
     auto color = [&](const StartFavorite& f, const TaskList& r) {
         return QColor(FavoritesTree::favoriteIcon(f, r, sources).pixel(0, 0));
     };
@@ -168,23 +175,8 @@ protected:
         std::function<std::optional<std::pair<QString, QString>>(const StartFavorite&)> application = {})
     {
         model().set(setting::startFavorites, list);
-        startmenu::FavoritesTreeServices services;
-        services.children = [this] { return childrenOf(model().startFavorites()); };
-        services.badged = [](const StartFavorite& f) { return f.name == u"Mail"; };
-        services.icons.symbol = [](const QString&) { return QImage(2, 2, QImage::Format_ARGB32); };
-        services.open = [this](const StartFavorite& f) { calls.append(u"open "_s + f.id); };
-        services.hasFavorite = [this](const QString& id) {
-            return std::ranges::any_of(model().startFavorites(), [&](const auto& f) { return f.id == id; });
-        };
-        services.moveBefore = [this](const QString& d, const QString& t) { calls.append(u"before "_s + d + u' ' + t); };
-        services.moveInto = [this](const QString& d, const QString& t) { calls.append(u"into "_s + d + u' ' + t); };
-        services.dismiss = [this] { calls.append(u"dismiss"_s); };
-        services.application = std::move(application);
-        if (withLists)
-            services.lists = &lists;
-        if (withEditor)
-            services.editFavorites = [this] { calls.append(u"edit list"_s); };
-        tree = std::make_unique<startmenu::FavoritesTreeView>(model(), std::move(services));
+        tree = std::make_unique<startmenu::FavoritesTreeView>(
+            model(), std::make_unique<RecordedHost>(*this, std::move(application)));
     }
     QStringList rowIDs() const
     {
@@ -193,6 +185,46 @@ protected:
             ids.append(r->node().favorite.id);
         return ids;
     }
+
+    // The Start Menu around the tree: its answers, and what it was asked to do.
+    struct RecordedHost final : startmenu::FavoritesTreeHost {
+        using Application = std::function<std::optional<std::pair<QString, QString>>(const StartFavorite&)>;
+        RecordedHost(FavoritesTreeViewTest& test, Application application)
+            : t(test), application_(std::move(application))
+        { }
+        std::optional<QImage> localIcon(const StartFavorite&) override { return std::nullopt; }
+        std::optional<QImage> quicklyLaunchIcon(const QString&) override { return std::nullopt; }
+        std::optional<QImage> applicationIcon(const QString&) override { return std::nullopt; }
+        QImage symbol(const QString&) override { return QImage(2, 2, QImage::Format_ARGB32); }
+        startmenu::FavoritesTree::ChildIndex children() override
+        {
+            return childrenOf(t.model().startFavorites());
+        }
+        bool badged(const StartFavorite& f) override { return f.name == u"Mail"; }
+        std::optional<std::pair<QString, QString>> application(const StartFavorite& f) override
+        {
+            return application_ ? application_(f) : std::nullopt;
+        }
+        void open(const StartFavorite& f) override { t.calls.append(u"open "_s + f.id); }
+        bool hasFavorite(const QString& id) override
+        {
+            return std::ranges::any_of(t.model().startFavorites(), [&](const auto& f) { return f.id == id; });
+        }
+        void moveBefore(const QString& d, const QString& to) override
+        {
+            t.calls.append(u"before "_s + d + u' ' + to);
+        }
+        void moveInto(const QString& d, const QString& to) override
+        {
+            t.calls.append(u"into "_s + d + u' ' + to);
+        }
+        void dismiss() override { t.calls.append(u"dismiss"_s); }
+        launchers::LaunchListMoves* lists() override { return t.withLists ? &t.lists : nullptr; }
+        bool offersEditor() const override { return t.withEditor; }
+        void editFavorites() override { t.calls.append(u"edit list"_s); }
+        FavoritesTreeViewTest& t;
+        Application application_;
+    };
 
     QStringList calls;
     bool withLists = false;

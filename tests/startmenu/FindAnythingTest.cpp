@@ -35,14 +35,14 @@ protected:
             sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
         search
             = std::make_unique<ApplicationSearch>(platform(), tracking().appIcons(), tracking().periphery());
-        startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+        startmenu::StartMenuViewServices services {
+            .scheduler = platform().scheduler,
             .clock = platform().clock,
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
             .search = search.get(),
-            .placesColumn = {} };
+        };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         field = new FindAnythingField(model(), *view, *search, &view->listColumn());

@@ -35,26 +35,32 @@ protected:
     {
         view.reset();
         behaviors = std::make_unique<AppButtonBehavior>(model(), platform());
-        startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+        startmenu::StartMenuViewServices services {
+            .scheduler = platform().scheduler,
             .clock = platform().clock,
             .requests = settingsRequests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
             .search = nullptr,
-            .placesColumn = {} };
+        };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
-        buttons = new StartMenuApplicationButtons(model(), *view, *behaviors,
-            { .openApplication = [this](const QString& path) { openedApps.append(path); },
-                .openMacOSLauncher = [this] { ++launchers; },
-                .openUserApplicationsFolder = {},
-                .openApplicationsFolder = {},
-                .icon = {} },
-            view.get());
+        buttons = new StartMenuApplicationButtons(model(), *view, *behaviors, host, view.get());
         view->resize(view->sizeHint());
         view->show();
     }
+    // What the buttons opened.
+    struct RecordedHost final : startmenu::StartMenuApplicationsHost {
+        explicit RecordedHost(StartMenuApplicationButtonsTest& test) : t(test) { }
+        void openApplication(const QString& path) override { t.openedApps.append(path); }
+        void openMacOSLauncher() override { ++t.launchers; }
+        void openUserApplicationsFolder() override { }
+        void openApplicationsFolder() override { }
+        QImage icon(const QString&) override { return {}; }
+        StartMenuApplicationButtonsTest& t;
+    };
+    RecordedHost host { *this };
+
     void hover(bool on)
     {
         QWidget& arrow = buttons->listButton();

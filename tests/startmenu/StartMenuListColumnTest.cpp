@@ -1,5 +1,6 @@
 #include "startmenu/views/StartMenuListColumn.h"
 
+#include "ViewContent.h"
 #include "model/AppModel.h"
 #include "shell/views/ThinScrollBars.h"
 #include "startmenu/RunningApplicationTicks.h"
@@ -134,18 +135,10 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
-            .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &StartMenuListColumn::install(model(), menu, area,
-                    { .runningApplications =
-                            [this] {
-                                ++refreshes;
-                                return apps;
-                            },
-                        .clearRecents = [this] { ++clears; },
-                        .editFavorites = withEditor ? std::function<void()>([this] { ++edits; }) : nullptr,
-                        .favoritesTree = {} });
-            } };
+            .content = &content };
+        content.list = [this](startmenu::StartMenuView& menu, QWidget& area) {
+            column = &StartMenuListColumn::install(model(), menu, area, std::make_unique<CountedHost>(*this));
+        };
         view = std::make_unique<startmenu::StartMenuView>(
             model(), std::move(services), startmenu::StartMenuViewActions {});
         view->resize(view->sizeHint());
@@ -158,11 +151,28 @@ protected:
         return list;
     }
 
+    // The Start Menu around the column, counting what it was asked.
+    struct CountedHost final : startmenu::StartMenuListColumnHost {
+        explicit CountedHost(StartMenuListColumnTest& test) : t(test) { }
+        QList<RunningApplicationTicks::Application> runningApplications() override
+        {
+            ++t.refreshes;
+            return t.apps;
+        }
+        void clearRecents() override { ++t.clears; }
+        bool offersEditor() const override { return t.withEditor; }
+        void editFavorites() override { ++t.edits; }
+        QWidget* favoritesTree(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
+        void fillLists(StartMenuListColumn&, startmenu::StartMenuView&) override { }
+        StartMenuListColumnTest& t;
+    };
+
     QList<RunningApplicationTicks::Application> apps;
     int refreshes = 0;
     int clears = 0;
     bool withEditor = false;
     int edits = 0;
+    ViewContent content;
     std::unique_ptr<startmenu::StartMenuView> view;
     StartMenuListColumn* column = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuSeparator.h"
 #include "startmenu/views/StartMenuView.h"
+
+#include "ViewContent.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/ScriptActions.h"
@@ -42,12 +44,12 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
             .search = nullptr,
-            .placesColumn = [this](StartMenuView& v, QWidget* area) -> QWidget* {
-                column = new StartMenuPlacesColumn(model(), v, *places, area);
-                return column;
-            } };
+            .content = &content };
+        content.places = [this](StartMenuView& v, QWidget* area) -> QWidget* {
+            column = new StartMenuPlacesColumn(model(), v, *places, area);
+            return column;
+        };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         view->resize(view->sizeHint());
@@ -89,6 +91,7 @@ protected:
     }
 
     std::unique_ptr<PlacesActions> places;
+    ViewContent content;
     std::unique_ptr<StartMenuView> view;
     StartMenuPlacesColumn* column = nullptr;
     int dismissed = 0;

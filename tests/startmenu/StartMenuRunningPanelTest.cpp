@@ -8,6 +8,8 @@
 #include "startmenu/views/StartMenuRecentRows.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
+
+#include "ViewContent.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspacesFixture.h"
 
@@ -42,21 +44,11 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
-            .themeImage = {},
-            .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
-                column = &startmenu::StartMenuListColumn::install(model(), menu, area,
-                    { .runningApplications = [this] { return actions->runningApplications(); },
-                        .clearRecents = {},
-                        .favoritesTree = {},
-                        .fillLists =
-                            [this](startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) {
-                                auto get = [this] { return actions.get(); };
-                                panel = &startmenu::StartMenuRunningPanel::install(model(), owner, lists,
-                                    { .actions = get, .fillBulkCloseMenu = {}, .openActivityMonitor = {} });
-                                recents = &startmenu::StartMenuRecentRows::install(
-                                    model(), owner, lists.recentRows(), get);
-                            } });
-            } };
+            .content = &content };
+        content.list = [this](startmenu::StartMenuView& menu, QWidget& area) {
+            column = &startmenu::StartMenuListColumn::install(
+                model(), menu, area, std::make_unique<Host>(*this));
+        };
         view = std::make_unique<startmenu::StartMenuView>(model(), std::move(services),
             startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         view->resize(view->sizeHint());
@@ -111,7 +103,29 @@ protected:
     std::uint32_t finderWindow = 0, draft = 0;
     int dismissed = 0;
     std::unique_ptr<StartMenuRunningApplications> actions;
+    ViewContent content;
     std::unique_ptr<startmenu::StartMenuView> view;
+    // The Start Menu around the column: the running applications and the two lists.
+    struct Host final : startmenu::StartMenuListColumnHost {
+        explicit Host(StartMenuRunningPanelTest& test) : t(test) { }
+        QList<startmenu::RunningApplicationTicks::Application> runningApplications() override
+        {
+            return t.actions->runningApplications();
+        }
+        void clearRecents() override { }
+        bool offersEditor() const override { return false; }
+        void editFavorites() override { }
+        QWidget* favoritesTree(startmenu::StartMenuView&, QWidget*) override { return nullptr; }
+        void fillLists(startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) override
+        {
+            t.panel = &startmenu::StartMenuRunningPanel::install(
+                t.model(), owner, lists, { .running = t.actions.get(), .host = nullptr });
+            t.recents = &startmenu::StartMenuRecentRows::install(
+                t.model(), owner, lists.recentRows(), t.actions.get());
+        }
+        StartMenuRunningPanelTest& t;
+    };
+
     startmenu::StartMenuListColumn* column = nullptr;
     startmenu::StartMenuRunningPanel* panel = nullptr;
     startmenu::StartMenuRecentRows* recents = nullptr;

@@ -9,6 +9,8 @@
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
+#include "ViewContent.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -34,11 +36,12 @@ protected:
             .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = compositing,
-            .themeImage = [this](const QString& key) -> std::optional<QImage> {
-                if (key == themeKey && !themeImage.isNull())
-                    return themeImage;
-                return std::nullopt;
-            } };
+            .content = &content };
+        content.image = [this](const QString& key) -> std::optional<QImage> {
+            if (key == themeKey && !themeImage.isNull())
+                return themeImage;
+            return std::nullopt;
+        };
         auto view = std::make_unique<StartMenuView>(
             model(), std::move(services), startmenu::StartMenuViewActions {});
         view->resize(view->sizeHint());
@@ -68,6 +71,7 @@ protected:
             && std::abs(qBlue(a) - b.blue()) <= 2 && std::abs(qAlpha(a) - b.alpha()) <= 2;
     }
 
+    ViewContent content;
     QString themeKey = u"startMenuBackgroundImage"_s;
     QImage themeImage;
 };

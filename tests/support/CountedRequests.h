@@ -11,8 +11,22 @@ namespace deze::test {
 // Requests that only count what was asked.
 class CountedRequests final : public shell::Requests {
 public:
-    void showSettings() override { ++settingsShown; }
-    void showSettingsAt(const QString& key) override { settingsKeys.append(key); }
+    void showSettingsTab(shell::LaunchListTab tab, const std::optional<QString>& key) override
+    {
+        settingsTabs.append(tab);
+        if (key && tab == shell::LaunchListTab::appIcons)
+            iconRows.append(*key);
+        else if (key)
+            settingsKeys.append(*key);
+        else if (tab == shell::LaunchListTab::settings)
+            ++settingsShown;
+        else if (tab == shell::LaunchListTab::customCommands)
+            ++commandsTabShown;
+        else if (tab == shell::LaunchListTab::homebrew)
+            ++homebrewTabShown;
+        else if (tab == shell::LaunchListTab::packager)
+            ++packageEditorOpened;
+    }
     void closeSettings() override { ++settingsClosed; }
     void showSettingsWindow() override { ++settingsWindowShown; }
     bool toggleSettingsFromTaskbar() override
@@ -20,10 +34,6 @@ public:
         ++settingsToggles;
         return togglesHandled;
     }
-    void showCustomCommandsTab() override { ++commandsTabShown; }
-    void showIconsAt(const QString& row) override { iconRows.append(row); }
-    void openHomebrewTab() override { ++homebrewTabShown; }
-    void openPackageEditor() override { ++packageEditorOpened; }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -31,6 +41,7 @@ public:
     void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
+    void openCustomLauncherWindow() override { ++customLauncherWindowsOpened; }
     void openNewScriptEditor(std::function<void(const QString&)> added) override
     {
         ++scriptEditorsOpened;
@@ -41,6 +52,8 @@ public:
     bool isEnding() const override { return ending; }
     void relaunchProgram() override { ++relaunches; }
 
+    // Every tab asked for, and below by kind: the Settings tab plain, at a key, and the others.
+    QList<shell::LaunchListTab> settingsTabs;
     int settingsShown = 0;
     QStringList settingsKeys;
     int settingsClosed = 0;
@@ -61,6 +74,7 @@ public:
     int quits = 0;
     bool ending = false;
     int relaunches = 0;
+    int customLauncherWindowsOpened = 0;
     int scriptEditorsOpened = 0;
     std::function<void(const QString&)> scriptAdded;
 };

@@ -5,6 +5,7 @@
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include <QPainterPath>
@@ -24,8 +25,16 @@ protected:
     test::RecordingTaskCommands actions;
     test::CountedRequests requests;
     QStringList calls;
-    StartButtonActions start { model, hover, &actions, requests,
-        { [this](QRect r) { calls << u"start %1"_s.arg(r.width()); }, [this] { calls << u"hide"_s; } } };
+    // The panel around the button.
+    struct Owner final : TaskbarViewOwner {
+        explicit Owner(QStringList& into) : calls(into) { }
+        void startButtonClicked(QRect r) override { calls << u"start %1"_s.arg(r.width()); }
+        void startButtonRested(QRect) override { }
+        void hideTaskbar() override { calls << u"hide"_s; }
+        void closeWorkspacePopup() override { }
+        QStringList& calls;
+    } owner { calls };
+    StartButtonActions start { model, hover, &actions, requests, &owner };
 };
 
 TEST_F(StartButtonActionsTest, PressingUnlocksALockedStartMenuBeforeOpeningIt)

@@ -34,7 +34,7 @@ protected:
     {
         TaskbarView::RowServices rows;
         rows.commands = given;
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

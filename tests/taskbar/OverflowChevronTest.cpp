@@ -59,7 +59,7 @@ protected:
         view.reset();
         model.set(setting::taskbarLocation, location);
         view = std::make_unique<TaskbarView>(
-            model, platform(), requests, TaskbarView::Actions {}, TaskbarView::RowServices {});
+            model, platform(), requests, nullptr, TaskbarView::RowServices {});
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -18,6 +18,8 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/StartButtonRules.h"
+#include "taskbar/view/StartButtonHandler.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -73,21 +75,28 @@ protected:
     QList<QRect> clicks, hovers;
     QStringList calls;
 
+    // What the button asked, in order.
+    struct RecordedHandler final : StartButtonHandler {
+        explicit RecordedHandler(StartButtonFixture& test) : t(test) { }
+        void startButtonPressed(QRect frame) override { t.clicks << frame; }
+        void startButtonHovered(QRect frame) override { t.hovers << frame; }
+        // Runs after the click's own steps.
+        void lockApplicationsContainer() override
+        {
+            t.calls << u"lock after %1 clicks"_s.arg(t.clicks.size());
+        }
+        void hideTaskbarFromStartButton() override { t.calls << u"hide"_s; }
+        void quitFromStartButton() override { t.calls << u"quit"_s; }
+        void checkForUpdates() override { t.calls << u"updates"_s; }
+        void requestRestart() override { t.calls << u"restart"_s; }
+        StartButtonFixture& t;
+    };
+    RecordedHandler handler { *this };
+
     std::unique_ptr<StartButton> make(bool hoverEnabled)
     {
-        StartButton::Actions actions;
-        actions.action = [this](QRect r) { clicks << r; };
-        actions.hoverAction = [this](QRect r) { hovers << r; };
-        actions.lockToTaskbar = [this] {
-            // Runs after the click's own steps.
-            calls << u"lock after %1 clicks"_s.arg(clicks.size());
-        };
-        actions.hideTaskbar = [this] { calls << u"hide"_s; };
-        actions.quit = [this] { calls << u"quit"_s; };
-        actions.checkForUpdates = [this] { calls << u"updates"_s; };
-        actions.requestRestart = [this] { calls << u"restart"_s; };
         return std::make_unique<StartButton>(
-            platform().scheduler, requests, StartButton::Look {}, std::move(actions), hoverEnabled);
+            platform().scheduler, requests, StartButton::Look {}, &handler, hoverEnabled);
     }
 };
 
@@ -175,7 +184,7 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
         EXPECT_TRUE(a->isEnabled()) << test::shownText(a).toStdString();
 
     // Without an update check its entry is shown disabled too; the rest stay.
-    StartButton bare(platform().scheduler, requests, StartButton::Look {}, StartButton::Actions {}, false);
+    StartButton bare(platform().scheduler, requests, StartButton::Look {}, nullptr, false);
     QMenu without;
     bare.fillMenu(without);
     QStringList disabled;
@@ -250,8 +259,15 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     QList<QRect> opened;
     QStringList restarts;
     bool lockedWhenOpened = true;
-    TaskbarView::Actions actions;
-    actions.onStart = [&](QRect r) {
+    // The panel around the view: what the start button opened.
+    struct Owner final : TaskbarViewOwner {
+        std::function<void(QRect)> clicked;
+        void startButtonClicked(QRect frame) override { clicked(frame); }
+        void startButtonRested(QRect) override { }
+        void hideTaskbar() override { }
+        void closeWorkspacePopup() override { }
+    } owner;
+    owner.clicked = [&](QRect r) {
         opened << r;
         lockedWhenOpened = model.lockApplicationsContainerToTaskbar();
     };
@@ -267,7 +283,7 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     TaskbarView::RowServices services;
     services.commands = &rowActions;
     services.swell = &swell;
-    TaskbarView view(model, platform(), requests, std::move(actions), services);
+    TaskbarView view(model, platform(), requests, &owner, services);
     view.resize(1440, 39);
     view.show();
     QCoreApplication::processEvents();
@@ -324,12 +340,10 @@ TEST_F(StartButtonInBarFixture, ThePacksStartImageShowsOnceTheIconsChange)
     appearance::OwnApplicationIcon own(memory, files);
     appearance::StartButtonFaces faces({ model, icons, memory, files, startMenuImage, own, sim.iconFiles });
     test::RecordingTaskCommands rowActions;
-    TaskbarView::Actions actions;
-    actions.onStart = [](QRect) {};
     TaskbarView::RowServices services;
     services.commands = &rowActions;
     services.startButtonFaces = &faces;
-    TaskbarView view(model, platform(), requests, std::move(actions), services);
+    TaskbarView view(model, platform(), requests, nullptr, services);
     view.resize(1440, 39);
     view.show();
     advance(0.5);

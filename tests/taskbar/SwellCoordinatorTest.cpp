@@ -26,7 +26,12 @@ protected:
     void SetUp() override
     {
         taskbar.setGeometry(0, 860, 1440, 40);
-        coordinator = std::make_unique<TaskbarSwellCoordinator>(model(), platform());
+        coordinator = std::make_unique<TaskbarSwellCoordinator>(model(), platform(),
+            TaskbarSwellCoordinator::PanelQuestions {
+                .ignoresAllInput = [this](const QWidget&) { return ignoresAllInput; },
+                .mainTaskbarCovers
+                = [this](const QWidget& window,
+                      const QRectF& rect) { return mainTaskbarCovers && mainTaskbarCovers(window, rect); } });
         coordinator->setMagnificationEnabled(true);
         for (int i = 0; i < 3; ++i) {
             auto* item = new QWidget(&taskbar);
@@ -57,6 +62,9 @@ protected:
     }
 
     QWidget taskbar;
+    // What the taskbar's panels answer the coordinator.
+    bool ignoresAllInput = false;
+    std::function<bool(const QWidget&, const QRectF&)> mainTaskbarCovers;
     std::unique_ptr<TaskbarSwellCoordinator> coordinator;
     std::vector<SwellProbe*> probes;
     bool covered[3] = { false, false, false };
@@ -201,7 +209,7 @@ TEST_F(SwellCoordinatorTest, OverflowItemsUnderTheMainRowGetNoCopy)
     pointAt(160, 880);
     ASSERT_TRUE(coordinator->copyOf(*probes[1]));
     QRectF asked;
-    coordinator->mainTaskbarCovers = [&](const QWidget&, const QRectF& rect) {
+    mainTaskbarCovers = [&](const QWidget&, const QRectF& rect) {
         asked = rect;
         return true;
     };
@@ -210,7 +218,7 @@ TEST_F(SwellCoordinatorTest, OverflowItemsUnderTheMainRowGetNoCopy)
     EXPECT_EQ(asked, QRectF(140, 860, 40, 40));
     EXPECT_TRUE(coordinator->copyOf(*probes[0]) || coordinator->copyOf(*probes[2]));
 
-    coordinator->windowIgnoresAllInput = [](const QWidget&) { return true; };
+    ignoresAllInput = true;
     pointAt(160, 880);
     advance(0.15);
     EXPECT_EQ(coordinator->surfaceCount(), 0) << "a panel asked to ignore the mouse takes no part";

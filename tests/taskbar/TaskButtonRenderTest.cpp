@@ -39,6 +39,17 @@ QImage appIcon(QColor colour, const QString& letter)
     return image;
 }
 
+// What a tab asked of its row, counted.
+struct CountedButtonActions final : TaskButtonActions {
+    void click() override { ++clicks; }
+    void close() override { ++closes; }
+    void rescan() override { ++rescans; }
+    void fillContextMenu(QMenu&) override { }
+    int clicks = 0;
+    int closes = 0;
+    int rescans = 0;
+};
+
 // A dark taskbar strip holding window task buttons for simulated tasks.
 class TaskButtonHost : public test::TaskbarFixture {
 protected:
@@ -153,19 +164,18 @@ TEST_F(TaskButtonHost, RendersWindowTaskButtonsForEveryLocation)
 
 TEST_F(TaskButtonHost, AClickRunsTheActionAndTheCloseGlyphCloses)
 {
-    int actions_ = 0, closes = 0;
+    auto counted = std::make_shared<CountedButtonActions>();
     auto c = config(u"w1"_s, u"Terminal"_s, Qt::darkGray, u"bottomL"_s);
-    c.action = [&] { ++actions_; };
-    c.close = [&] { ++closes; };
+    c.actions = counted;
     RunningAppButton button(services(), c);
     button.click();
-    EXPECT_EQ(actions_, 1);
+    EXPECT_EQ(counted->clicks, 1);
     auto* glyph = button.findChild<QAbstractButton*>();
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->geometry(), QRect(150 - 11, 0, 11, 11)) << "top-trailing corner";
     glyph->click();
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(actions_, 1);
+    EXPECT_EQ(counted->closes, 1);
+    EXPECT_EQ(counted->clicks, 1);
 }
 
 TEST_F(TaskButtonHost, AnchorFrameIsOnScreenInsideAnOffsetPanel)
@@ -259,8 +269,8 @@ TEST_F(TaskButtonHost, AStaleTaskIsNearlyInvisibleButOutlined)
 {
     auto c = config(u"w1"_s, u"Terminal"_s, QColor(0, 200, 0), u"bottomL"_s);
     c.stale = true;
-    int rescans = 0;
-    c.rescan = [&] { ++rescans; };
+    auto counted = std::make_shared<CountedButtonActions>();
+    c.actions = counted;
     RunningAppButton button(services(), c);
     auto draw = [&] {
         QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
@@ -280,14 +290,14 @@ TEST_F(TaskButtonHost, AStaleTaskIsNearlyInvisibleButOutlined)
     EXPECT_TRUE(outlined(image)) << "the dashed outline along the top";
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&button, &enter);
-    EXPECT_EQ(rescans, 0);
+    EXPECT_EQ(counted->rescans, 0);
 
     setDefault(u"expertHeavyLoadMethodTwo"_s, true);
     image = draw();
     EXPECT_GT(image.pixelColor(7 + 3, 14).green(), 150) << "method two keeps it visible";
     EXPECT_TRUE(outlined(image));
     QCoreApplication::sendEvent(&button, &enter);
-    EXPECT_EQ(rescans, 1) << "and rescans on hover";
+    EXPECT_EQ(counted->rescans, 1) << "and rescans on hover";
 }
 
 double brightness(const QImage& image)

@@ -94,7 +94,7 @@ protected:
     {
         QWidget owner;
         QMenu menu(&owner);
-        config.fillContextMenu(menu);
+        config.actions->fillContextMenu(menu);
         QMenu* current = &menu;
         for (qsizetype i = 0; i < path.size(); ++i) {
             QAction* found = nullptr;

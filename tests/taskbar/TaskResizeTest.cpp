@@ -30,6 +30,16 @@ struct DragCase {
     double committed;
 };
 
+// What a resize reported, in order.
+struct RecordedResize final : TaskResizeTarget {
+    explicit RecordedResize(QStringList& into) : calls(into) { }
+    void beginResize() override { calls << u"begin"_s; }
+    void commitWidth(double width) override { calls << u"commit %1"_s.arg(width); }
+    void endResize() override { calls << u"end"_s; }
+    void disarm() override { calls << u"disarm"_s; }
+    QStringList& calls;
+};
+
 TEST(TaskResizeDrag, WidthFollowsTheDragBetweenTheLimitsAndReportsInOrder)
 {
     const DragCase cases[] = {
@@ -38,9 +48,7 @@ TEST(TaskResizeDrag, WidthFollowsTheDragBetweenTheLimitsAndReportsInOrder)
     };
     for (const DragCase& c : cases) {
         QStringList calls;
-        const TaskResizeCallbacks callbacks { [&] { calls << u"begin"_s; },
-            [&](double w) { calls << u"commit %1"_s.arg(w); }, [&] { calls << u"end"_s; },
-            [&] { calls << u"disarm"_s; } };
+        RecordedResize callbacks(calls);
         TaskResizeDrag drag;
         EXPECT_EQ(drag.guideOffset(), -5.5) << "armed and idle: inside the edge";
         drag.changed(0, c.startWidth, callbacks);
@@ -55,8 +63,9 @@ TEST(TaskResizeDrag, WidthFollowsTheDragBetweenTheLimitsAndReportsInOrder)
     }
     // An end without a drag reports nothing.
     QStringList calls;
+    RecordedResize target(calls);
     TaskResizeDrag idle;
-    idle.ended({ {}, [&](double) { calls << u"commit"_s; }, {}, {} });
+    idle.ended(target);
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -81,28 +90,28 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
     RevealPulse pulse(model(), platform().clock);
     TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QList<bool> pauses;
-    model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
+    model().onChange(state::taskResizeSuspended, &model(), [&] { pauses << model().taskResizeSuspended(); });
 
     // An end without a begin changes nothing.
     row.endResize();
     EXPECT_TRUE(actions.calls.isEmpty());
 
     row.toggleArmResize(u"w1"_s);
-    const TaskResizeCallbacks callbacks = row.resizeCallbacks(u"w1"_s);
-    callbacks.beginResize();
+    const auto callbacks = row.resizeTarget(u"w1"_s);
+    callbacks->beginResize();
     model().set(state::taskResizeSuspended, true); // what tracking's suspension does
-    callbacks.commitWidth(150);
-    callbacks.endResize();
-    callbacks.disarm();
+    callbacks->commitWidth(150);
+    callbacks->endResize();
+    callbacks->disarm();
     EXPECT_EQ(model().taskWidthOverrides().value(u"w1"_s), 150);
     EXPECT_FALSE(model().taskResizeSuspended());
-    EXPECT_EQ(pauses, QList<bool> { false });
+    EXPECT_EQ(pauses, (QList<bool> { true, false }));
     EXPECT_EQ(actions.calls, (QStringList { u"suspend"_s, u"resume"_s }));
     EXPECT_FALSE(row.state().armedResizeID);
 
     // The disarm of one slot leaves another armed slot alone.
     row.toggleArmResize(u"w2"_s);
-    callbacks.disarm();
+    callbacks->disarm();
     EXPECT_EQ(row.state().armedResizeID, u"w2"_s);
 }
 
@@ -134,7 +143,7 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
     window.resize(400, 40);
     auto* tab = new QWidget(&window);
     tab->setGeometry(20, 0, 100, 28);
-    auto* handle = new TaskResizeHandle(platform(), tab, {}, 100, row.resizeCallbacks(u"w1"_s));
+    auto* handle = new TaskResizeHandle(platform(), tab, {}, 100, row.resizeTarget(u"w1"_s));
     QObject::connect(&row, &TaskRow::stateChanged, handle,
         [&] { handle->setArmed(row.state().armedResizeID == u"w1"_s); });
     window.show();

@@ -9,6 +9,7 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "taskbar/taskrow/views/WindowTaskActions.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
@@ -73,6 +74,11 @@ protected:
         QList<TaskbarEntry> list = entries(count);
         list.prepend(entryOf(t));
         return windowTaskButtonConfig(row(), { t, 120, false, false, list, mainRow });
+    }
+    // The window task's own actions of a config.
+    static WindowTaskActions& of(const RunningAppButton::Config& config)
+    {
+        return static_cast<WindowTaskActions&>(*config.actions);
     }
     test::RecordingTaskCommands actions;
     appearance::TabSystemColorPicker colorPicker;
@@ -229,7 +235,7 @@ TEST(TaskRowRules, BadgeFullTabTakesTheColourTheBadgeShows)
 TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
 {
     QMenu menu;
-    fillTaskContextMenu(menu, config(task(u"x"_s)), actions, colorPicker);
+    config(task(u"x"_s)).actions->fillContextMenu(menu);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Maximize Window"_s, u"Un-Maximize Window"_s,
             u"Fullscreen Toggle 🌐︎/fn+F"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s,
@@ -258,32 +264,31 @@ TEST_F(TaskRowTest, WindowMenuVariants)
 {
     {
         QMenu menu; // System Settings offers no fullscreen toggle
-        fillTaskContextMenu(
-            menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), actions, colorPicker);
+        config(task(u"x"_s, u"com.apple.systempreferences"_s)).actions->fillContextMenu(menu);
         EXPECT_TRUE(action(menu, u"Maximize Window"_s));
         EXPECT_FALSE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
     }
     {
         QMenu menu; // without a bundle: fullscreen still, but no colour settings entry
-        fillTaskContextMenu(menu, config(task(u"x"_s, std::nullopt)), actions, colorPicker);
+        config(task(u"x"_s, std::nullopt)).actions->fillContextMenu(menu);
         EXPECT_TRUE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
         EXPECT_FALSE(action(menu, u"Color & Icon Settings Menu"_s));
     }
     {
         QMenu menu; // the Settings tab: no grouping, no maximize, no arrange
-        fillTaskContextMenu(menu, config(task(u"deze-settings"_s)), actions, colorPicker);
+        config(task(u"deze-settings"_s)).actions->fillContextMenu(menu);
         EXPECT_EQ(titles(menu).mid(0, 6),
             (QStringList { u"Example"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s, u"Color Options"_s,
                 u"Color & Icon Settings Menu"_s }));
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-styles"_s)), actions, colorPicker);
+        config(task(u"deze-styles"_s)).actions->fillContextMenu(menu);
         EXPECT_EQ(titles(menu), QStringList { u"Close Tab"_s });
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), actions, colorPicker);
+        config(task(u"deze-qpak-editor"_s)).actions->fillContextMenu(menu);
         EXPECT_EQ(
             titles(menu), (QStringList { u"Close"_s, u"—"_s, u"Show / Hide Title"_s, u"Resize Tab"_s }));
     }
@@ -295,7 +300,7 @@ TEST_F(TaskRowTest, WorkspaceMenu)
     ws.id = u"7"_s;
     model().set(state::managedWorkspaceTasks, WorkspaceList { ws });
     QMenu menu;
-    fillTaskContextMenu(menu, config(task(u"workspace:7"_s)), actions, colorPicker);
+    config(task(u"workspace:7"_s)).actions->fillContextMenu(menu);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Arrange Tabs"_s, u"—"_s, u"Add to New Group"_s,
             u"Add to Existing Group"_s, u"Move to Parent Group"_s, u"Restore Parent Group"_s,
@@ -315,7 +320,7 @@ TEST_F(TaskRowTest, WorkspaceMenu)
 TEST_F(TaskRowTest, ColourMenusPerVariant)
 {
     QMenu withBundle;
-    fillColorOptionsMenu(withBundle, config(task(u"x"_s)), true, colorPicker);
+    fillColorOptionsMenu(withBundle, of(config(task(u"x"_s))).colors(), true, colorPicker);
     EXPECT_EQ(titles(withBundle),
         (QStringList { u"Set Temporary Tab Color"_s, u"Set Temporary Example Color"_s,
             u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
@@ -328,11 +333,11 @@ TEST_F(TaskRowTest, ColourMenusPerVariant)
         (QStringList { u"Default (50%)"_s, u"—"_s, u"10%"_s }));
 
     QMenu notOffered;
-    fillColorOptionsMenu(notOffered, config(task(u"x"_s)), false, colorPicker);
+    fillColorOptionsMenu(notOffered, of(config(task(u"x"_s))).colors(), false, colorPicker);
     EXPECT_FALSE(sub(notOffered, u"Set Default Example Color"_s));
 
     QMenu noBundle;
-    fillColorOptionsMenu(noBundle, config(task(u"x"_s, std::nullopt)), true, colorPicker);
+    fillColorOptionsMenu(noBundle, of(config(task(u"x"_s, std::nullopt))).colors(), true, colorPicker);
     EXPECT_EQ(titles(noBundle), QStringList { u"Set Temporary Tab Color"_s });
 
     QMenu* temporary = sub(withBundle, u"Set Temporary Tab Color"_s);
@@ -351,40 +356,41 @@ TEST_F(TaskRowTest, PseudoTasksGetNoOrderOrGroupingActions)
 {
     const RunningAppButton::Config c = config(task(u"deze-settings"_s));
     EXPECT_FALSE(c.allowNewGroup);
-    EXPECT_FALSE(c.setFirst || c.moveLeft || c.moveToOverflow || c.moveToParentGroup || c.parentGroup);
-    c.minimizeWindow();
+    EXPECT_FALSE(of(c).order());
+    EXPECT_TRUE(of(c).isOwnWindow()) << "no parent-group entries either";
+    of(c).minimizeWindow();
     EXPECT_EQ(actions.calls, QStringList { u"minimize deze-settings"_s });
 
     // Not trusted: the click opens the permission window, never the settings.
     actions.calls.clear();
-    c.action();
+    c.actions->click();
     EXPECT_EQ(actions.calls, QStringList { u"permission"_s });
 
     // Trusted: the open window is toggled; with none to toggle the Settings open.
     model().set(state::accessibilityTrusted, true);
     const RunningAppButton::Config settings = config(task(u"deze-settings"_s));
-    settings.action();
+    settings.actions->click();
     EXPECT_EQ(requests.settingsToggles, 1);
     EXPECT_EQ(requests.settingsShown, 1);
     requests.togglesHandled = true;
-    settings.action();
+    settings.actions->click();
     EXPECT_EQ(requests.settingsToggles, 2);
     EXPECT_EQ(requests.settingsShown, 1) << "the toggle handled it";
-    settings.close();
-    settings.quit();
+    settings.actions->close();
+    of(settings).quit();
     EXPECT_EQ(requests.settingsClosed, 2);
 
     // The Styles tab opens the Settings at their preset chooser.
     const RunningAppButton::Config styles = config(task(u"deze-styles"_s));
     const int chooser = model().presetChooserRequestID();
-    styles.action();
+    styles.actions->click();
     EXPECT_EQ(requests.settingsShown, 2);
     EXPECT_EQ(model().presetChooserRequestID(), chooser + 1);
 
     // Closing the Styles tab takes it out of the row; quitting it does nothing.
-    styles.quit();
+    of(styles).quit();
     EXPECT_FALSE(model().stylesTabClosed());
-    styles.close();
+    styles.actions->close();
     EXPECT_TRUE(model().stylesTabClosed());
 }
 
@@ -394,22 +400,22 @@ TEST_F(TaskRowTest, ThePackageEditorTaskOpensTheEditorAndClosesItsWindow)
 {
     model().set(state::accessibilityTrusted, true);
     const RunningAppButton::Config editor = config(task(u"deze-qpak-editor"_s));
-    editor.action();
+    editor.actions->click();
     EXPECT_EQ(requests.packageEditorOpened, 1);
     EXPECT_EQ(requests.settingsShown, 0);
-    editor.close();
+    editor.actions->close();
     EXPECT_EQ(requests.settingsClosed, 1);
-    editor.quit();
+    of(editor).quit();
     EXPECT_EQ(requests.settingsClosed, 2) << "quitting our own window only closes it";
     EXPECT_EQ(requests.packageEditorOpened, 1);
 
     const RunningAppButton::Config settings = config(task(u"deze-settings"_s));
     model().set(state::settingsShowsPackager, true);
-    settings.action();
+    settings.actions->click();
     EXPECT_EQ(requests.packageEditorOpened, 2);
     EXPECT_EQ(requests.settingsShown, 0);
     model().set(state::settingsShowsPackager, false);
-    settings.action();
+    settings.actions->click();
     EXPECT_EQ(requests.packageEditorOpened, 2);
     EXPECT_EQ(requests.settingsShown, 1);
 }
@@ -424,19 +430,20 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
     actions.groups = { holding, other };
     model().set(setting::showAttentionApps, false);
     const RunningAppButton::Config c = config(task(u"x"_s, std::nullopt));
-    ASSERT_EQ(c.existingGroups.size(), 1);
-    EXPECT_EQ(c.existingGroups[0].id, u"custom:2"_s);
+    ASSERT_EQ(of(c).existingGroups().size(), 1);
+    EXPECT_EQ(of(c).existingGroups()[0].id, u"custom:2"_s);
     EXPECT_EQ(c.notificationBadgeStyle, u"none"_s) << "no attention indicator, no badge";
-    EXPECT_FALSE(c.setTemporaryAppColor || c.setDefaultColor || c.setRecommendedColor);
-    c.addFavorite();
-    c.action();
+    EXPECT_FALSE(of(c).colors().offersApplicationColor() || of(c).colors().offersDefaultColor()
+        || of(c).colors().offersRecommendedColor());
+    of(c).addFavorite();
+    c.actions->click();
     EXPECT_EQ(actions.calls, (QStringList { u"favourite x"_s, u"activate x"_s }));
 
     // A "workspace:" id that matches no workspace is an ordinary window, but still asks as one.
     const RunningAppButton::Config stray = config(task(u"workspace:9"_s));
-    EXPECT_TRUE(stray.isWorkspaceWindow());
+    EXPECT_TRUE(of(stray).isWorkspaceWindow());
     actions.calls.clear();
-    stray.action();
+    stray.actions->click();
     EXPECT_EQ(actions.calls, QStringList { u"activate workspace:9"_s });
 }
 

@@ -48,6 +48,20 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// Task entries' widgets made by a function.
+class MadeBy final : public TaskEntryWidgetFactory {
+public:
+    using Make = std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)>;
+    explicit MadeBy(Make make) : make_(std::move(make)) { }
+    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) override
+    {
+        return make_(slot, parent);
+    }
+
+private:
+    Make make_;
+};
+
 class TaskbarViewFixture : public test::SimFixture {
 protected:
     test::CountedRequests requests;
@@ -57,7 +71,7 @@ protected:
     void make(const QString& location, QSize size = { 1440, 39 })
     {
         model.set(setting::taskbarLocation, location);
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {});
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr);
         view->resize(size);
         view->show();
         QCoreApplication::processEvents();
@@ -67,10 +81,8 @@ protected:
     {
         TaskbarView::RowServices services;
         services.commands = &source;
-        services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
-            return buttons.taskEntryWidget(slot, parent);
-        };
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+        services.taskEntries = &buttons;
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -205,7 +217,7 @@ TEST_F(TaskbarViewFixture, TheThemesBackgroundImageIsDrawnBehindTheBar)
         source.background = std::move(background);
         TaskbarView::RowServices services;
         services.commands = &source;
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -228,12 +240,13 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
     // Window entries get the installed widget; the others keep the plain face.
     TaskbarView::RowServices services;
     services.commands = &source;
-    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+    MadeBy labels([](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
         auto* label = new QLabel(slot.entry.displayTitle(), parent);
         label->setFixedWidth(int(slot.width));
         return label;
-    };
-    view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+    });
+    services.taskEntries = &labels;
+    view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
     view->resize(1440, 39);
     view->show();
     advance(0.1);
@@ -409,20 +422,21 @@ protected:
 
 class CountingFacesFixture : public TaskbarViewFixture {
 protected:
+    MadeBy faces { [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+        auto* face = dynamic_cast<CountingFace*>(slot.reuse);
+        if (!face)
+            face = new CountingFace(parent);
+        face->setObjectName(slot.entry.id);
+        face->setFixedSize(int(slot.width), 28);
+        return face;
+    } };
     // A bar of `size` whose task entries from `source` show as counting faces.
     void showCountingFaces(test::RecordingTaskCommands& source, QSize size)
     {
         TaskbarView::RowServices services;
         services.commands = &source;
-        services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
-            auto* face = dynamic_cast<CountingFace*>(slot.reuse);
-            if (!face)
-                face = new CountingFace(parent);
-            face->setObjectName(slot.entry.id);
-            face->setFixedSize(int(slot.width), 28);
-            return face;
-        };
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+        services.taskEntries = &faces;
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(size);
         view->show();
         settle();
@@ -492,11 +506,11 @@ TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnp
     };
     // The faces shown (without a meta-object of its own, a face is told apart by its type).
     const auto shown = [this] {
-        QList<CountingFace*> faces;
+        QList<CountingFace*> visible;
         for (QWidget* widget : view->findChildren<QWidget*>())
             if (auto* face = dynamic_cast<CountingFace*>(widget); face && face->isVisibleTo(view.get()))
-                faces.append(face);
-        return faces;
+                visible.append(face);
+        return visible;
     };
     QMap<QString, int> before;
     for (const CountingFace* face : shown())
@@ -511,15 +525,15 @@ TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnp
     model.set(state::runningApps, TaskList({ source.windows.last() }));
     settle();
     ASSERT_EQ(view->overflowRowViews().last()->objectName(), lastRow) << "no new row";
-    const QList<CountingFace*> faces = shown();
-    const auto found = std::find_if(faces.cbegin(), faces.cend(),
+    const QList<CountingFace*> after = shown();
+    const auto found = std::find_if(after.cbegin(), after.cend(),
         [](const CountingFace* face) { return face->objectName() == u"w41"_s; });
-    ASSERT_NE(found, faces.cend());
+    ASSERT_NE(found, after.cend());
     const CountingFace* added = *found;
     ASSERT_EQ(rowOf(added), lastRow);
     EXPECT_GT(added->paints, 0);
     int untouched = 0;
-    for (const CountingFace* face : faces) {
+    for (const CountingFace* face : after) {
         if (face == added || rowOf(face) == lastRow || rowOf(face) == stepRow)
             continue;
         ++untouched;
@@ -985,7 +999,7 @@ TEST_F(TaskbarViewFixture, CentredTabsGetArrowsBehindTheTaskAreaThatKeepTheirRun
         model.set(setting::taskbarCenterAutoShift, c.autoShift);
         TaskbarView::RowServices services;
         services.commands = &source;
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -1065,7 +1079,7 @@ TEST_F(TaskbarViewFixture, StretchedTabWidthsThatChangeAskTheMagnifierToLookAgai
     model.set(setting::taskbarStretchToFit, true);
     TaskbarView::RowServices services;
     services.commands = &source;
-    view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+    view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
     int asked = 0;
     view->rowsContext().magnificationUpdate = [&asked] { ++asked; };
     view->resize(1440, 39);

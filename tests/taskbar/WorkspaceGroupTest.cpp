@@ -293,9 +293,7 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     taskbar::WindowTaskButtons buttons(model(), platform(), actions, requests, colorPicker);
     taskbar::TaskbarView::RowServices services;
     services.commands = &source;
-    services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
-        return buttons.taskEntryWidget(slot, parent);
-    };
+    services.taskEntries = &buttons;
     taskbar::TaskbarView view(model(), platform(), requests, {}, services);
     view.resize(1440, 39);
     view.show();

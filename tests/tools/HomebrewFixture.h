@@ -19,7 +19,6 @@ protected:
     ScriptedAlerts alerts;
     ScriptedFileDialogs dialogs;
     QStringList issues;
-    int tabsShown = 0;
 
     platform::DefaultsDomain& defaults() { return sim.defaults.domain(QStringLiteral("test.homebrew")); }
     QString brewPlace() const { return home.path() + QStringLiteral("/bin/brew"); }
@@ -42,8 +41,7 @@ protected:
                     .paths = sim.paths,
                     .shell = QStringLiteral("/bin/zsh"),
                     .brewCandidates = { brewPlace() },
-                    .commandLineToolsProbe = toolsProbe(),
-                    .showHomebrewTab = [this] { ++tabsShown; } });
+                    .commandLineToolsProbe = toolsProbe() });
         return *homebrew_;
     }
     tools::DezeBrewCommandStore& store()

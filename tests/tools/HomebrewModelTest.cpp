@@ -91,18 +91,6 @@ TEST_F(HomebrewModel, AFinishedRunFillsTheListItsTagNamesAndAlwaysRaisesTheRevis
     EXPECT_EQ(model.statusRevision(), 4);
 }
 
-TEST_F(HomebrewModel, OpeningTheTabRaisesTheRevisionAndStagesWithoutRunning)
-{
-    auto& model = homebrew();
-    model.openHomebrewTab(std::nullopt);
-    EXPECT_EQ(model.statusRevision(), 1);
-    EXPECT_FALSE(model.console().pending());
-    model.openHomebrewTab(model.catalogue().doctorCommand());
-    EXPECT_EQ(model.console().pending(), model.catalogue().doctorCommand());
-    EXPECT_EQ(tabsShown, 2);
-    EXPECT_TRUE(sim.processes.streamRequests().empty());
-}
-
 // Homebrew on Linux: its own prerequisites (a compiler, procps, curl, file, git) in place of
 // Apple's Command Line Tools, installed by the system's package manager as administrator, and
 // Apple's removal offered nowhere.
@@ -115,8 +103,7 @@ TEST_F(HomebrewModel, OnLinuxThePrerequisitesAreHomebrewOnLinuxsOwn)
         .brewCandidates = { brewPlace() },
         .commandLineToolsProbe = toolsProbe(),
         .macCommandLineTools = false,
-        .programInstalled = [&installed](const QString& program) { return installed.contains(program); },
-        .showHomebrewTab = {} });
+        .programInstalled = [&installed](const QString& program) { return installed.contains(program); } });
     home.writeFile(u"CommandLineTools/usr/bin/git"_s, "");
     EXPECT_FALSE(linuxBrew.commandLineToolsPresent()) << "git is missing; Apple's tools do not count here";
     installed << u"git"_s;

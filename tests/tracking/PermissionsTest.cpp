@@ -100,23 +100,25 @@ TEST_F(PermissionsTest, RequestsBeforeStartUpAreFoldedAndQuickRequestsOpenOneWin
 TEST_F(PermissionsTest, TheWindowsCallbacksReachTheModel)
 {
     tracking().showPermissionSetup(false);
-    controller.onStatus(true, true);
+    const auto owner = controller.owner.lock();
+    ASSERT_TRUE(owner);
+    owner->permissionStatusChanged(true, true);
     EXPECT_TRUE(model().screenCaptureTrusted());
 
-    EXPECT_TRUE(controller.canChangePermissions());
+    EXPECT_TRUE(owner->canChangePermissions());
     model().set(state::workspaceCloseSequenceActive, true);
-    EXPECT_FALSE(controller.canChangePermissions());
+    EXPECT_FALSE(owner->canChangePermissions());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"A window close is still in progress");
 
     int restarts = 0;
     model().notificationCenter().observe(
         tracking::Permissions::restartNotification, &model(), [&] { ++restarts; });
-    controller.onRestart();
+    owner->restartForPermissions();
     EXPECT_TRUE(model().accessibilityGrantRestartRequested());
     EXPECT_EQ(restarts, 1);
 
-    controller.onUseDirectMethod();
+    owner->useDirectMethod();
     EXPECT_TRUE(desktop().actions().contains(QStringLiteral(
         "open-url x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility")));
 }

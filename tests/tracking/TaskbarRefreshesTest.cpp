@@ -54,12 +54,13 @@ TEST_F(TaskbarRefreshesTest, DragsStopEveryTimerAndResizesLeaveTheBackgroundOne)
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-all") });
 
     QList<bool> paused;
-    model().taskResizePauseHandler = [&](bool on) { paused.append(on); };
+    const auto heard = model().onChange(
+        state::taskResizeSuspended, &model(), [&] { paused.append(model().taskResizeSuspended()); });
     tracking().taskbarRefreshes().suspendRefreshForTaskResize();
     tracking().taskbarRefreshes().suspendRefreshForTaskResize();
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-main") });
     EXPECT_EQ(paused, QList<bool> { true });
-    model().taskResizePauseHandler = nullptr;
+    QObject::disconnect(heard);
 
     // While suspended, the central refresh leaves the published list alone.
     app(QStringLiteral("Editor"), { QStringLiteral("Notes") });

@@ -136,7 +136,7 @@ void ComponentColorsPageHost::importPackageOrPreset(std::function<void()> comple
 
 void ComponentColorsPageHost::openPackageEditor()
 {
-    s_.requests.openPackageEditor();
+    s_.requests.showSettingsTab(shell::LaunchListTab::packager);
 }
 
 bool ComponentColorsPageHost::exportIconPackage()

@@ -2,7 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
-#include "install/InstallationHandoff.h"
+#include "app/Restarter.h"
+#include "install/InstallationEnvironment.h"
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
 
@@ -32,7 +33,6 @@ namespace deze::app {
 
 class AppDelegate;
 class ControlEscapeKeys;
-class Restarter;
 class RuntimeIssues;
 class SingleInstance;
 struct CompositionParts;
@@ -41,14 +41,12 @@ struct CompositionParts;
 // the single-instance check lets the start-up go on it builds every component and view in one
 // step (`CompositionParts`, bottom-up), then starts them; at quit it takes them down in reverse.
 // Carries out the requests that cross subsystems. Main thread only.
-class Composition final : public shell::Requests {
+class Composition final : public shell::Requests, private Restarter::Program {
 public:
     struct Options {
         CommandLine commandLine;
         // Ends the event loop; by default a quit queued for the running (or next) loop.
         std::function<void()> endApplication;
-        // Closes every open content modal (before the restart question).
-        std::function<void()> closeContentPanels;
     };
 
     Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
@@ -60,19 +58,15 @@ public:
     // Before launch finishes: scheduling, and the --unreglogin mode (removes the login item and
     // ends the program). Then the start-up proper, unless a step ends the program early.
     void start();
-    void showSettings() override;
-    void showSettingsAt(const QString& key) override;
+    void showSettingsTab(shell::LaunchListTab tab, const std::optional<QString>& key = std::nullopt) override;
     void closeSettings() override;
     void showSettingsWindow() override;
     bool toggleSettingsFromTaskbar() override;
-    void showCustomCommandsTab() override;
-    void showIconsAt(const QString& row) override;
-    void openHomebrewTab() override;
-    void openPackageEditor() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;
     void openSwitcher() override;
+    void openCustomLauncherWindow() override;
     void openNewScriptEditor(std::function<void(const QString& path)> added) override;
     void checkForUpdates() override;
     // The ordinary quit: the teardown once, then the event loop ends.
@@ -108,8 +102,7 @@ private:
     void finishStartUp();
     void build();
     // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
-    void saveStateForRestart();
-    void revealTaskbar();
+    void saveStateForRestart() override;
     void stop();
 
     platform::Platform& platform_;
@@ -119,7 +112,6 @@ private:
     CommandLine commandLine_;
     std::function<void()> endApplication_;
     bool started_ = false; // start() has returned
-    std::function<void()> closeContentPanels_;
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
@@ -135,7 +127,8 @@ private:
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
     platform::ScopedTimer installationCompletion_;
-    std::vector<platform::ScopedTimer> handoffWaits_;
+    // The hand-over's system, with the wait's steps: they never outlive the program's parts.
+    install::RunningInstallationSystem handoffSystem_;
 
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "settings/presets/PresetWriters.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +58,7 @@ void InstallationStepsHost::applyDemoPreset()
     const QString demo = u"Sleek Classy"_s;
     if (services_.embeddedPresets.applyEmbeddedPreset(demo, demo) != true)
         qCWarning(lcApp) << "the demo preset did not apply";
-    if (services_.reapplyTaskbarState)
-        services_.reapplyTaskbarState();
+    services_.refreshes.reapplyTaskbarState();
 }
 
 } // namespace deze::app

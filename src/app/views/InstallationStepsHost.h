@@ -2,7 +2,6 @@
 
 #include "install/InstallationSteps.h"
 
-#include <functional>
 #include <memory>
 
 namespace deze {
@@ -22,6 +21,9 @@ class QPAKRegistration;
 namespace deze::install {
 class InstallationOptions;
 }
+namespace deze::tracking {
+class TaskbarRefreshes;
+}
 
 namespace deze::app {
 
@@ -35,7 +37,8 @@ public:
         install::InstallationOptions& window;
         packages::PresetPackages& packages;
         packages::EmbeddedPresets& embeddedPresets;
-        std::function<void()> reapplyTaskbarState;
+        // Re-applies the taskbar after a preset.
+        tracking::TaskbarRefreshes& refreshes;
     };
 
     explicit InstallationStepsHost(Services services);

@@ -92,7 +92,8 @@ SettingsWindowParts::SettingsWindowParts(Services services)
                       } });
               },
           .openSearchResult
-          = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
+          = [&requests = s_.requests](
+                const QString& target) { requests.showSettingsTab(shell::LaunchListTab::settings, target); },
           .preview =
               [images = s_.presetImages](const QStringList& changes, const QString& presetName) {
                   return settings::presetConfirmationPreview(changes, presetName, images);

@@ -20,11 +20,8 @@ using Step = DezePermissionState::Step;
 } // namespace
 
 DezePermissionController::DezePermissionController(Services services)
-    : services_(std::move(services))
-{
-    if (services_.currentEnvironment)
-        environment_ = services_.currentEnvironment();
-}
+    : services_(std::move(services)), environment_(services_.system.current())
+{ }
 
 DezePermissionController::~DezePermissionController() = default;
 
@@ -36,8 +33,7 @@ void DezePermissionController::bringWindowToFront()
 
 void DezePermissionController::present()
 {
-    if (services_.currentEnvironment)
-        environment_ = services_.currentEnvironment();
+    environment_ = services_.system.current();
     schedulePresentationAttempt();
 }
 
@@ -63,8 +59,7 @@ void DezePermissionController::attemptPresentation()
 void DezePermissionController::presentWindow()
 {
     hasPresentedThisLaunch_ = true;
-    if (environment_.markPresented)
-        environment_.markPresented();
+    services_.system.markPresented();
     state_.setMessage(QString());
     state_.setResetting(false);
     closing_ = false;
@@ -90,12 +85,12 @@ void DezePermissionController::refreshStatus()
     // After a reset the grants shown stay missing until the restart.
     if (closing_ || state_.resetting() || restartRequired_)
         return;
-    const bool accessibility = environment_.accessibilityStatus && environment_.accessibilityStatus();
-    const bool screen = environment_.screenStatus && environment_.screenStatus();
+    const bool accessibility = services_.system.accessibilityStatus();
+    const bool screen = services_.system.screenStatus();
     state_.setAccessibility(accessibility);
     state_.setScreenCapture(screen);
-    if (onStatus)
-        onStatus(accessibility, screen);
+    if (const auto o = owner.lock())
+        o->permissionStatusChanged(accessibility, screen);
     if (state_.currentStepGranted())
         returnToOverview();
     else if (state_.step() != Step::overview)
@@ -110,8 +105,7 @@ void DezePermissionController::openAccessibility()
     state_.setStep(Step::accessibility);
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_Accessibility"));
+    services_.system.openSettings(QStringLiteral("Privacy_Accessibility"));
     showHelper();
 }
 
@@ -126,8 +120,7 @@ void DezePermissionController::openScreenRecording()
     state_.setStep(Step::screenshots);
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_ScreenCapture"));
+    services_.system.openSettings(QStringLiteral("Privacy_ScreenCapture"));
     showHelper();
 }
 
@@ -137,8 +130,7 @@ void DezePermissionController::openAccessibilityDirectly()
         return;
     if (window_)
         window_->setFloating(false);
-    if (environment_.openSettings)
-        environment_.openSettings(QStringLiteral("Privacy_Accessibility"));
+    services_.system.openSettings(QStringLiteral("Privacy_Accessibility"));
 }
 
 void DezePermissionController::returnToOverview()
@@ -172,7 +164,7 @@ void DezePermissionController::positionHelper()
     if (screens.isEmpty())
         return;
     const double flipY = screens.front().frame.bottom();
-    std::optional<QRectF> anchor = environment_.settingsFrame ? environment_.settingsFrame() : std::nullopt;
+    std::optional<QRectF> anchor = services_.system.settingsFrame();
     if (!anchor && window_)
         anchor = flipAboutFirstScreen(window_->frame(), flipY);
     if (!anchor) {
@@ -211,9 +203,12 @@ void DezePermissionController::useDirectMethod()
 {
     if (state_.resetting() || restartRequired_ || closing_ || !environment_.grantsExist)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
-    closeAndRun(onUseDirectMethod);
+    closeAndRun([o = owner] {
+        if (const auto live = o.lock())
+            live->useDirectMethod();
+    });
 }
 
 void DezePermissionController::finish()
@@ -221,9 +216,9 @@ void DezePermissionController::finish()
     refreshStatus();
     if (!state_.canFinish() && !restartRequired_)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
-    const auto restartCallback = onRestart;
+    const auto restartCallback = restartOfOwner();
     bool restart = true;
     if (!restartRequired_) {
         if (!state_.screenCapture()) {
@@ -245,10 +240,25 @@ void DezePermissionController::finish()
         }
         restart = accessibilityInitiallyMissing_ || screenDragAttempted_
             || (screenInitiallyMissing_ && state_.screenCapture());
-        if (environment_.completed)
-            environment_.completed();
+        services_.system.completed();
     }
     closeAndRun(restart ? restartLater(restartCallback) : std::function<void()>());
+}
+
+bool DezePermissionController::mayChangePermissions()
+{
+    const auto o = owner.lock();
+    return o && o->canChangePermissions();
+}
+
+std::function<void()> DezePermissionController::restartOfOwner() const
+{
+    if (owner.expired())
+        return {};
+    return [o = owner] {
+        if (const auto live = o.lock())
+            live->restartForPermissions();
+    };
 }
 
 std::function<void()> DezePermissionController::restartLater(std::function<void()> restart)
@@ -278,10 +288,7 @@ void DezePermissionController::tearDown()
     timer_.cancel();
     closeHelper();
     window_.reset();
-    onStatus = nullptr;
-    canChangePermissions = nullptr;
-    onRestart = nullptr;
-    onUseDirectMethod = nullptr;
+    owner.reset();
 }
 
 bool DezePermissionController::windowShouldClose(const PermissionWindow* sender)
@@ -302,7 +309,7 @@ void DezePermissionController::confirmReset()
     // Nothing to reset where the desktop has no grants: the window's reset stays off there.
     if (state_.resetting() || !environment_.grantsExist)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
@@ -313,20 +320,15 @@ void DezePermissionController::confirmReset()
     alert.buttons = { QStringLiteral("Reset Permissions"), QStringLiteral("Cancel") };
     if (services_.alerts.presentTaskbarAlert(alert).response != shell::alertFirstButton)
         return;
-    if (!canChangePermissions || !canChangePermissions())
+    if (!mayChangePermissions())
         return;
     state_.setResetting(true);
     state_.setStep(Step::overview);
     state_.setMessage(QStringLiteral("Resetting Accessibility and Screen Recording\u2026"));
     closeHelper();
-    auto reset = environment_.reset;
-    auto bundleID = environment_.bundleID;
-    run<DezePermissionResetResult>(
-        services_.model, services_.model.effectiveWorkPriority(),
-        [reset = std::move(reset), bundleID = std::move(bundleID)] {
-            return reset ? reset(bundleID) : DezePermissionResetResult { { QStringLiteral("Accessibility"), QStringLiteral("ScreenCapture") }, false };
-        },
-        this, [this](DezePermissionResetResult result) { completeReset(result); });
+    run<DezePermissionResetResult>(services_.model, services_.model.effectiveWorkPriority(),
+        services_.system.resetWork(environment_.bundleID), this,
+        [this](DezePermissionResetResult result) { completeReset(result); });
 }
 
 void DezePermissionController::completeReset(const DezePermissionResetResult& result)
@@ -336,16 +338,15 @@ void DezePermissionController::completeReset(const DezePermissionResetResult& re
         restartRequired_ = true;
         state_.setAccessibility(false);
         state_.setScreenCapture(false);
-        if (onStatus)
-            onStatus(false, false);
-        if (environment_.markPending)
-            environment_.markPending();
+        if (const auto o = owner.lock())
+            o->permissionStatusChanged(false, false);
+        services_.system.markPending();
     }
     if (!result.failures.isEmpty()) {
         state_.setMessage(resetFailureMessage(result));
         return;
     }
-    closeAndRun(restartLater(onRestart));
+    closeAndRun(restartLater(restartOfOwner()));
 }
 
 } // namespace deze::install

@@ -43,8 +43,9 @@ public:
         platform::Screens& screens;
         shell::Alerts& alerts;
         PermissionWindows& windows;
-        // The running copy's environment, taken afresh before each presentation.
-        std::function<DezePermissionEnvironment()> currentEnvironment;
+        // The running copy's environment, taken afresh before each presentation, and what the
+        // window asks of the system.
+        DezePermissionSystem& system;
     };
 
     explicit DezePermissionController(Services services);
@@ -61,7 +62,6 @@ public:
     platform::Clock& clock() const { return services_.clock; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
     const DezePermissionEnvironment& environment() const { return environment_; }
-    void setEnvironment(DezePermissionEnvironment environment) { environment_ = std::move(environment); }
     PermissionWindow* window() const { return window_.get(); }
     PermissionHelperWindow* helper() const { return helper_.get(); }
     bool hasPresentedThisLaunch() const { return hasPresentedThisLaunch_; }
@@ -97,6 +97,10 @@ private:
     void closeHelper();
     void tearDown();
     void completeReset(const DezePermissionResetResult& result);
+    // Window tracking lets the grants change now.
+    bool mayChangePermissions();
+    // The owner's restart, none without an owner.
+    std::function<void()> restartOfOwner() const;
     // Runs `restart` on a later turn, once the window is gone.
     std::function<void()> restartLater(std::function<void()> restart);
 

@@ -6,13 +6,14 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Screens.h"
-#include "platform/Scripting.h"
 #include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QUrl>
 
 #include <cmath>
@@ -84,30 +85,61 @@ std::optional<QRectF> systemSettingsWindowFrame(platform::Platform& platform)
     return std::nullopt;
 }
 
-DezePermissionEnvironment DezePermissionEnvironment::current(
-    platform::Platform& platform, PermissionOnboarding& onboarding, const QImage& icon)
+DezePermissionEnvironment RunningCopyPermissionSystem::current()
 {
     DezePermissionEnvironment environment;
-    environment.applicationURL = mainBundlePath(platform.processes.ownExecutable());
-    environment.applicationIcon = icon;
+    environment.applicationURL = mainBundlePath(platform_.processes.ownExecutable());
+    // Its window icon, else the built-in picture.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/deze/deze.svg"));
+    environment.applicationIcon = icon.pixmap(128).toImage();
     const QString id = QString::fromLatin1(build::bundleIdentifier);
     if (!id.isEmpty())
         environment.bundleID = id;
-    environment.grantsExist = platform.systemInfo.hasFeature(platform::DesktopFeature::PrivacyGrants);
-    environment.accessibilityStatus = [&platform] { return platform.accessibility.isProcessTrusted(); };
-    environment.screenStatus = [&platform] { return platform.accessibility.screenCapturePreflight(); };
-    environment.openSettings = [&platform](const QString& anchor) { openPrivacySettings(platform, anchor); };
-    environment.revealApplication = [&platform, path = environment.applicationURL] {
-        (void)platform.scripting.revealItem(path);
-    };
-    environment.reset = [&processes = platform.processes](const std::optional<QString>& bundleID) {
-        return resetPermissions(processes, bundleID);
-    };
-    environment.markPending = [&onboarding] { onboarding.markPending(); };
-    environment.completed = [&onboarding] { onboarding.completed(); };
-    environment.settingsFrame = [&platform] { return systemSettingsWindowFrame(platform); };
-    environment.markPresented = [&onboarding] { onboarding.markPresented(); };
+    environment.grantsExist = platform_.systemInfo.hasFeature(platform::DesktopFeature::PrivacyGrants);
     return environment;
+}
+
+bool RunningCopyPermissionSystem::accessibilityStatus()
+{
+    return platform_.accessibility.isProcessTrusted();
+}
+
+bool RunningCopyPermissionSystem::screenStatus()
+{
+    return platform_.accessibility.screenCapturePreflight();
+}
+
+void RunningCopyPermissionSystem::openSettings(const QString& anchor)
+{
+    openPrivacySettings(platform_, anchor);
+}
+
+std::function<DezePermissionResetResult()> RunningCopyPermissionSystem::resetWork(
+    const std::optional<QString>& bundleID)
+{
+    return [&processes = platform_.processes, bundleID] { return resetPermissions(processes, bundleID); };
+}
+
+void RunningCopyPermissionSystem::markPending()
+{
+    onboarding_.markPending();
+}
+
+void RunningCopyPermissionSystem::completed()
+{
+    onboarding_.completed();
+}
+
+void RunningCopyPermissionSystem::markPresented()
+{
+    onboarding_.markPresented();
+}
+
+std::optional<QRectF> RunningCopyPermissionSystem::settingsFrame()
+{
+    return systemSettingsWindowFrame(platform_);
 }
 
 } // namespace deze::install

@@ -17,29 +17,55 @@ namespace deze::install {
 
 class PermissionOnboarding;
 
-// Everything the permission window needs of the system, as values and closures, so that its
-// controller's decisions can run against a scripted system. Rectangles have their origin at the
-// bottom left of the first screen, y upwards.
+// The running copy as the permission window describes it, read afresh before each presentation.
 struct DezePermissionEnvironment {
     QString applicationURL; // the running copy, links resolved
     QImage applicationIcon;
     std::optional<QString> bundleID;
     // The desktop has such grants at all; without them both stand granted and nothing resets.
     bool grantsExist = true;
-    std::function<bool()> accessibilityStatus;
-    std::function<bool()> screenStatus;
-    std::function<void(const QString& anchor)> openSettings;
-    std::function<void()> revealApplication;
-    // Blocks; runs off the main thread.
-    std::function<DezePermissionResetResult(const std::optional<QString>& bundleID)> reset;
-    std::function<void()> markPending;
-    std::function<void()> completed;
-    std::function<std::optional<QRectF>()> settingsFrame;
-    std::function<void()> markPresented;
+};
 
-    // The environment of the running copy.
-    static DezePermissionEnvironment current(
-        platform::Platform& platform, PermissionOnboarding& onboarding, const QImage& icon);
+// What the permission window needs of the system, so that its controller's decisions can run
+// against a scripted one. Rectangles have their origin at the bottom left of the first screen, y
+// upwards.
+class DezePermissionSystem {
+public:
+    virtual ~DezePermissionSystem() = default;
+
+    virtual DezePermissionEnvironment current() = 0;
+    virtual bool accessibilityStatus() = 0;
+    virtual bool screenStatus() = 0;
+    virtual void openSettings(const QString& anchor) = 0;
+    // The reset of the grants, to run off the main thread: it holds nothing of the main thread's.
+    virtual std::function<DezePermissionResetResult()> resetWork(const std::optional<QString>& bundleID) = 0;
+    // The onboarding's records: the set-up is pending, completed, or was shown.
+    virtual void markPending() = 0;
+    virtual void completed() = 0;
+    virtual void markPresented() = 0;
+    virtual std::optional<QRectF> settingsFrame() = 0;
+};
+
+// The running copy on this desktop, with its onboarding records.
+class RunningCopyPermissionSystem final : public DezePermissionSystem {
+public:
+    RunningCopyPermissionSystem(platform::Platform& platform, PermissionOnboarding& onboarding)
+        : platform_(platform), onboarding_(onboarding)
+    { }
+
+    DezePermissionEnvironment current() override;
+    bool accessibilityStatus() override;
+    bool screenStatus() override;
+    void openSettings(const QString& anchor) override;
+    std::function<DezePermissionResetResult()> resetWork(const std::optional<QString>& bundleID) override;
+    void markPending() override;
+    void completed() override;
+    void markPresented() override;
+    std::optional<QRectF> settingsFrame() override;
+
+private:
+    platform::Platform& platform_;
+    PermissionOnboarding& onboarding_;
 };
 
 // The running copy: the "<Name>.app" folder around the executable, or the executable itself

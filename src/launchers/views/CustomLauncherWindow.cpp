@@ -31,8 +31,7 @@ void CustomLauncherWindow::openCustomLauncherWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CustomNewWindowLauncherView(services_, [window] { window->close(); }, window));
     window_ = window;
-    if (settingsWindow)
-        shell::attachAboveSettingsWindow(window, settingsWindow());
+    shell::attachAboveSettingsWindow(window, modals_.settingsWindow());
     shell::presentModalWindow(window, contentSize);
 }
 

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
-#include <functional>
+namespace deze::shell {
+class ContentModals;
+}
 
 namespace deze::launchers {
 
@@ -14,7 +16,10 @@ class CustomLauncherWindow final {
 public:
     static constexpr QSize contentSize { 820, 620 };
 
-    explicit CustomLauncherWindow(CustomNewWindowLauncherView::Services services) : services_(services) { }
+    // The window opens above the Settings window while that is shown, which `modals` knows.
+    CustomLauncherWindow(CustomNewWindowLauncherView::Services services, shell::ContentModals& modals)
+        : services_(services), modals_(modals)
+    { }
     ~CustomLauncherWindow();
     CustomLauncherWindow(const CustomLauncherWindow&) = delete;
     CustomLauncherWindow& operator=(const CustomLauncherWindow&) = delete;
@@ -22,12 +27,9 @@ public:
     void openCustomLauncherWindow();
     QWidget* window() const { return window_; }
 
-    // The Settings window, which floats above ordinary windows; the launcher window opens above
-    // it while it is shown.
-    std::function<QWidget*()> settingsWindow;
-
 private:
     CustomNewWindowLauncherView::Services services_;
+    shell::ContentModals& modals_;
     QPointer<QWidget> window_;
 };
 

@@ -494,8 +494,8 @@ std::optional<QImage> DezePackageDocument::installedApplicationIcon(const QStrin
 
     std::optional<QImage> found;
     if (key == ownApplicationKey && id.endsWith(u'*')) {
-        if (services_.ownBundleIdentifier.toLower().startsWith(id.chopped(1)) && services_.ownApplicationIcon) {
-            const QImage own = services_.ownApplicationIcon();
+        if (services_.ownBundleIdentifier.toLower().startsWith(id.chopped(1)) && services_.peers) {
+            const QImage own = services_.peers->ownApplicationIcon();
             if (!own.isNull())
                 found = own;
         }

@@ -25,7 +25,7 @@
 #include <QUrl>
 
 #include <expected>
-#include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -68,6 +68,20 @@ struct ThemeSlot {
     QString key;
 };
 
+// What the document asks of the program around it: the import, the image windows, its icon.
+class PackageDocumentPeers {
+public:
+    virtual ~PackageDocumentPeers() = default;
+    // The program's package import; returns once the import has ended.
+    virtual void importPackage(const QString& package) = 0;
+    // The crop window around an image: the cut image, none when cancelled.
+    virtual std::optional<QImage> cropImage(const QImage& image) = 0;
+    // The icon packs' background picture from a file, fitted as the user asks; none when
+    // cancelled or unreadable.
+    virtual std::optional<QImage> chooseBackgroundImage(const QString& path, bool startMenu) = 0;
+    virtual QImage ownApplicationIcon() = 0;
+};
+
 class DezePackageDocument final : public QObject {
     Q_OBJECT
 public:
@@ -83,14 +97,8 @@ public:
         PresetSettings& presetSettings;
         // The installed applications the chooser and the starter template add.
         InstalledApplicationIndex& applications;
-        // The program's package import; returns once the import has ended.
-        std::function<void(const QString& package)> importPackage;
-        // The crop window around an image: the cut image, none when cancelled.
-        std::function<std::optional<QImage>(const QImage&)> cropImage;
-        // The icon packs' background picture from a file, fitted as the user asks; none when
-        // cancelled or unreadable.
-        std::function<std::optional<QImage>(const QString& path, bool startMenu)> chooseBackgroundImage;
-        std::function<QImage()> ownApplicationIcon;
+        // None: no import after an export, and images are neither cropped nor fitted.
+        std::shared_ptr<PackageDocumentPeers> peers;
         QString ownBundleIdentifier;
         // The running version: the version question and the pack text ("Unknown" when empty).
         QString version;

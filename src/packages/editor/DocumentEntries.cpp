@@ -286,9 +286,9 @@ void DezePackageDocument::setCustomImageFile(const QString& location)
         reportError(image.error());
         return;
     }
-    if (!services_.cropImage)
+    if (!services_.peers)
         return;
-    const auto cropped = services_.cropImage(*image);
+    const auto cropped = services_.peers->cropImage(*image);
     if (!cropped)
         return;
     const auto png = pngData(*cropped);
@@ -333,13 +333,13 @@ void DezePackageDocument::setThemeImageFile(const QString& location, const QStri
     }
     std::optional<QImage> image;
     if (slot == u"taskbarBackgroundImage"_s || slot == u"startMenuBackgroundImage"_s) {
-        if (services_.chooseBackgroundImage)
-            image = services_.chooseBackgroundImage(location, slot == u"startMenuBackgroundImage"_s);
+        if (services_.peers)
+            image = services_.peers->chooseBackgroundImage(location, slot == u"startMenuBackgroundImage"_s);
     } else if (const auto loaded = loadImageFile(location); !loaded) {
         reportError(loaded.error());
         return;
-    } else if (services_.cropImage) {
-        image = services_.cropImage(*loaded);
+    } else if (services_.peers) {
+        image = services_.peers->cropImage(*loaded);
     }
     if (!image)
         return;

@@ -131,11 +131,11 @@ void DezePackageDocument::applyNow()
     // only what this call holds is used.
     AppModel& model = services_.model;
     shell::Requests& requests = services_.requests;
-    const auto importPackage = services_.importPackage;
+    const auto peers = services_.peers;
     if (model.settingsWindowVisible())
         requests.closeSettings();
-    if (importPackage)
-        importPackage(destination);
+    if (peers)
+        peers->importPackage(destination);
 }
 
 } // namespace deze::packages

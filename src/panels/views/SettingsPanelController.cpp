@@ -1,5 +1,6 @@
 #include "panels/views/SettingsPanelController.h"
 
+#include "launchers/CustomLaunchers.h"
 #include "model/AppModel.h"
 #include "panels/SettingsWindowGeometry.h"
 #include "platform/PanelWindows.h"
@@ -8,6 +9,7 @@
 #include "platform/Screens.h"
 #include "settings/views/SettingsContent.h"
 #include "shell/PanelNotifications.h"
+#include "shell/views/ContentModals.h"
 #include "shell/views/ScrollingPageWheel.h"
 #include "shell/views/WorkAreaFit.h"
 
@@ -44,9 +46,10 @@ QWindow* transientRoot(const QWindow* window)
 } // namespace
 
 SettingsPanelController::SettingsPanelController(
-    AppModel& model, platform::Platform& platform, Services services)
+    AppModel& model, platform::Platform& platform, shell::ContentModals& modals, Services services)
     : model_(model),
       platform_(platform),
+      modals_(modals),
       services_(std::move(services)),
       lastContentSize_(sw::firstContentSize),
       expandedContentHeight_(sw::collapsedHeight)
@@ -101,6 +104,7 @@ QWidget& SettingsPanelController::makeSettingsPanel()
         shell::scrollPagesWithTheWheel(*panel);
         panel->installEventFilter(this);
         panel_.reset(panel);
+        modals_.setSettingsWindow(panel);
     }
     return *panel_;
 }
@@ -120,7 +124,6 @@ void SettingsPanelController::installSettingsContent()
         if (SettingsPanelController* c = self.data())
             c->setDeveloperOptionsExpanded(expanded);
     };
-    actions.showCustomLauncher = services_.showCustomLauncher;
     QWidget* content = services_.content ? services_.content->build(model_, actions, &panel) : nullptr;
     if (!content) {
         content = new QWidget(&panel);

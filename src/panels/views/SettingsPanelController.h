@@ -21,6 +21,9 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class ContentModals;
+}
 
 namespace deze::settings {
 class SettingsContent;
@@ -38,7 +41,6 @@ public:
     struct Services {
         // The window's content; none, and the window holds an empty content area.
         settings::SettingsContent* content = nullptr;
-        std::function<void()> showCustomLauncher;
         // Hands free memory back to the system; runs off the main thread. Unset, the C
         // allocator's trim.
         std::function<void()> releaseMemory;
@@ -47,7 +49,9 @@ public:
         std::function<QList<QRect>()> taskbarFrames;
     };
 
-    SettingsPanelController(AppModel& model, platform::Platform& platform, Services services);
+    // `modals` hears of the window while it exists, so that what opens from it goes above it.
+    SettingsPanelController(
+        AppModel& model, platform::Platform& platform, shell::ContentModals& modals, Services services);
     ~SettingsPanelController() override;
 
     static SettingsPanelController* current();
@@ -97,6 +101,7 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    shell::ContentModals& modals_;
     Services services_;
     std::unique_ptr<QWidget> panel_;
     // A child of the panel.

@@ -247,6 +247,18 @@ void StartMenuPanelController::showStartMenu(const QRect& buttonFrame)
     addClickMonitors();
 }
 
+bool StartMenuPanelController::toggleStartMenu(const QRect& buttonFrame)
+{
+    if (!isVisible()) {
+        showStartMenu(buttonFrame);
+        return false;
+    }
+    if (model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled()))
+        return true;
+    hideStartMenu();
+    return false;
+}
+
 void StartMenuPanelController::hideStartMenu()
 {
     if (heldOpen() || !isVisible() || isFadingOut_)

@@ -44,6 +44,10 @@ public:
     void showStartMenu(const QRect& buttonFrame);
     // Closes it with the close animation.
     void hideStartMenu();
+    // The start button's click: opens the menu beside `buttonFrame`, or puts an open one away.
+    // True when the taskbar is to go instead, taking the menu along: an auto-hiding bar goes with
+    // its menu, a shown one stays.
+    bool toggleStartMenu(const QRect& buttonFrame);
     // Puts the menu away at once: no fade, no click monitors.
     void closeAtOnce();
     // Follows the taskbar's fade; at 0.01 or less the menu goes at once.

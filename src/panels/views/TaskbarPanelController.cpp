@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/SideTaskbarHost.h"
+#include "panels/views/TaskbarPanelPeers.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -18,6 +19,7 @@
 #include "shell/TopMenuBar.h"
 #include "shell/views/PanelWindow.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QMetaObject>
@@ -32,20 +34,18 @@ namespace deze::panels {
 using namespace Qt::StringLiterals;
 
 TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platform& platform,
-    shell::Requests& requests, Actions actions, taskbar::TaskbarView::RowServices rowServices)
+    shell::Requests& requests, TaskbarPanelPeers& peers, taskbar::TaskbarView::RowServices rowServices)
     : model_(model),
       modelAlive_(&model),
       platform_(platform),
       requests_(requests),
-      actions_(std::move(actions)),
+      peers_(peers),
       rowServices_(std::move(rowServices))
 {
     firstStartRevealPending_ = model_.startedWithoutSettings();
-    QPointer<TaskbarPanelController> self(this);
-    model_.taskResizePauseHandler = [self](bool paused) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->setConserveCPUResizePaused(paused);
-    };
+    // No auto-hide while a task's width is dragged.
+    model_.onChange(state::taskResizeSuspended, this,
+        [this] { setConserveCPUResizePaused(model_.taskResizeSuspended()); });
     connect(&platform_.screens, &platform::Screens::screensChanged, this,
         [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
     auto& notifications = model_.notificationCenter();
@@ -70,7 +70,6 @@ TaskbarPanelController::~TaskbarPanelController()
         return;
     views_.clear();
     panels_.clear();
-    model_.taskResizePauseHandler = nullptr;
 }
 
 void TaskbarPanelController::queue(void (TaskbarPanelController::*step)())
@@ -322,8 +321,8 @@ void TaskbarPanelController::layoutTaskbarPanel(
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
     const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
-    if (panel.geometry() != target && actions_.cancelMagnifiedRocks)
-        actions_.cancelMagnifiedRocks();
+    if (panel.geometry() != target)
+        peers_.cancelMagnifiedRocks();
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
@@ -460,6 +459,42 @@ std::unique_ptr<shell::TaskbarInputPanel> TaskbarPanelController::makeTaskbarPan
     return panel;
 }
 
+// What a panel's view asks: the Start Menu beside its start button (by a click or a rest), the
+// taskbar hidden, the workspace list closed. A child of the panel.
+class TaskbarPanelController::ViewOwner final : public QObject, public taskbar::TaskbarViewOwner {
+public:
+    ViewOwner(TaskbarPanelController& controller, shell::TaskbarInputPanel& panel)
+        : QObject(&panel), controller_(&controller), panel_(&panel)
+    { }
+
+    void startButtonClicked(QRect frame) override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->startButtonAnchor(
+                panel_.data(), frame, [c](QRect anchor) { c->requests_.toggleStartMenu(anchor); });
+    }
+    void startButtonRested(QRect frame) override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->startButtonAnchor(
+                panel_.data(), frame, [c](QRect anchor) { c->peers_.showStartMenuOnHover(anchor); });
+    }
+    void hideTaskbar() override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->hideTaskbarPanels();
+    }
+    void closeWorkspacePopup() override
+    {
+        if (TaskbarPanelController* c = controller_.data())
+            c->peers_.closeWorkspacePopup();
+    }
+
+private:
+    QPointer<TaskbarPanelController> controller_;
+    QPointer<shell::TaskbarInputPanel> panel_;
+};
+
 void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, const platform::ScreenInfo&)
 {
     const QString& loc = model_.taskbarLocation();
@@ -469,21 +504,10 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
         if (TaskbarPanelController* controller = self.data())
             controller->hideTaskbarPanels();
     };
-    taskbar::TaskbarView::Actions actions;
-    actions.onStart = [self, panelRef](QRect button) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button,
-                [controller](QRect anchor) { controller->requests_.toggleStartMenu(anchor); });
-    };
-    actions.onStartHover = [self, panelRef](QRect button) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
-    };
-    actions.hideTaskbar = hide;
-    actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
+    // Made before the view, it goes before it with the panel; the view only asks it while both live.
+    auto* owner = new ViewOwner(*this, panel);
     // Inside the panel from the start, so the views it builds see the panel's appearance.
-    auto* view
-        = new taskbar::TaskbarView(model_, platform_, requests_, std::move(actions), rowServices_, &panel);
+    auto* view = new taskbar::TaskbarView(model_, platform_, requests_, owner, rowServices_, &panel);
     views_.push_back(view);
 
     QWidget* content = view;

@@ -38,6 +38,7 @@ class TaskbarInputPanel;
 
 namespace deze::panels {
 
+class TaskbarPanelPeers;
 class TaskbarTriggerPanel;
 
 // Owns the taskbar's windows: per screen a click-through taskbar panel hosting the taskbar view,
@@ -50,33 +51,11 @@ class TaskbarTriggerPanel;
 class TaskbarPanelController : public QObject {
     Q_OBJECT
 public:
-    // What the panels ask of the rest of the program; each may be unset.
-    struct Actions {
-        // Closes the shared workspace pop-up; the views call it when the full workspace menu is
-        // switched off.
-        std::function<void()> closeWorkspacePopup;
-        // Tells the refresh cycle the taskbar was hidden or shown (timers, observers). Unset,
-        // only the model's flag changes.
-        std::function<void(bool hidden)> setTaskbarHidden;
-        // The Start Menu opens as when the start button is hovered; the panel's frame (window
-        // coordinates).
-        std::function<void(QRect)> onStartHover;
-        // The Start Menu holds the pointer; its opacity follows the taskbar's.
-        std::function<bool()> startMenuContainsMouse;
-        std::function<void(double)> setStartMenuOpacity;
-        // Closes the pop-ups that belong to a shown taskbar, once per hide.
-        std::function<void()> dismissOpenPopups;
-        // The workspace list is shown and its menu is tracked or it holds the pointer.
-        std::function<bool()> workspacePopupHoldsPointer;
-        // Stops the magnified copies' rocking: a panel that moves leaves them behind.
-        std::function<void()> cancelMagnifiedRocks;
-    };
-
     // `requests`: the start button's Start Menu toggle (its anchor beside the button, in window
-    // coordinates), Settings and the switcher; `rowServices`: what every taskbar view's rows take
-    // from the other subsystems.
+    // coordinates), Settings and the switcher; `peers`: the windows around the panels;
+    // `rowServices`: what every taskbar view's rows take from the other subsystems.
     TaskbarPanelController(AppModel& model, platform::Platform& platform, shell::Requests& requests,
-        Actions actions = {}, taskbar::TaskbarView::RowServices rowServices = {});
+        TaskbarPanelPeers& peers, taskbar::TaskbarView::RowServices rowServices = {});
     ~TaskbarPanelController() override;
 
     void rebuildTaskbarPanels();
@@ -196,6 +175,7 @@ public:
     std::optional<platform::MonotonicTime> lastPointerInside(const shell::TaskbarInputPanel* panel) const;
 
 private:
+    class ViewOwner;
     void noteTaskbarHidden(bool hidden);
     std::unique_ptr<shell::TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);
@@ -247,7 +227,7 @@ private:
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
     shell::Requests& requests_;
-    Actions actions_;
+    TaskbarPanelPeers& peers_;
     taskbar::TaskbarView::RowServices rowServices_;
     std::vector<std::unique_ptr<shell::TaskbarInputPanel>> panels_;
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> edgeTriggerPanels_;

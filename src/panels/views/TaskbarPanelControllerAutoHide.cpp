@@ -9,6 +9,7 @@
 #include "panels/PanelsLog.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/PanelContentEffect.h"
+#include "panels/views/TaskbarPanelPeers.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "platform/EventMonitors.h"
 #include "platform/InputEvents.h"
@@ -88,18 +89,17 @@ bool TaskbarPanelController::paused() const
 
 void TaskbarPanelController::setStartMenuOpacity(double alpha)
 {
-    if (actions_.setStartMenuOpacity)
-        actions_.setStartMenuOpacity(alpha);
+    peers_.setStartMenuOpacity(alpha);
 }
 
 bool TaskbarPanelController::startMenuContainsMouse() const
 {
-    return actions_.startMenuContainsMouse && actions_.startMenuContainsMouse();
+    return peers_.startMenuContainsPointer();
 }
 
 bool TaskbarPanelController::workspacePopupHoldsPointer() const
 {
-    return actions_.workspacePopupHoldsPointer && actions_.workspacePopupHoldsPointer();
+    return peers_.workspacePopupHoldsPointer();
 }
 
 std::optional<platform::ScreenInfo> TaskbarPanelController::screenOf(std::size_t index) const
@@ -234,10 +234,7 @@ void TaskbarPanelController::noteTaskbarHidden(bool hidden)
         return;
     reportedHidden_ = hidden;
     qCDebug(lcPanels) << (hidden ? "taskbar hidden" : "taskbar shown");
-    if (actions_.setTaskbarHidden)
-        actions_.setTaskbarHidden(hidden);
-    else
-        model_.set(state::taskbarIsHidden, hidden);
+    peers_.setTaskbarHidden(hidden);
     reserveScreenEdges();
 }
 
@@ -261,8 +258,7 @@ void TaskbarPanelController::hideTaskbarPanels()
     activateHiddenEdgeTriggers();
     if (!popupsDismissedForCurrentHide_) {
         popupsDismissedForCurrentHide_ = true;
-        if (actions_.dismissOpenPopups)
-            actions_.dismissOpenPopups();
+        peers_.dismissOpenPopups();
         closeTaskbarPopovers();
     }
 }

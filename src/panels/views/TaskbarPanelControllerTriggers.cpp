@@ -8,6 +8,7 @@
 #include "panels/HideAnimation.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/PanelContentEffect.h"
+#include "panels/views/TaskbarPanelPeers.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "platform/EventMonitors.h"
 #include "platform/InputEvents.h"
@@ -167,8 +168,7 @@ void TaskbarPanelController::autoHideTick()
         activateHiddenEdgeTriggers();
     if ((hiding || allHidden) && !popupsDismissedForCurrentHide_) {
         popupsDismissedForCurrentHide_ = true;
-        if (actions_.dismissOpenPopups)
-            actions_.dismissOpenPopups();
+        peers_.dismissOpenPopups();
         closeTaskbarPopovers();
     }
 }
@@ -255,8 +255,7 @@ void TaskbarPanelController::edgeTriggerEntered()
             if (!panel)
                 return;
             if (leftEnd) {
-                if (actions_.onStartHover)
-                    actions_.onStartHover(panel->visibleFrame());
+                peers_.showStartMenuOnHover(panel->visibleFrame());
             } else {
                 model_.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
             }
@@ -315,8 +314,7 @@ void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo& sc
     if (!panel)
         return;
     if (leftCorner) {
-        if (actions_.onStartHover)
-            actions_.onStartHover(panel->visibleFrame());
+        peers_.showStartMenuOnHover(panel->visibleFrame());
     } else {
         model_.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
     }

@@ -78,8 +78,7 @@ QUuid ContentModals::present(const QString& title, QWidget* content, QSize size)
     targets_.insert(id, Target { panel, false });
     // Closing the panel itself ends the modal too.
     QObject::connect(panel, &QDialog::finished, panel, [this, id] { close(id); });
-    if (settingsWindow)
-        attachAboveSettingsWindow(panel, settingsWindow());
+    attachAboveSettingsWindow(panel, settingsWindow_);
     presentModalWindow(panel, size);
     return id;
 }

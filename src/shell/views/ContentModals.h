@@ -41,8 +41,10 @@ public:
     QWidget* panel(const QUuid& id) const;
     void closeAll();
 
-    // The visible Settings window, when there is one (the settings panel comes later in start-up).
-    std::function<QWidget*()> settingsWindow;
+    // The Settings window while it exists, which its owner names: what opens while it is shown
+    // goes above it.
+    void setSettingsWindow(QWidget* window) { settingsWindow_ = window; }
+    QWidget* settingsWindow() const { return settingsWindow_; }
 
 private:
     struct Target {
@@ -52,6 +54,7 @@ private:
     platform::Scheduler& scheduler_;
     platform::PanelWindows* panels_ = nullptr;
     QHash<QUuid, Target> targets_;
+    QPointer<QWidget> settingsWindow_;
 };
 
 // Sizes the window, places it on the screen of the active window (else the one under the pointer,

@@ -18,17 +18,17 @@ void CommandReports::showCustomButtonMessage(const QString& message)
 
 void CommandReports::showCustomCommandsTab()
 {
-    requests_.showCustomCommandsTab();
+    requests_.showSettingsTab(shell::LaunchListTab::customCommands);
 }
 
 void CommandReports::openHomebrewTab()
 {
-    requests_.openHomebrewTab();
+    requests_.showSettingsTab(shell::LaunchListTab::homebrew);
 }
 
 void CommandReports::focusCustomButtonIconSlot()
 {
-    requests_.showIconsAt(customButtonIconRow);
+    requests_.showSettingsTab(shell::LaunchListTab::appIcons, customButtonIconRow);
 }
 
 } // namespace deze::startmenu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launchers/LocalScriptRunner.h"
 #include "startmenu/scripts/DezeLocalScript.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace deze::startmenu {
 
 // The user's local scripts: saved as files of their own in the program's "Scripts" folder, and
 // run when a Quickly Launch item or a favourite that points at one is clicked.
-class LocalScripts {
+class LocalScripts final : public launchers::LocalScriptRunner {
 public:
     // `shell` runs shell scripts: "/bin/zsh", or "/bin/sh" where there is no zsh.
     LocalScripts(platform::Platform& platform, QString shell);
@@ -28,7 +29,7 @@ public:
     std::expected<QString, QString> saveLocalScript(const DezeLocalScript& script);
     // Runs the script in the file; a file that does not decode is opened with its application.
     // Reports nothing.
-    void runLocalScript(const QString& path);
+    void runLocalScript(const QString& path) override;
     // The desktop runs AppleScript and prompts through macOS (DesktopFeature::MacCommands).
     bool macCommands() const;
 

@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
 
-FavoritesTreeView::FavoritesTreeView(AppModel& model, FavoritesTreeServices services, QWidget* parent)
-    : QWidget(parent), model_(model), services_(std::move(services))
+FavoritesTreeView::FavoritesTreeView(
+    AppModel& model, std::unique_ptr<FavoritesTreeHost> host, QWidget* parent)
+    : QWidget(parent), model_(model), host_(std::move(host))
 {
     setObjectName(u"startMenuFavoritesTree"_s);
     auto* layout = new QVBoxLayout(this);
@@ -38,19 +39,19 @@ void FavoritesTreeView::rebuild()
 {
     const auto& favorites = model_.startFavorites();
     const auto& running = model_.runningApps();
-    const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(favorites, services_.badged);
-    const auto nodes = FavoritesTree::favoritesTreeNodes(
-        services_.children ? services_.children() : FavoritesTree::ChildIndex {}, expanded_);
+    const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(
+        favorites, [this](const StartFavorite& favorite) { return host_->badged(favorite); });
+    const auto nodes = FavoritesTree::favoritesTreeNodes(host_->children(), expanded_);
     QList<FavoriteRow::Look> looks;
     looks.reserve(nodes.size());
     for (const auto& node : nodes) {
         const StartFavorite& f = node.favorite;
         const bool folder = FavoritesTree::isFolder(f);
-        const auto application = services_.application && !folder ? services_.application(f) : std::nullopt;
+        const auto application = !folder ? host_->application(f) : std::nullopt;
         looks.append({ .expanded = expanded_.contains(f.id),
             .active = !folder && FavoritesTree::favoriteIsActive(f, running),
-            .badged = folder ? badgedFolders.contains(f.id) : services_.badged(f),
-            .icon = FavoritesTree::favoriteIcon(f, running, services_.icons),
+            .badged = folder ? badgedFolders.contains(f.id) : host_->badged(f),
+            .icon = FavoritesTree::favoriteIcon(f, running, *host_),
             .name = application ? application->first : QString(),
             .unavailable = application ? application->second : QString() });
     }
@@ -104,28 +105,24 @@ void FavoritesTreeView::clickRow(const StartFavorite& favorite)
         QMetaObject::invokeMethod(this, &FavoritesTreeView::rebuild, Qt::QueuedConnection);
         return;
     }
-    if (services_.open)
-        services_.open(favorite);
-    if (services_.dismiss)
-        services_.dismiss();
+    host_->open(favorite);
+    host_->dismiss();
 }
 
 void FavoritesTreeView::dropOnRow(const QString& dropped, const StartFavorite& target)
 {
-    if (!services_.hasFavorite || !services_.hasFavorite(dropped)) {
+    if (!host_->hasFavorite(dropped)) {
         // A Quickly Launch item becomes a favorite: into a folder, else just before the row.
-        if (services_.lists)
-            services_.lists->moveQuicklyLaunchItemToFavorites(dropped, target.id, false);
+        if (launchers::LaunchListMoves* lists = host_->lists())
+            lists->moveQuicklyLaunchItemToFavorites(dropped, target.id, false);
         return;
     }
     if (dropped == target.id)
         return;
-    if (FavoritesTree::isFolder(target)) {
-        if (services_.moveInto)
-            services_.moveInto(dropped, target.id);
-    } else if (services_.moveBefore) {
-        services_.moveBefore(dropped, target.id);
-    }
+    if (FavoritesTree::isFolder(target))
+        host_->moveInto(dropped, target.id);
+    else
+        host_->moveBefore(dropped, target.id);
 }
 
 QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
@@ -146,7 +143,7 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
         if (run)
             connect(action, &QAction::triggered, this, std::move(run));
     };
-    launchers::LaunchListMoves* lists = services_.lists;
+    launchers::LaunchListMoves* lists = host_->lists();
     const StartFavorite favorite = r->node().favorite;
     // Both leave the menu open; the removal asks once the row's menu has closed.
     add(u"Remove"_s, u"minus.circle"_s, !lists ? std::function<void()>() : [this, lists, id] {
@@ -160,7 +157,9 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
             !lists || !r->available() ? std::function<void()>() : [lists, favorite] {
                 (void)lists->addFavoriteToQuicklyLaunch(favorite);
             });
-    add(u"Edit List"_s, u"pencil"_s, services_.editFavorites);
+    add(u"Edit List"_s, u"pencil"_s,
+        host_->offersEditor() ? std::function<void()>([host = host_.get()] { host->editFavorites(); })
+                              : std::function<void()>());
     return menu_;
 }
 

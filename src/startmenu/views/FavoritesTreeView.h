@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -23,26 +24,28 @@ namespace deze::startmenu {
 
 class FavoriteRow;
 
-// What the favorites tree reaches outside the Start Menu.
-struct FavoritesTreeServices {
+// What the favorites tree reaches outside the Start Menu; the menu's assembly gives it.
+class FavoritesTreeHost : public FavoriteIconSources {
+public:
     // Every folder's children, read once per redraw.
-    std::function<FavoritesTree::ChildIndex()> children;
+    virtual FavoritesTree::ChildIndex children() = 0;
     // Whether the favorite's application shows a badge (by name, as the badge scan knows it).
-    std::function<bool(const StartFavorite&)> badged;
-    FavoritesTree::IconSources icons;
+    virtual bool badged(const StartFavorite& favorite) = 0;
     // The name and the reason it cannot run of a favorite named by the other platform's
     // identifier, resolved to this desktop's application; none for the others.
-    std::function<std::optional<std::pair<QString, QString>>(const StartFavorite&)> application;
-    std::function<void(const StartFavorite&)> open;
-    std::function<bool(const QString& id)> hasFavorite;
-    std::function<void(const QString& dragged, const QString& before)> moveBefore;
-    std::function<void(const QString& dragged, const QString& folder)> moveInto;
-    std::function<void()> dismiss;
+    virtual std::optional<std::pair<QString, QString>> application(const StartFavorite& favorite) = 0;
+    virtual void open(const StartFavorite& favorite) = 0;
+    virtual bool hasFavorite(const QString& id) = 0;
+    virtual void moveBefore(const QString& dragged, const QString& before) = 0;
+    virtual void moveInto(const QString& dragged, const QString& folder) = 0;
+    // Closes the Start Menu.
+    virtual void dismiss() = 0;
     // Removal after asking, copies to Quickly Launch and Quickly Launch items dropped on a row;
     // none: those entries are shown disabled and such drops change nothing.
-    launchers::LaunchListMoves* lists = nullptr;
-    // Opens the favorites' editor; none: "Edit List" is shown disabled.
-    std::function<void()> editFavorites;
+    virtual launchers::LaunchListMoves* lists() = 0;
+    // "Edit List": the favorites' editor; false shows it disabled.
+    virtual bool offersEditor() const = 0;
+    virtual void editFavorites() = 0;
 };
 
 // The Favorites list: one row per visible favorite, folders opening and closing in place (the
@@ -52,7 +55,7 @@ struct FavoritesTreeServices {
 class FavoritesTreeView final : public QWidget {
     Q_OBJECT
 public:
-    FavoritesTreeView(AppModel& model, FavoritesTreeServices services, QWidget* parent = nullptr);
+    FavoritesTreeView(AppModel& model, std::unique_ptr<FavoritesTreeHost> host, QWidget* parent = nullptr);
 
     const QSet<QString>& expandedFavoriteFolderIDs() const { return expanded_; }
     const QList<FavoriteRow*>& rows() const { return rows_; }
@@ -68,7 +71,7 @@ protected:
 
 private:
     AppModel& model_;
-    FavoritesTreeServices services_;
+    std::unique_ptr<FavoritesTreeHost> host_;
     QSet<QString> expanded_;
     QList<FavoriteRow*> rows_;
     QMenu* menu_ = nullptr;

@@ -47,12 +47,12 @@ int index(AppButtonBehavior::Kind kind)
 } // namespace
 
 StartMenuApplicationButtons::StartMenuApplicationButtons(AppModel& model, StartMenuView& view,
-    AppButtonBehavior& behaviors, StartMenuApplicationButtonsServices services, QWidget* parent)
+    AppButtonBehavior& behaviors, StartMenuApplicationsHost& host, QWidget* parent)
     : QWidget(parent),
       model_(model),
       view_(view),
       behaviors_(behaviors),
-      services_(std::move(services)),
+      host_(host),
       // The arrow zooms by itself; its row look follows no hover.
       listButton_(new StartMenuRowButton(model, StartMenuRowButton::Style::menuRow, this, false)),
       folderButton_(new StartMenuRowButton(model, StartMenuRowButton::Style::menuRow, this))
@@ -147,8 +147,7 @@ void StartMenuApplicationButtons::pressed(Kind kind)
             behaviors_.openSelectedFolders(Kind::list);
             view_.actions().dismiss();
         } else if (behavior == AppButtonBehavior::macOSLauncher) {
-            if (services_.openMacOSLauncher)
-                services_.openMacOSLauncher();
+            host_.openMacOSLauncher();
             view_.actions().dismiss();
         } else {
             state.setShowingApplicationsList(!state.showingApplicationsList());
@@ -160,8 +159,7 @@ void StartMenuApplicationButtons::pressed(Kind kind)
         return;
     }
     if (behavior == AppButtonBehavior::macOSLauncher) {
-        if (services_.openMacOSLauncher)
-            services_.openMacOSLauncher();
+        host_.openMacOSLauncher();
     } else {
         behaviors_.openSelectedFolders(Kind::folder);
     }
@@ -285,11 +283,9 @@ QFrame* StartMenuApplicationButtons::makeList(Kind kind)
         row->setText(
             behaviors_.displayName ? behaviors_.displayName(path) : QFileInfo(path).completeBaseName());
         row->setAccessibleName(path);
-        if (services_.icon)
-            row->setIcon(services_.icon(path));
+        row->setIcon(host_.icon(path));
         connect(row, &QAbstractButton::clicked, this, [this, kind, path] {
-            if (services_.openApplication)
-                services_.openApplication(path);
+            host_.openApplication(path);
             if (kind == Kind::list)
                 view_.state().setShowingApplicationsList(false);
             else
@@ -310,20 +306,17 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
     auto* menu = new QMenu(parent);
     if (kind == Kind::folder) {
         menu->addAction(menuIcon(u"folder"_s), u"Open Applications"_s, this, [this] {
-            if (services_.openApplicationsFolder)
-                services_.openApplicationsFolder();
+            host_.openApplicationsFolder();
             view_.actions().dismiss();
         });
         menu->addAction(menuIcon(u"person.crop.square"_s), u"Open ~User Apps"_s, this, [this] {
-            if (services_.openUserApplicationsFolder)
-                services_.openUserApplicationsFolder();
+            host_.openUserApplicationsFolder();
             view_.actions().dismiss();
         });
         menu->addSeparator();
         QAction* launcher
             = menu->addAction(menuIcon(u"square.grid.3x3.fill"_s), u"macOS Launcher"_s, this, [this] {
-                  if (services_.openMacOSLauncher)
-                      services_.openMacOSLauncher();
+                  host_.openMacOSLauncher();
                   view_.actions().dismiss();
               });
         // The system's own launcher is macOS's; the entry stays, off, and says why.
@@ -342,7 +335,7 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
 void StartMenuApplicationButtons::configureApplicationButtons()
 {
     view_.actions().dismiss();
-    view_.requests().showSettingsAt(u"search.startLock"_s);
+    view_.requests().showSettingsTab(shell::LaunchListTab::settings, u"search.startLock"_s);
     behaviors_.requestConfiguration();
 }
 

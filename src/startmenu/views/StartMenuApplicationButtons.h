@@ -22,14 +22,18 @@ class StartMenuRowButton;
 class StartMenuView;
 
 // What the application buttons reach outside the Start Menu.
-struct StartMenuApplicationButtonsServices {
-    std::function<void(const QString& path)> openApplication;
-    std::function<void()> openMacOSLauncher;
+// What the application buttons open; the Start Menu's assembly gives it.
+class StartMenuApplicationsHost {
+public:
+    virtual ~StartMenuApplicationsHost() = default;
+
+    virtual void openApplication(const QString& path) = 0;
+    virtual void openMacOSLauncher() = 0;
     // The user's application folder, or a beep when there is none.
-    std::function<void()> openUserApplicationsFolder;
+    virtual void openUserApplicationsFolder() = 0;
     // The system's application folder in the file manager, brought forward.
-    std::function<void()> openApplicationsFolder;
-    std::function<QImage(const QString& path)> icon;
+    virtual void openApplicationsFolder() = 0;
+    virtual QImage icon(const QString& path) = 0;
 };
 
 // The two application buttons beside the Find Anything field: the arrow (`list`) and the folder
@@ -43,7 +47,7 @@ public:
     static constexpr int hoverOpenMilliseconds = 800;
 
     StartMenuApplicationButtons(AppModel& model, StartMenuView& view, AppButtonBehavior& behaviors,
-        StartMenuApplicationButtonsServices services, QWidget* parent = nullptr);
+        StartMenuApplicationsHost& host, QWidget* parent = nullptr);
     ~StartMenuApplicationButtons() override;
 
     StartMenuRowButton& listButton() const { return *listButton_; }
@@ -73,7 +77,7 @@ private:
     AppModel& model_;
     StartMenuView& view_;
     AppButtonBehavior& behaviors_;
-    StartMenuApplicationButtonsServices services_;
+    StartMenuApplicationsHost& host_;
     StartMenuRowButton* listButton_;
     StartMenuRowButton* folderButton_;
     QFrame* lists_[2] = { nullptr, nullptr };

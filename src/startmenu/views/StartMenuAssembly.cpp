@@ -47,6 +47,122 @@
 
 namespace deze::startmenu {
 
+// What the favorites tree of one menu reaches: the launchers' favorites and icons, the badges,
+// and the menu's own dismissal.
+class StartMenuAssembly::Favorites final : public FavoritesTreeHost {
+public:
+    Favorites(StartMenuAssembly& assembly, std::function<void()> dismiss)
+        : in_(assembly.in_), editor_(assembly.editFavorites(dismiss)), dismiss_(std::move(dismiss))
+    { }
+
+    FavoritesTree::ChildIndex children() override
+    {
+        return in_.launchers.favorites().sortedChildrenByParent();
+    }
+    bool badged(const StartFavorite& favorite) override
+    {
+        return in_.tracking.notificationBadges().badgedNames().contains(favorite.name)
+            && tracking::showsAttentionIndicator(in_.model, favorite.name);
+    }
+    std::optional<QImage> localIcon(const StartFavorite& favorite) override
+    {
+        auto& local = in_.launchers.localIcons();
+        const auto key = local.quicklyLaunchItemIdentifier(favorite);
+        return key ? local.quicklyLaunchLocalIconImage(*key) : std::nullopt;
+    }
+    std::optional<QImage> quicklyLaunchIcon(const QString& id) override
+    {
+        const auto item = in_.launchers.items().quicklyLaunchItem(id);
+        return item ? std::optional(item->icon) : std::nullopt;
+    }
+    std::optional<QImage> applicationIcon(const QString& bundleIdentifier) override
+    {
+        const auto url = in_.platform.workspace.urlForApplication(bundleIdentifier);
+        if (!url)
+            return std::nullopt;
+        return in_.tracking.appIcons().applicationIconForURL(*url, bundleIdentifier, std::nullopt);
+    }
+    QImage symbol(const QString& symbol) override
+    {
+        return appearance::Glyphs::image(symbol, 20, appearance::GlyphWeight::Regular, Qt::white, 2.0);
+    }
+    std::optional<std::pair<QString, QString>> application(const StartFavorite& favorite) override
+    {
+        launchers::QuicklyLaunchItems& items = in_.launchers.items();
+        if (favorite.kind == u"quicklyLaunch") {
+            const auto item = items.quicklyLaunchItem(favorite.value);
+            if (!item)
+                return std::nullopt;
+            return std::pair(item->name, items.unavailableReason(item->id));
+        }
+        if (favorite.kind != u"app" || !favorite.bundleIdentifier)
+            return std::nullopt;
+        const auto role = launchers::RoleApplication::resolve(
+            in_.platform.workspace, *favorite.bundleIdentifier, favorite.name);
+        return std::pair(role.name, role.unavailable);
+    }
+    void open(const StartFavorite& favorite) override { in_.launchers.runner().openStartFavorite(favorite); }
+    bool hasFavorite(const QString& id) override
+    {
+        return std::ranges::any_of(
+            in_.model.startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
+    }
+    void moveBefore(const QString& dragged, const QString& before) override
+    {
+        in_.launchers.favorites().moveStartFavorite(dragged, before);
+    }
+    void moveInto(const QString& dragged, const QString& folder) override
+    {
+        in_.launchers.favorites().moveFavorites({ dragged }, folder);
+    }
+    void dismiss() override
+    {
+        if (dismiss_)
+            dismiss_();
+    }
+    launchers::LaunchListMoves* lists() override { return &in_.lists; }
+    bool offersEditor() const override { return true; }
+    void editFavorites() override { editor_(); }
+
+private:
+    Inputs& in_;
+    std::function<void()> editor_;
+    std::function<void()> dismiss_;
+};
+
+// What the list column of one menu reaches: the running applications, the recents, the
+// favorites' tree and editor, and the Running and Recents lists.
+class StartMenuAssembly::ListColumn final : public StartMenuListColumnHost {
+public:
+    ListColumn(StartMenuAssembly& assembly, std::function<void()> dismiss)
+        : assembly_(assembly), editor_(assembly.editFavorites(dismiss))
+    { }
+
+    QList<RunningApplicationTicks::Application> runningApplications() override
+    {
+        return assembly_.in_.workspaces.windowOperations().bulkClose().startMenuRunningApplications();
+    }
+    void clearRecents() override { assembly_.in_.launchers.recents().clearRecents(); }
+    bool offersEditor() const override { return true; }
+    void editFavorites() override { editor_(); }
+    QWidget* favoritesTree(StartMenuView& owner, QWidget* parent) override
+    {
+        return new FavoritesTreeView(
+            assembly_.in_.model, std::make_unique<Favorites>(assembly_, owner.actions().dismiss), parent);
+    }
+    void fillLists(StartMenuListColumn& lists, StartMenuView& owner) override
+    {
+        Inputs& in = assembly_.in_;
+        StartMenuRunningPanel::install(
+            in.model, owner, lists, { .running = &in.running, .host = &assembly_ });
+        StartMenuRecentRows::install(in.model, owner, lists.recentRows(), &in.running);
+    }
+
+private:
+    StartMenuAssembly& assembly_;
+    std::function<void()> editor_;
+};
+
 StartMenuAssembly::StartMenuAssembly(Inputs inputs)
     : in_(std::move(inputs)),
       places_(in_.model, in_.platform, in_.alerts, in_.tracking.periphery()),
@@ -73,40 +189,66 @@ QWidget* StartMenuAssembly::build(std::function<void()> dismiss, QWidget* parent
         .requests = in_.requests,
         .versionText = in_.versionText,
         .compositing = in_.platform.panelWindows.compositingAvailable(),
-        .themeImage = [this](const QString& key) -> std::optional<QImage> {
-            return in_.tracking.appIcons().customIcons().themeIconImage(key);
-        },
         .startButtonFaces = in_.startButtonFaces,
-        .fillListColumn = [this](StartMenuView& menu, QWidget& column) { fillListColumn(menu, column); },
         .search = &search_,
-        .placesColumn = [this](StartMenuView& menu, QWidget* column) -> QWidget* {
-            return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);
-        } };
+        .content = this };
     return new StartMenuView(in_.model, std::move(view), { .dismiss = std::move(dismiss) }, parent);
+}
+
+std::optional<QImage> StartMenuAssembly::themeImage(const QString& key) const
+{
+    return in_.tracking.appIcons().customIcons().themeIconImage(key);
+}
+
+void StartMenuAssembly::fillBulkCloseMenu(QMenu& menu, const PidSet& processes)
+{
+    if (in_.fillBulkCloseMenu)
+        in_.fillBulkCloseMenu(menu, processes);
+}
+
+void StartMenuAssembly::openActivityMonitor()
+{
+    places_.openApplication(PlacesActions::activityMonitorIdentifier);
+}
+
+QWidget* StartMenuAssembly::placesColumn(StartMenuView& menu, QWidget* column)
+{
+    return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);
 }
 
 void StartMenuAssembly::fillListColumn(StartMenuView& menu, QWidget& column)
 {
-    auto& listColumn = StartMenuListColumn::install(in_.model, menu, column,
-        { .runningApplications
-            = [this] { return in_.workspaces.windowOperations().bulkClose().startMenuRunningApplications(); },
-            .clearRecents = [this] { in_.launchers.recents().clearRecents(); },
-            .editFavorites = in_.editFavorites,
-            .favoritesTree = [this](StartMenuView& owner, QWidget* list) -> QWidget* {
-                return new FavoritesTreeView(in_.model, favoritesTreeServices(owner.actions().dismiss), list);
-            },
-            .fillLists =
-                [this](StartMenuListColumn& lists, StartMenuView& owner) {
-                    auto running = [this] { return &in_.running; };
-                    StartMenuRunningPanel::install(in_.model, owner, lists,
-                        { .actions = running,
-                            .fillBulkCloseMenu = in_.fillBulkCloseMenu,
-                            .openActivityMonitor = [this] {
-                                places_.openApplication(PlacesActions::activityMonitorIdentifier);
-                            } });
-                    StartMenuRecentRows::install(in_.model, owner, lists.recentRows(), running);
-                } });
+    auto& listColumn = StartMenuListColumn::install(
+        in_.model, menu, column, std::make_unique<ListColumn>(*this, menu.actions().dismiss));
     hostApplicationSearch(menu, listColumn);
+}
+
+void StartMenuAssembly::openApplication(const QString& path)
+{
+    in_.tracking.periphery().opening.openApplicationAtURL(path, std::nullopt);
+}
+
+void StartMenuAssembly::openMacOSLauncher()
+{
+    in_.tracking.periphery().appFolder.openMacOSLauncher();
+}
+
+void StartMenuAssembly::openUserApplicationsFolder()
+{
+    if (!openFolder(appButtons_.userApplicationsFolder()))
+        QApplication::beep();
+}
+
+void StartMenuAssembly::openApplicationsFolder()
+{
+    for (const auto& folder : appButtons_.builtInFolders())
+        if (folder != appButtons_.userApplicationsFolder() && openFolder(folder))
+            return;
+}
+
+QImage StartMenuAssembly::icon(const QString& path)
+{
+    return in_.tracking.appIcons().applicationIconForURL(path, std::nullopt, std::nullopt);
 }
 
 bool StartMenuAssembly::openFolder(const QString& path)
@@ -129,28 +271,7 @@ void StartMenuAssembly::hostApplicationSearch(StartMenuView& menu, StartMenuList
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(5);
     auto* field = new FindAnythingField(in_.model, menu, search_, row);
-    auto* buttons = new StartMenuApplicationButtons(in_.model, menu, appButtons_,
-        { .openApplication =
-                [this](const QString& path) {
-                    in_.tracking.periphery().opening.openApplicationAtURL(path, std::nullopt);
-                },
-            .openMacOSLauncher = [this] { in_.tracking.periphery().appFolder.openMacOSLauncher(); },
-            .openUserApplicationsFolder =
-                [this] {
-                    if (!openFolder(appButtons_.userApplicationsFolder()))
-                        QApplication::beep();
-                },
-            .openApplicationsFolder =
-                [this] {
-                    for (const auto& folder : appButtons_.builtInFolders())
-                        if (folder != appButtons_.userApplicationsFolder() && openFolder(folder))
-                            return;
-                },
-            .icon =
-                [this](const QString& path) {
-                    return in_.tracking.appIcons().applicationIconForURL(path, std::nullopt, std::nullopt);
-                } },
-        row);
+    auto* buttons = new StartMenuApplicationButtons(in_.model, menu, appButtons_, *this, row);
     const bool fieldFirst = StartMenuLocation { in_.model.taskbarLocation() }.startAtRightSide();
     rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(field) : buttons, fieldFirst ? 1 : 0);
     rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(buttons) : field, fieldFirst ? 0 : 1);
@@ -159,63 +280,14 @@ void StartMenuAssembly::hostApplicationSearch(StartMenuView& menu, StartMenuList
         new SearchResultsList(in_.model, menu, search_, &list.searchResults()));
 }
 
-FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<void()> dismiss)
+std::function<void()> StartMenuAssembly::editFavorites(std::function<void()> dismiss)
 {
-    launchers::Launchers& launchers = in_.launchers;
-    FavoritesTreeServices services;
-    services.children = [&launchers] { return launchers.favorites().sortedChildrenByParent(); };
-    services.badged = [this](const StartFavorite& favorite) {
-        return in_.tracking.notificationBadges().badgedNames().contains(favorite.name)
-            && tracking::showsAttentionIndicator(in_.model, favorite.name);
+    // The menu goes at once, not with its close animation, before the editor shows.
+    return [&requests = in_.requests, dismiss = std::move(dismiss)] {
+        if (dismiss)
+            dismiss();
+        requests.showSettingsTab(shell::LaunchListTab::favorites);
     };
-    services.icons.localIcon = [&launchers](const StartFavorite& favorite) -> std::optional<QImage> {
-        auto& local = launchers.localIcons();
-        const auto key = local.quicklyLaunchItemIdentifier(favorite);
-        return key ? local.quicklyLaunchLocalIconImage(*key) : std::nullopt;
-    };
-    services.icons.quicklyLaunchIcon = [&launchers](const QString& id) -> std::optional<QImage> {
-        const auto item = launchers.items().quicklyLaunchItem(id);
-        return item ? std::optional(item->icon) : std::nullopt;
-    };
-    services.icons.applicationIcon = [this](const QString& bundleIdentifier) -> std::optional<QImage> {
-        const auto url = in_.platform.workspace.urlForApplication(bundleIdentifier);
-        if (!url)
-            return std::nullopt;
-        return in_.tracking.appIcons().applicationIconForURL(*url, bundleIdentifier, std::nullopt);
-    };
-    services.application
-        = [this, &launchers](const StartFavorite& favorite) -> std::optional<std::pair<QString, QString>> {
-        if (favorite.kind == u"quicklyLaunch") {
-            const auto item = launchers.items().quicklyLaunchItem(favorite.value);
-            if (!item)
-                return std::nullopt;
-            return std::pair(item->name, launchers.items().unavailableReason(item->id));
-        }
-        if (favorite.kind != u"app" || !favorite.bundleIdentifier)
-            return std::nullopt;
-        const auto role = launchers::RoleApplication::resolve(
-            in_.platform.workspace, *favorite.bundleIdentifier, favorite.name);
-        return std::pair(role.name, role.unavailable);
-    };
-    services.icons.symbol = [](const QString& symbol) {
-        return appearance::Glyphs::image(symbol, 20, appearance::GlyphWeight::Regular, Qt::white, 2.0);
-    };
-    services.open
-        = [&launchers](const StartFavorite& favorite) { launchers.runner().openStartFavorite(favorite); };
-    services.hasFavorite = [this](const QString& id) {
-        return std::ranges::any_of(
-            in_.model.startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
-    };
-    services.moveBefore = [&launchers](const QString& dragged, const QString& before) {
-        launchers.favorites().moveStartFavorite(dragged, before);
-    };
-    services.moveInto = [&launchers](const QString& dragged, const QString& folder) {
-        launchers.favorites().moveFavorites({ dragged }, folder);
-    };
-    services.lists = &in_.lists;
-    services.editFavorites = in_.editFavorites;
-    services.dismiss = std::move(dismiss);
-    return services;
 }
 
 QWidget* StartMenuAssembly::appButtonsBehaviorSheet(std::function<void()> close, QWidget* parent)

@@ -5,6 +5,9 @@
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/commands/CustomCommands.h"
+#include "startmenu/views/StartMenuApplicationButtons.h"
+#include "startmenu/views/StartMenuRunningPanel.h"
+#include "startmenu/views/StartMenuView.h"
 
 #include <QString>
 
@@ -43,13 +46,15 @@ namespace deze::startmenu {
 class StartMenuListColumn;
 class StartMenuRunningApplications;
 class StartMenuView;
-struct FavoritesTreeServices;
+class FavoritesTreeHost;
 
 // Puts the Start Menu's content together from what the program hands it: the frame and header,
 // the list column with its favorites, running applications, recent rows and Find Anything, and
 // the places column. Owns what the columns act through, which outlives every menu it builds.
 // Main thread only.
-class StartMenuAssembly {
+class StartMenuAssembly final : private StartMenuApplicationsHost,
+                                private StartMenuViewContent,
+                                private StartMenuRunningPanelHost {
 public:
     struct Inputs {
         AppModel& model;
@@ -68,8 +73,6 @@ public:
         appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
-        // Opens the favorites' editor; none: "Edit List" is shown disabled.
-        std::function<void()> editFavorites;
         // The custom commands behind the Custom button.
         CustomCommands& commands;
         // The program's index of installed applications, which Find Anything searches.
@@ -92,10 +95,23 @@ public:
     CustomCommands& commands() { return in_.commands; }
 
 private:
-    void fillListColumn(StartMenuView& menu, QWidget& column);
+    std::optional<QImage> themeImage(const QString& key) const override;
+    void fillListColumn(StartMenuView& menu, QWidget& column) override;
+    QWidget* placesColumn(StartMenuView& menu, QWidget* column) override;
+    void fillBulkCloseMenu(QMenu& menu, const PidSet& processes) override;
+    void openActivityMonitor() override;
     void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
-    FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
+    class Favorites;
+    class ListColumn;
+    // "Edit List": the favorites' tab of the Settings window, the menu put away first.
+    std::function<void()> editFavorites(std::function<void()> dismiss);
     bool openFolder(const QString& path);
+    // What the application buttons open.
+    void openApplication(const QString& path) override;
+    void openMacOSLauncher() override;
+    void openUserApplicationsFolder() override;
+    void openApplicationsFolder() override;
+    QImage icon(const QString& path) override;
 
     Inputs in_;
     PlacesActions places_;

@@ -57,12 +57,12 @@ QWidget* emptyArea(QWidget* parent, const QString& name)
 } // namespace
 
 StartMenuListColumn::StartMenuListColumn(
-    AppModel& model, StartMenuView& view, StartMenuListColumnServices services, QWidget* parent)
+    AppModel& model, StartMenuView& view, std::unique_ptr<StartMenuListColumnHost> host, QWidget* parent)
     : QWidget(parent),
       model_(model),
       view_(view),
       state_(view.state()),
-      services_(std::move(services)),
+      host_(std::move(host)),
       tabRow_(new QWidget(this)),
       scroll_(new QScrollArea(this)),
       list_(new QWidget),
@@ -96,8 +96,7 @@ StartMenuListColumn::StartMenuListColumn(
     runningDivider_ = divider;
     recentRows_ = emptyArea(list_, u"startMenuRecentRows"_s);
     searchResults_ = emptyArea(list_, u"startMenuSearchResults"_s);
-    if (services_.favoritesTree)
-        favoritesTree_ = services_.favoritesTree(view_, list_);
+    favoritesTree_ = host_->favoritesTree(view_, list_);
     emptyText_ = new QLabel(list_);
     emptyText_->setObjectName(u"startMenuEmptyText"_s);
     emptyText_->setAlignment(Qt::AlignCenter);
@@ -120,8 +119,7 @@ StartMenuListColumn::StartMenuListColumn(
     rebuildTabRow();
     arrange();
     showSelectedList();
-    if (services_.fillLists)
-        services_.fillLists(*this, view_);
+    host_->fillLists(*this, view_);
 
     connect(&state_, &StartMenuState::changed, this, [this] {
         showSelectedList();
@@ -141,9 +139,9 @@ StartMenuListColumn::StartMenuListColumn(
 }
 
 StartMenuListColumn& StartMenuListColumn::install(
-    AppModel& model, StartMenuView& view, QWidget& column, StartMenuListColumnServices services)
+    AppModel& model, StartMenuView& view, QWidget& column, std::unique_ptr<StartMenuListColumnHost> host)
 {
-    auto* content = new StartMenuListColumn(model, view, std::move(services), &column);
+    auto* content = new StartMenuListColumn(model, view, std::move(host), &column);
     auto* layout = new QVBoxLayout(&column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -200,10 +198,10 @@ QMenu* StartMenuListColumn::tabContextMenu(const QString& title)
                                                13, appearance::GlyphWeight::Regular,
                                                palette().color(QPalette::WindowText), devicePixelRatioF()))),
             entry.title);
-        if (entry.title == u"Clear Recents" && services_.clearRecents)
-            connect(action, &QAction::triggered, this, [this] { services_.clearRecents(); });
-        else if (entry.title == u"Edit List" && services_.editFavorites)
-            connect(action, &QAction::triggered, this, [this] { services_.editFavorites(); });
+        if (entry.title == u"Clear Recents")
+            connect(action, &QAction::triggered, this, [this] { host_->clearRecents(); });
+        else if (entry.title == u"Edit List" && host_->offersEditor())
+            connect(action, &QAction::triggered, this, [this] { host_->editFavorites(); });
         else
             action->setEnabled(false);
     }
@@ -224,8 +222,7 @@ void StartMenuListColumn::restartRunningApplicationsRefresh(platform::Duration d
 
 void StartMenuListColumn::refreshRunningApplications()
 {
-    running_.refresh(services_.runningApplications ? services_.runningApplications()
-                                                   : QList<RunningApplicationTicks::Application> {});
+    running_.refresh(host_->runningApplications());
     showSelectedList();
     Q_EMIT runningApplicationsRefreshed();
 }

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -24,18 +24,22 @@ class StartMenuListTabButton;
 class StartMenuState;
 class StartMenuView;
 
-// What the list column reaches outside the Start Menu.
-struct StartMenuListColumnServices {
+// What the list column reaches outside the Start Menu; the menu's assembly gives it.
+class StartMenuListColumnHost {
+public:
+    virtual ~StartMenuListColumnHost() = default;
+
     // The regular applications that run now, sorted by name.
-    std::function<QList<RunningApplicationTicks::Application>()> runningApplications;
+    virtual QList<RunningApplicationTicks::Application> runningApplications() = 0;
     // Asks, then forgets the Recents list.
-    std::function<void()> clearRecents;
-    // Opens the favorites' editor; none: "Edit List" is shown disabled.
-    std::function<void()> editFavorites;
+    virtual void clearRecents() = 0;
+    // "Edit List": the favorites' editor; false shows it disabled.
+    virtual bool offersEditor() const = 0;
+    virtual void editFavorites() = 0;
     // The favorites tree for the Favorites list; none leaves that list empty.
-    std::function<QWidget*(StartMenuView& view, QWidget* parent)> favoritesTree;
+    virtual QWidget* favoritesTree(StartMenuView& view, QWidget* parent) = 0;
     // Fills the Running and Recents slots once the column stands.
-    std::function<void(StartMenuListColumn& column, StartMenuView& view)> fillLists;
+    virtual void fillLists(StartMenuListColumn& column, StartMenuView& view) = 0;
 };
 
 // The Start Menu's list column: the four list tabs, the list they choose in its scroll view, and
@@ -44,12 +48,12 @@ struct StartMenuListColumnServices {
 class StartMenuListColumn final : public QWidget {
     Q_OBJECT
 public:
-    StartMenuListColumn(AppModel& model, StartMenuView& view, StartMenuListColumnServices services,
+    StartMenuListColumn(AppModel& model, StartMenuView& view, std::unique_ptr<StartMenuListColumnHost> host,
         QWidget* parent = nullptr);
 
     // Made inside `column`, filling it.
     static StartMenuListColumn& install(
-        AppModel& model, StartMenuView& view, QWidget& column, StartMenuListColumnServices services);
+        AppModel& model, StartMenuView& view, QWidget& column, std::unique_ptr<StartMenuListColumnHost> host);
 
     RunningApplicationTicks& running() { return running_; }
     const QList<StartMenuListTabButton*>& tabs() const { return tabs_; }
@@ -84,7 +88,7 @@ private:
     AppModel& model_;
     StartMenuView& view_;
     StartMenuState& state_;
-    StartMenuListColumnServices services_;
+    std::unique_ptr<StartMenuListColumnHost> host_;
     RunningApplicationTicks running_;
     platform::ScopedTimer refresh_;
     QWidget* tabRow_;

@@ -168,7 +168,7 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     connect(settings, &QAbstractButton::clicked, this, [this] {
         actions_.clearSettingsHighlight();
         view_.actions().dismiss();
-        view_.requests().showSettings();
+        view_.requests().showSettingsTab(shell::LaunchListTab::settings);
     });
     auto* activity = addSquare(rows_[0], u"placesActivityMonitor"_s);
     connect(activity, &QAbstractButton::clicked, this, [this] {
@@ -254,33 +254,31 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
         closeCustomPopup();
         return;
     }
-    CustomCommands* commands = commands_;
-    platform::Scheduler& scheduler = view_.scheduler();
-    StartMenuCustomCommandsPopup::Actions popupActions {
-        .run =
-            [this, commands, &scheduler](const StartMenuSavedCommand& command) {
-                closeCustomPopup();
-                // The menu goes first, so that what the command opens (or the keys it types)
-                // reaches the window the user works in.
-                view_.actions().dismiss();
-                // After the click is handled, as a click on the menu would be.
-                scheduler.post([commands, command] { commands->runner().runStartMenuSavedCommand(command); });
-            },
-        .manage =
-            [this, commands, &scheduler] {
-                closeCustomPopup();
-                scheduler.post([commands] { commands->reports().showCustomCommandsTab(); });
-            },
-        .openHomebrew =
-            [this, commands, &scheduler] {
-                closeCustomPopup();
-                scheduler.post([commands] { commands->reports().openHomebrewTab(); });
-            },
-        .close = [this] { closeCustomPopup(); },
-    };
-    customPopup_ = new StartMenuCustomCommandsPopup(
-        model_, model_.defaultsDomain(), list, std::move(popupActions), window());
+    customPopup_ = new StartMenuCustomCommandsPopup(model_, model_.defaultsDomain(), list, this, window());
     customPopup_->showBeside(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+}
+
+void StartMenuPlacesColumn::runCommand(const StartMenuSavedCommand& command)
+{
+    closeCustomPopup();
+    // The menu goes first, so that what the command opens (or the keys it types) reaches the
+    // window the user works in.
+    view_.actions().dismiss();
+    // After the click is handled, as a click on the menu would be.
+    view_.scheduler().post(
+        [commands = commands_, command] { commands->runner().runStartMenuSavedCommand(command); });
+}
+
+void StartMenuPlacesColumn::manageCommands()
+{
+    closeCustomPopup();
+    view_.scheduler().post([commands = commands_] { commands->reports().showCustomCommandsTab(); });
+}
+
+void StartMenuPlacesColumn::openHomebrew()
+{
+    closeCustomPopup();
+    view_.scheduler().post([commands = commands_] { commands->reports().openHomebrewTab(); });
 }
 
 StartMenuRowButton* StartMenuPlacesColumn::addRow(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startmenu/commands/views/StartMenuCustomCommandsPopup.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -19,7 +21,6 @@ namespace deze::startmenu {
 
 class CustomCommands;
 class PlacesActions;
-class StartMenuCustomCommandsPopup;
 class StartMenuRowButton;
 class StartMenuView;
 
@@ -29,7 +30,7 @@ class StartMenuView;
 // so they still lead away from the bar, each drawn upright; with the start button at the right
 // end the buttons of each row come in the other order. Entries that open something close the
 // Start Menu, the others leave it open.
-class StartMenuPlacesColumn final : public QWidget {
+class StartMenuPlacesColumn final : public QWidget, private StartMenuCustomCommandsPopup::Owner {
     Q_OBJECT
 public:
     // Without `commands` the custom commands button stands disabled.
@@ -51,6 +52,11 @@ private:
     QColor iconColor() const;
     void customClicked(QWidget* button);
     void closeCustomPopup();
+    // What the custom commands popup asks: each closes the popup, then acts once the click is over.
+    void runCommand(const StartMenuSavedCommand& command) override;
+    void manageCommands() override;
+    void openHomebrew() override;
+    void closePopup() override { closeCustomPopup(); }
 
     AppModel& model_;
     StartMenuView& view_;

@@ -31,9 +31,9 @@ QImage faded(const QImage& icon, double opacity)
 
 } // namespace
 
-StartMenuRecentRows::StartMenuRecentRows(AppModel& model, StartMenuView& view,
-    std::function<StartMenuRunningApplications*()> actions, QWidget* parent)
-    : QWidget(parent), model_(model), view_(view), actions_(std::move(actions))
+StartMenuRecentRows::StartMenuRecentRows(
+    AppModel& model, StartMenuView& view, StartMenuRunningApplications* running, QWidget* parent)
+    : QWidget(parent), model_(model), view_(view), running_(running)
 {
     setObjectName(u"startMenuRecents"_s);
     auto* layout = new QVBoxLayout(this);
@@ -45,10 +45,10 @@ StartMenuRecentRows::StartMenuRecentRows(AppModel& model, StartMenuView& view,
     });
 }
 
-StartMenuRecentRows& StartMenuRecentRows::install(AppModel& model, StartMenuView& view, QWidget& slot,
-    std::function<StartMenuRunningApplications*()> actions)
+StartMenuRecentRows& StartMenuRecentRows::install(
+    AppModel& model, StartMenuView& view, QWidget& slot, StartMenuRunningApplications* running)
 {
-    auto* rows = new StartMenuRecentRows(model, view, std::move(actions), &slot);
+    auto* rows = new StartMenuRecentRows(model, view, running, &slot);
     slot.layout()->addWidget(rows);
     return *rows;
 }
@@ -67,7 +67,7 @@ void StartMenuRecentRows::rebuild()
         delete item;
     }
     shown_ = model_.recentWindowIDs();
-    auto* actions = actions_ ? actions_() : nullptr;
+    auto* actions = running_;
     if (!actions)
         return;
     const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace deze {
 class AppModel;
 }
@@ -18,12 +16,12 @@ class StartMenuView;
 class StartMenuRecentRows final : public QWidget {
     Q_OBJECT
 public:
-    StartMenuRecentRows(AppModel& model, StartMenuView& view,
-        std::function<StartMenuRunningApplications*()> actions, QWidget* parent);
+    StartMenuRecentRows(
+        AppModel& model, StartMenuView& view, StartMenuRunningApplications* running, QWidget* parent);
 
     // Made inside the column's Recents slot.
-    static StartMenuRecentRows& install(AppModel& model, StartMenuView& view, QWidget& slot,
-        std::function<StartMenuRunningApplications*()> actions);
+    static StartMenuRecentRows& install(
+        AppModel& model, StartMenuView& view, QWidget& slot, StartMenuRunningApplications* running);
 
     void rebuild();
 
@@ -33,7 +31,7 @@ protected:
 private:
     AppModel& model_;
     StartMenuView& view_;
-    std::function<StartMenuRunningApplications*()> actions_;
+    StartMenuRunningApplications* running_;
     QStringList shown_;
 };
 

@@ -134,9 +134,9 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     gray.setAlphaF(model_.textItemOpacity());
     auto* monitor = button(u"startMenuRunningMonitor"_s, u"waveform.path.ecg.rectangle"_s, gray, { 20, 14 },
         u"Activity Monitor"_s);
-    monitor->setEnabled(static_cast<bool>(services_.openActivityMonitor));
+    monitor->setEnabled(services_.host != nullptr);
     connect(monitor, &QAbstractButton::clicked, this, [this] {
-        services_.openActivityMonitor();
+        services_.host->openActivityMonitor();
         view_.actions().dismiss();
     });
     barLayout->addWidget(monitor);
@@ -177,7 +177,7 @@ void StartMenuRunningPanel::updateBar()
         any |= ticks.runningApplicationTicked(app.processIdentifier);
     bar_->findChild<shell::GroupPopupCheckbox*>(u"startMenuRunningAll"_s)
         ->setBound(ticks.allRunningApplicationsTicked());
-    const bool ready = services_.actions && services_.actions();
+    const bool ready = services_.running != nullptr;
     bar_->findChild<QWidget*>(u"startMenuRunningMinimize"_s)->setEnabled(any && ready);
     bar_->findChild<QWidget*>(u"startMenuRunningQuit"_s)->setEnabled(any && ready);
 }
@@ -218,7 +218,7 @@ QWidget* StartMenuRunningPanel::makeRow(const Application& application)
     button->setText(application.name);
     button->setIconSide(24);
     button->setPaintNote(u"running:"_s + QString::number(application.processIdentifier));
-    if (auto* actions = services_.actions ? services_.actions() : nullptr) {
+    if (auto* actions = services_.running) {
         QImage icon = actions->icon(application);
         if (!icon.isNull() && model_.iconElementOpacity() < 1.0) {
             QImage faded(icon.size(), QImage::Format_ARGB32_Premultiplied);
@@ -250,27 +250,27 @@ QMenu* StartMenuRunningPanel::freshMenu()
 
 void StartMenuRunningPanel::activate(const Application& application)
 {
-    if (auto* actions = services_.actions ? services_.actions() : nullptr)
+    if (auto* actions = services_.running)
         actions->activate(application);
     view_.actions().dismiss();
 }
 
 void StartMenuRunningPanel::quitTickedApplications()
 {
-    auto* actions = services_.actions ? services_.actions() : nullptr;
+    auto* actions = services_.running;
     if (actions && actions->quitTickedApplications(column_.running()))
         rebuild();
 }
 
 void StartMenuRunningPanel::minimizeTickedApplications()
 {
-    if (auto* actions = services_.actions ? services_.actions() : nullptr)
+    if (auto* actions = services_.running)
         actions->minimizeTickedApplications(column_.running());
 }
 
 QMenu* StartMenuRunningPanel::minimizeMenu()
 {
-    auto* actions = services_.actions ? services_.actions() : nullptr;
+    auto* actions = services_.running;
     if (!actions)
         return nullptr;
     QMenu* menu = freshMenu();
@@ -288,27 +288,27 @@ QMenu* StartMenuRunningPanel::minimizeMenu()
 
 QMenu* StartMenuRunningPanel::quitMenu()
 {
-    if (!services_.actions || !services_.actions())
+    if (!services_.running)
         return nullptr;
     QMenu* menu = freshMenu();
     const QColor ink = palette().color(QPalette::WindowText);
     connect(menu->addAction(symbolIcon(u"power"_s, ink), u"Quit Everything"_s), &QAction::triggered, this,
         [this] { quitTickedApplications(); });
     menu->addSeparator();
-    if (services_.fillBulkCloseMenu) {
+    if (services_.host) {
         auto& ticks = column_.running();
         PidSet pids;
         for (const auto& app : ticks.runningApplications())
             if (ticks.runningApplicationTicked(app.processIdentifier))
                 pids.insert(app.processIdentifier);
-        services_.fillBulkCloseMenu(*menu, pids);
+        services_.host->fillBulkCloseMenu(*menu, pids);
     }
     return menu;
 }
 
 QMenu* StartMenuRunningPanel::rowMenu(const Application& application)
 {
-    auto* actions = services_.actions ? services_.actions() : nullptr;
+    auto* actions = services_.running;
     if (!actions)
         return nullptr;
     QMenu* menu = freshMenu();

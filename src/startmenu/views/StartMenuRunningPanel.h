@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QMenu;
@@ -22,14 +21,20 @@ class StartMenuListColumn;
 class StartMenuRunningApplications;
 class StartMenuView;
 
-// What the Running list reaches beyond the Start Menu; an unset part leaves its control disabled.
-struct StartMenuRunningPanelServices {
-    // Null until the components exist.
-    std::function<StartMenuRunningApplications*()> actions;
+// What the Running list asks beyond the Start Menu.
+class StartMenuRunningPanelHost {
+public:
+    virtual ~StartMenuRunningPanelHost() = default;
     // The bulk close entries for the ticked processes.
-    std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
-    // Opens the process viewer; none: its button is disabled.
-    std::function<void()> openActivityMonitor;
+    virtual void fillBulkCloseMenu(QMenu& menu, const PidSet& processes) = 0;
+    virtual void openActivityMonitor() = 0;
+};
+
+// What the Running list reaches; a null part leaves its controls disabled.
+struct StartMenuRunningPanelServices {
+    StartMenuRunningApplications* running = nullptr;
+    // None: no bulk close entries, and the process viewer's button is disabled.
+    StartMenuRunningPanelHost* host = nullptr;
 };
 
 // The Running list: its title, the action bar (tick all, refresh, the process viewer, minimize

@@ -39,11 +39,12 @@ StartMenuView::StartMenuView(
     placesColumn_->setObjectName(u"startMenuPlacesColumn"_s);
     look_ = readLook();
     placeColumns();
-    if (services_.placesColumn) {
-        auto* layout = new QVBoxLayout(placesColumn_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(services_.placesColumn(*this, placesColumn_));
-    }
+    if (services_.content)
+        if (QWidget* places = services_.content->placesColumn(*this, placesColumn_)) {
+            auto* layout = new QVBoxLayout(placesColumn_);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(places);
+        }
 
     connect(&model_, &AppModel::changed, this, &StartMenuView::modelChanged);
     connect(&state_, &StartMenuState::changed, this, qOverload<>(&QWidget::update));
@@ -54,8 +55,8 @@ StartMenuView::StartMenuView(
     center.observe(notification::startMenuDidOpen, this, [this] { state_.startMenuDidOpen(); });
     model_.onChange(
         state::taskbarPopupDismissGeneration, this, [this] { state_.popupDismissGenerationChanged(); });
-    if (services_.fillListColumn)
-        services_.fillListColumn(*this, *listColumn_);
+    if (services_.content)
+        services_.content->fillListColumn(*this, *listColumn_);
 }
 
 StartMenuZoom StartMenuView::zoom() const
@@ -93,10 +94,10 @@ StartMenuLook StartMenuView::readLook()
             StartMenuColors::shade(areas[i]));
     }
     look.imageAboveSurface = model_.startMenuSwapLayers();
-    if (services_.themeImage) {
+    if (services_.content) {
         const QString key = model_.useTaskbarImageOnStartMenu() ? u"taskbarBackgroundImage"_s
                                                                 : u"startMenuBackgroundImage"_s;
-        if (const auto image = services_.themeImage(key)) {
+        if (const auto image = services_.content->themeImage(key)) {
             // Stretched to the frame once per image and size, not at every paint.
             const QSize size = look.frame.size.toSize();
             if (image->cacheKey() != scaledSource_ || scaled_.size() != size) {

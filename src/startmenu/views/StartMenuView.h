@@ -28,6 +28,19 @@ namespace deze::startmenu {
 class ApplicationSearch;
 class StartMenuView;
 
+// What the view shows but does not make: the theme's images and the two columns' content. The
+// assembly implements it.
+class StartMenuViewContent {
+public:
+    virtual ~StartMenuViewContent() = default;
+    // The theme's image for a key, when it has one.
+    virtual std::optional<QImage> themeImage(const QString& key) const = 0;
+    // Fills the list column's content area once the view stands.
+    virtual void fillListColumn(StartMenuView& view, QWidget& listColumn) = 0;
+    // The places column's content, built once into the column; null: the column stays empty.
+    virtual QWidget* placesColumn(StartMenuView& view, QWidget* column) = 0;
+};
+
 struct StartMenuViewServices {
     platform::Scheduler& scheduler;
     // The time the columns' own animations run on.
@@ -39,16 +52,12 @@ struct StartMenuViewServices {
     // A compositor blends translucent windows; without one the frame is opaque and the window is
     // cut to the outline.
     bool compositing = false;
-    // The theme's image for a key, when it has one.
-    std::function<std::optional<QImage>(const QString& key)> themeImage;
     // What the start button shows, for the header; none: its glyph alone.
     appearance::StartButtonFaces* startButtonFaces = nullptr;
-    // Fills the list column's content area once the view stands.
-    std::function<void(StartMenuView& view, QWidget& listColumn)> fillListColumn;
     // The Find Anything search the list column hosts.
     ApplicationSearch* search = nullptr;
-    // The places column's content, built once into the column; unset, the column stays empty.
-    std::function<QWidget*(StartMenuView& view, QWidget* column)> placesColumn;
+    // None: empty columns and no theme image.
+    StartMenuViewContent* content = nullptr;
 };
 
 struct StartMenuViewActions {

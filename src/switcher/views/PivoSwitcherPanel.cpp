@@ -1,10 +1,15 @@
 #include "switcher/views/PivoSwitcherPanel.h"
 
+#include "BuildConfig.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
+#include "platform/Platform.h"
 #include "shell/views/PanelWindow.h"
 #include "switcher/PivoSwitcherState.h"
+#include "tracking/icons/AppIcons.h"
 
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QRegion>
 #include <QVBoxLayout>
@@ -94,6 +99,22 @@ PivoSwitcherPanel::~PivoSwitcherPanel()
 {
     if (shieldFrame_ && windowHandle())
         panelWindows_.setClickShield(*windowHandle(), std::nullopt);
+}
+
+PivoSwitcherController::PanelFactory PivoSwitcherPanel::factory(AppModel& model, platform::Platform& platform,
+    tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items,
+    appearance::TabSystemColorPicker& colorPicker)
+{
+    return [&model, &platform, &icons, &items, &colorPicker](
+               PivoSwitcherState& state, SwitcherViewActions& actions) -> std::unique_ptr<SwitcherPanel> {
+        // The program's own icon: its window icon where one is set, else the generic one.
+        const QImage ownIcon = icons.applicationIconForURL(
+            QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
+        return std::make_unique<PivoSwitcherPanel>(
+            PivoSwitcherView::Inputs { model, state, colorPicker, actions, ownIcon,
+                items.pivoSwitcherIconImage(), items.showDesktopIconImage(), true, &platform.scheduler },
+            platform.panelWindows);
+    };
 }
 
 } // namespace deze::switcher

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "switcher/PivoSwitcherController.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/views/PivoSwitcherView.h"
 
@@ -7,8 +8,15 @@
 
 #include <optional>
 
+namespace deze::launchers {
+class QuicklyLaunchItems;
+}
 namespace deze::platform {
 class PanelWindows;
+struct Platform;
+} // namespace deze::platform
+namespace deze::tracking {
+class AppIcons;
 }
 
 namespace deze::switcher {
@@ -23,6 +31,12 @@ class PivoSwitcherPanel final : public QWidget, public SwitcherPanel {
 public:
     PivoSwitcherPanel(PivoSwitcherView::Inputs inputs, platform::PanelWindows& panelWindows);
     ~PivoSwitcherPanel() override;
+
+    // The program's panels: its own icon, the switcher's and Show Desktop's from the Quickly
+    // Launch items, the rows' drag-hover openings on the scheduler.
+    static PivoSwitcherController::PanelFactory factory(AppModel& model, platform::Platform& platform,
+        tracking::AppIcons& icons, launchers::QuicklyLaunchItems& items,
+        appearance::TabSystemColorPicker& colorPicker);
 
     bool isVisible() const override { return QWidget::isVisible(); }
     void showOnScreen(const QRectF& screenFrame) override;

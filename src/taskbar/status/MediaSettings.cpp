@@ -16,7 +16,7 @@ void openMediaSettings(AppModel& model, platform::Scheduler& scheduler, shell::R
         AppModel* alive = guard.data();
         if (!alive)
             return;
-        requests.showSettings();
+        requests.showSettingsTab(shell::LaunchListTab::settings);
         alive->set(state::mediaSettingsHighlightRequestID, alive->mediaSettingsHighlightRequestID() + 1);
     });
 }

@@ -104,19 +104,29 @@ void moveTaskToOverflow(AppModel& model, taskbar::TaskCommands& actions, const T
         actions.moveTaskEntry(subject.key, slot.entries[slot.mainRowCount].id, false);
 }
 
-TaskOrderActions taskOrderActions(
-    AppModel& model, taskbar::TaskCommands& actions, TaskOrderSubject subject, TaskOrderSlot slot)
+void TaskOrderActions::setFirst() const
 {
-    TaskOrderActions result;
-    AppModel* m = &model;
-    taskbar::TaskCommands* a = &actions;
-    result.setFirst = [m, a, subject] { setTaskFirst(*m, *a, subject); };
-    result.setLast
-        = [m, a, subject, unlocks = slot.setLastUnlocks] { setTaskLast(*m, *a, subject, unlocks); };
-    result.moveLeft = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, true); };
-    result.moveRight = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, false); };
-    result.moveToOverflow = [m, a, subject, slot] { moveTaskToOverflow(*m, *a, subject, slot); };
-    return result;
+    setTaskFirst(*model_, *commands_, subject_);
+}
+
+void TaskOrderActions::setLast() const
+{
+    setTaskLast(*model_, *commands_, subject_, slot_.setLastUnlocks);
+}
+
+void TaskOrderActions::moveLeft() const
+{
+    moveTaskSideways(*model_, *commands_, subject_, slot_, true);
+}
+
+void TaskOrderActions::moveRight() const
+{
+    moveTaskSideways(*model_, *commands_, subject_, slot_, false);
+}
+
+void TaskOrderActions::moveToOverflow() const
+{
+    moveTaskToOverflow(*model_, *commands_, subject_, slot_);
 }
 
 void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount)

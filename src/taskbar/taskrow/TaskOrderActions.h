@@ -6,20 +6,12 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 namespace deze {
 
 class AppModel;
 namespace taskbar {
 class TaskCommands;
 }
-
-// The five place actions of one slot (first, last, one left, one right, into overflow), keeping
-// the overflow return lock in step with where they put the task.
-struct TaskOrderActions {
-    std::function<void()> setFirst, setLast, moveLeft, moveRight, moveToOverflow;
-};
 
 // What every order action captures from its slot.
 struct TaskOrderSlot {
@@ -48,8 +40,27 @@ void moveTaskSideways(AppModel& model, taskbar::TaskCommands& actions, const Tas
 void moveTaskToOverflow(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject,
     const TaskOrderSlot& slot);
 
-TaskOrderActions taskOrderActions(
-    AppModel& model, taskbar::TaskCommands& actions, TaskOrderSubject subject, TaskOrderSlot slot);
+// The five place actions of one slot (first, last, one left, one right, into overflow), keeping
+// the overflow return lock in step with where they put the task.
+class TaskOrderActions {
+public:
+    TaskOrderActions(
+        AppModel& model, taskbar::TaskCommands& commands, TaskOrderSubject subject, TaskOrderSlot slot)
+        : model_(&model), commands_(&commands), subject_(std::move(subject)), slot_(std::move(slot))
+    { }
+
+    void setFirst() const;
+    void setLast() const;
+    void moveLeft() const;
+    void moveRight() const;
+    void moveToOverflow() const;
+
+private:
+    AppModel* model_;
+    taskbar::TaskCommands* commands_;
+    TaskOrderSubject subject_;
+    TaskOrderSlot slot_;
+};
 
 // The lock holds the first `mainRowCount` entries in the main row.
 void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount);

@@ -40,33 +40,29 @@ std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool
     return DropCueShape { QRectF(x, (size.height() - height) / 2, width, height), true };
 }
 
-void TaskResizeDrag::changed(double translation, double currentWidth, const TaskResizeCallbacks& callbacks)
+void TaskResizeDrag::changed(double translation, double currentWidth, TaskResizeTarget& target)
 {
     if (!resizing_) {
         resizing_ = true;
         dragStartWidth_ = currentWidth;
         latestWidth_ = currentWidth;
         guideOffset_ = 0;
-        if (callbacks.beginResize)
-            callbacks.beginResize();
+        target.beginResize();
     }
     const double width = std::min(std::max(dragStartWidth_ + translation, minimumWidth), maximumWidth);
     latestWidth_ = width;
     guideOffset_ = width - dragStartWidth_;
 }
 
-void TaskResizeDrag::ended(const TaskResizeCallbacks& callbacks)
+void TaskResizeDrag::ended(TaskResizeTarget& target)
 {
     if (!resizing_)
         return;
-    if (callbacks.commitWidth)
-        callbacks.commitWidth(latestWidth_);
-    if (callbacks.endResize)
-        callbacks.endResize();
+    target.commitWidth(latestWidth_);
+    target.endResize();
     resizing_ = false;
     guideOffset_ = 0;
-    if (callbacks.disarm)
-        callbacks.disarm();
+    target.disarm();
 }
 
 } // namespace deze

@@ -27,12 +27,15 @@ std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool
     const QString& slotID, QSizeF buttonSize, bool isOverflow, bool cueMirrored);
 
 // What a tab's resize reports, in this order: begin once at the press, then the final width,
-// then the end, then disarm.
-struct TaskResizeCallbacks {
-    std::function<void()> beginResize;
-    std::function<void(double)> commitWidth;
-    std::function<void()> endResize;
-    std::function<void()> disarm;
+// then the end, then disarm. The task row gives one for each resizable tab.
+class TaskResizeTarget {
+public:
+    virtual ~TaskResizeTarget() = default;
+
+    virtual void beginResize() = 0;
+    virtual void commitWidth(double width) = 0;
+    virtual void endResize() = 0;
+    virtual void disarm() = 0;
 };
 
 // The drag of a tab's resize handle: the width follows the horizontal movement, between 64 and
@@ -43,9 +46,9 @@ public:
     static constexpr double maximumWidth = 280;
 
     // At the press and at every movement; `translation` is measured from the press.
-    void changed(double translation, double currentWidth, const TaskResizeCallbacks& callbacks);
+    void changed(double translation, double currentWidth, TaskResizeTarget& target);
     // At the release; does nothing unless a drag was under way.
-    void ended(const TaskResizeCallbacks& callbacks);
+    void ended(TaskResizeTarget& target);
 
     bool resizing() const { return resizing_; }
     double latestWidth() const { return latestWidth_; }

@@ -4,12 +4,13 @@
 #include "shell/Requests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 
 namespace deze::taskbar {
 
-StartButtonActions::StartButtonActions(
-    AppModel& model, OverflowRowHover& hover, TaskCommands* commands, shell::Requests& requests, Hooks hooks)
-    : model_(model), hover_(hover), commands_(commands), requests_(requests), hooks_(std::move(hooks))
+StartButtonActions::StartButtonActions(AppModel& model, OverflowRowHover& hover, TaskCommands* commands,
+    shell::Requests& requests, TaskbarViewOwner* owner)
+    : model_(model), hover_(hover), commands_(commands), requests_(requests), owner_(owner)
 { }
 
 void StartButtonActions::lockApplicationsContainer()
@@ -23,16 +24,14 @@ void StartButtonActions::lockApplicationsContainer()
 void StartButtonActions::hideTaskbarFromStartButton()
 {
     if (!model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled())) {
-        requests_.showSettingsAt(QStringLiteral("search.autoHide"));
+        requests_.showSettingsTab(shell::LaunchListTab::settings, QStringLiteral("search.autoHide"));
         return;
     }
     model_.set(state::settingsImageHoldOpen, false);
-    if (model_.settingsImageHoldOpen() && model_.settingsImageHoldHandler)
-        model_.settingsImageHoldHandler();
     hover_.setOverflowLatchedOpen(false);
     model_.notificationCenter().post(notification::hideTaskbarPopupsRequested);
-    if (hooks_.hideTaskbar)
-        hooks_.hideTaskbar();
+    if (owner_)
+        owner_->hideTaskbar();
 }
 
 void StartButtonActions::startButtonPressed(QRect frame)
@@ -43,14 +42,30 @@ void StartButtonActions::startButtonPressed(QRect frame)
         model_.set(setting::lockApplicationsContainerToTaskbar, false);
         model_.saveAllSettings();
     }
-    if (hooks_.onStart)
-        hooks_.onStart(frame);
+    if (owner_)
+        owner_->startButtonClicked(frame);
+}
+
+void StartButtonActions::startButtonHovered(QRect frame)
+{
+    if (owner_)
+        owner_->startButtonRested(frame);
 }
 
 void StartButtonActions::quitFromStartButton()
 {
     if (commands_)
         commands_->run(TaskbarCommand::ConfirmQuit);
+}
+
+void StartButtonActions::checkForUpdates()
+{
+    requests_.checkForUpdates();
+}
+
+void StartButtonActions::requestRestart()
+{
+    model_.notificationCenter().post(notification::manualRestartRequested);
 }
 
 } // namespace deze::taskbar

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRect>
+#include "taskbar/view/StartButtonHandler.h"
 
-#include <functional>
+#include <QRect>
 
 namespace deze {
 class AppModel;
@@ -15,33 +15,34 @@ namespace deze::taskbar {
 
 class OverflowRowHover;
 class TaskCommands;
+class TaskbarViewOwner;
 
 // What the bar row's start button does; the button itself calls these.
-class StartButtonActions {
+class StartButtonActions final : public StartButtonHandler {
 public:
-    struct Hooks {
-        std::function<void(QRect)> onStart;
-        std::function<void()> hideTaskbar;
-    };
-
+    // `owner`: the taskbar's panel, which opens the Start Menu beside the button and hides the
+    // taskbar; none: neither happens.
     StartButtonActions(AppModel& model, OverflowRowHover& hover, TaskCommands* commands,
-        shell::Requests& requests, Hooks hooks);
+        shell::Requests& requests, TaskbarViewOwner* owner);
 
     // Keeps the Start Menu open against the taskbar, saves, re-applies the taskbar.
-    void lockApplicationsContainer();
+    void lockApplicationsContainer() override;
     // Hides the taskbar while auto-hide is on; otherwise opens Settings at the auto-hide option.
-    void hideTaskbarFromStartButton();
+    void hideTaskbarFromStartButton() override;
     // Clears the overflow latch (auto-hidden rows), releases a locked Start Menu, then opens it.
-    void startButtonPressed(QRect frame);
+    void startButtonPressed(QRect frame) override;
+    void startButtonHovered(QRect frame) override;
     // "Quit Deze": asks, then ends the program.
-    void quitFromStartButton();
+    void quitFromStartButton() override;
+    void checkForUpdates() override;
+    void requestRestart() override;
 
 private:
     AppModel& model_;
     OverflowRowHover& hover_;
     TaskCommands* commands_;
     shell::Requests& requests_;
-    Hooks hooks_;
+    TaskbarViewOwner* owner_;
 };
 
 } // namespace deze::taskbar

@@ -54,8 +54,7 @@ DezeHomebrew::DezeHomebrew(Services services, QObject* parent)
       catalogue_(std::move(services.brewCandidates)),
       commandLineToolsProbe_(std::move(services.commandLineToolsProbe)),
       macCommandLineTools_(services.macCommandLineTools),
-      programInstalled_(std::move(services.programInstalled)),
-      showHomebrewTab_(std::move(services.showHomebrewTab))
+      programInstalled_(std::move(services.programInstalled))
 {
     console_.setMacOSPasswordPrompt(macCommandLineTools_);
     QPointer<DezeHomebrew> self(this);
@@ -69,15 +68,6 @@ void DezeHomebrew::raiseStatusRevision()
 {
     ++statusRevision_;
     emit statusRevisionChanged();
-}
-
-void DezeHomebrew::openHomebrewTab(const std::optional<DezeConsoleCommand>& command)
-{
-    raiseStatusRevision();
-    if (command)
-        console_.setPending(*command);
-    if (showHomebrewTab_)
-        showHomebrewTab_();
 }
 
 void DezeHomebrew::handleConsoleFinish(const DezeConsoleCommand& command, int, const QString& captured)

@@ -40,8 +40,6 @@ public:
         bool macCommandLineTools = true;
         // Whether a program is on the search path (Linux's prerequisites).
         std::function<bool(const QString& program)> programInstalled = onSearchPath;
-        // Brings the Settings window forward on its Homebrew tab.
-        std::function<void()> showHomebrewTab;
     };
 
     explicit DezeHomebrew(Services services, QObject* parent = nullptr);
@@ -53,9 +51,6 @@ public:
     qint64 statusRevision() const { return statusRevision_; }
     // The tool checks are read again wherever the revision is read.
     void raiseStatusRevision();
-
-    // Increases the revision, stages `command` when given (nothing runs), and shows the tab.
-    void openHomebrewTab(const std::optional<DezeConsoleCommand>& command);
 
     void handleConsoleFinish(const DezeConsoleCommand& command, int status, const QString& captured);
     static QList<Package> parsePackages(const QString& text);
@@ -91,7 +86,6 @@ private:
     QString commandLineToolsProbe_;
     bool macCommandLineTools_ = true;
     std::function<bool(const QString&)> programInstalled_;
-    std::function<void()> showHomebrewTab_;
     QList<Package> searchResults_;
     QList<Package> installed_;
     qint64 statusRevision_ = 0;

@@ -11,12 +11,12 @@ using platform::AXError;
 namespace ax = platform::ax;
 
 ApplicationObservers::ApplicationObservers(AppModel& model, platform::Accessibility& ax,
-    AXWindowCacheMap& windowCache, Refreshing& refreshes, Hooks hooks)
+    AXWindowCacheMap& windowCache, Refreshing& refreshes, ApplicationObserverListener& listener)
     : model_(model),
       ax_(ax),
       windowCache_(windowCache),
       refreshes_(refreshes),
-      hooks_(std::move(hooks)),
+      listener_(listener),
       alive_(std::make_shared<ApplicationObservers*>(this))
 { }
 
@@ -45,8 +45,7 @@ void ApplicationObservers::forget(qint32 pid)
     dirty_.remove(pid);
     model_.modify(state::fallbackAXPollingPIDs, [pid](PidSet& s) { s.remove(pid); });
     windowCache_.remove(pid);
-    if (hooks_.forgotten)
-        hooks_.forgotten(pid);
+    listener_.processForgotten(pid);
 }
 
 void ApplicationObservers::removeAllApplicationObservers()
@@ -124,11 +123,10 @@ void ApplicationObservers::observerCallback(qint32 pid, const AXElement& element
     }
     // A title is read from its window at the scan; the list of windows and the focus come from
     // the application's answer, which must then be read again.
-    if (notification != ax::TitleChanged && hooks_.windowsChanged)
-        hooks_.windowsChanged(pid);
+    if (notification != ax::TitleChanged)
+        listener_.windowsChanged(pid);
     dirty_.insert(pid);
-    if (hooks_.marked)
-        hooks_.marked(pid);
+    listener_.processMarked(pid);
 }
 
 AXElementList ApplicationObservers::mergeObservedWindows(const AXElementList& fresh, qint32 pid)
@@ -196,8 +194,7 @@ void ApplicationObservers::markApplicationsDirty(const PidSet& answered, const P
         dirty_.unite(answered);
         refreshes_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
         refreshes_.desktopScanDidRefresh();
-        if (hooks_.scheduleSwellUpdate)
-            hooks_.scheduleSwellUpdate();
+        listener_.swellUpdateDue();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
+#include "tracking/accessibility/ApplicationObserverListener.h"
 #include "tracking/accessibility/WindowCache.h"
 
 #include <QHash>
@@ -23,17 +24,8 @@ class Refreshing;
 // the per-window notifications of the scanned windows, and the dirty marks of background answers.
 class ApplicationObservers {
 public:
-    struct Hooks {
-        std::function<void()> scheduleSwellUpdate; // one magnification update, queued
-        std::function<void(qint32 pid)> forgotten; // a process left: drop what others keep of it
-        // Its windows or its focus changed: a window list read before is out of date.
-        std::function<void(qint32 pid)> windowsChanged;
-        // A notification marked a process dirty: its rescan is due soon.
-        std::function<void(qint32 pid)> marked;
-    };
-
     ApplicationObservers(AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache,
-        Refreshing& refreshes, Hooks hooks);
+        Refreshing& refreshes, ApplicationObserverListener& listener);
     ~ApplicationObservers();
 
     void registerApplicationObservers(const QList<platform::RunningApplication>& apps);
@@ -65,7 +57,7 @@ private:
     AXWindowCacheMap& windowCache_;
     // Background answers run the dirty-only scan and its publishing pass.
     Refreshing& refreshes_;
-    Hooks hooks_;
+    ApplicationObserverListener& listener_;
     QHash<qint32, platform::AXObserverId> observers_;
     QHash<qint32, platform::AXElementList> observedWindows_;
     PidSet dirty_;

@@ -1,8 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 namespace deze::tracking {
+
+// What the permission window asks of window tracking, which opens it.
+class PermissionWindowOwner {
+public:
+    virtual ~PermissionWindowOwner() = default;
+
+    virtual void permissionStatusChanged(bool accessibility, bool screenCapture) = 0;
+    // False, after saying why, while a window close is still under way.
+    virtual bool canChangePermissions() = 0;
+    // The program restarts for the new grants to take effect.
+    virtual void restartForPermissions() = 0;
+    // The grants asked for directly, without the window's steps.
+    virtual void useDirectMethod() = 0;
+};
 
 // The onboarding side's shared permission window, as window tracking drives it: one instance,
 // whose window exists while it is open. Main thread only.
@@ -21,11 +35,9 @@ public:
 
     bool presentationQueued = false;
     bool resetOnPresentation = false;
-    // Installed by the model before the first presentation.
-    std::function<void(bool accessibility, bool screenCapture)> onStatus;
-    std::function<bool()> canChangePermissions;
-    std::function<void()> onRestart;
-    std::function<void()> onUseDirectMethod;
+    // Named by window tracking before each presentation, let go when the window goes; gone with
+    // window tracking.
+    std::weak_ptr<PermissionWindowOwner> owner;
 };
 
 } // namespace deze::tracking

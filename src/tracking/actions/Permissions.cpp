@@ -17,13 +17,54 @@
 
 namespace deze::tracking {
 
-Permissions::Permissions(AppModel& model, platform::Platform& platform, shell::Requests& requests,
-    PermissionController* controller, Hooks hooks)
+// The window's questions answered by the model and the grants' own steps.
+class Permissions::WindowOwner final : public PermissionWindowOwner {
+public:
+    explicit WindowOwner(Permissions& permissions) : p_(permissions) { }
+
+    void permissionStatusChanged(bool accessibility, bool screenCapture) override
+    {
+        p_.model_.set(state::accessibilityTrusted, accessibility);
+        p_.model_.set(state::screenCaptureTrusted, screenCapture);
+    }
+    bool canChangePermissions() override
+    {
+        if (!p_.model_.popupCloseSessionActive() && !p_.model_.workspaceCloseSequenceActive())
+            return true;
+        shell::Alert alert;
+        alert.messageText = QStringLiteral("A window close is still in progress");
+        alert.informativeText = QStringLiteral(
+            "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
+        alert.buttons = { QStringLiteral("OK") };
+        p_.alerts_.presentTaskbarAlert(alert);
+        return false;
+    }
+    void restartForPermissions() override
+    {
+        p_.model_.set(state::accessibilityGrantRestartRequested, true);
+        p_.model_.notificationCenter().post(restartNotification);
+    }
+    void useDirectMethod() override
+    {
+        p_.checkAccessibilityTrust();
+        p_.requestScreenCaptureAccessDirectly();
+        p_.openAccessibilityPrivacySettings();
+    }
+
+private:
+    Permissions& p_;
+};
+
+Permissions::Permissions(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+    shell::Requests& requests, PermissionController* controller,
+    std::function<void(const QString&)> recordIssue)
     : model_(model),
       platform_(platform),
+      alerts_(alerts),
       requests_(requests),
-      hooks_(std::move(hooks)),
-      controller_(controller)
+      recordIssue_(std::move(recordIssue)),
+      controller_(controller),
+      windowOwner_(std::make_shared<WindowOwner>(*this))
 { }
 
 Permissions::~Permissions() = default;
@@ -110,41 +151,7 @@ void Permissions::showPermissionSetup(bool reset)
         controller->resetOnPresentation = controller->resetOnPresentation || reset;
         return;
     }
-    const std::weak_ptr<bool> alive = alive_;
-    controller->onStatus = [this, alive](bool accessibility, bool screenCapture) {
-        if (!alive.lock())
-            return;
-        model_.set(state::accessibilityTrusted, accessibility);
-        model_.set(state::screenCaptureTrusted, screenCapture);
-    };
-    controller->canChangePermissions = [this, alive] {
-        if (!alive.lock())
-            return false;
-        if (!model_.popupCloseSessionActive() && !model_.workspaceCloseSequenceActive())
-            return true;
-        if (auto* alerts = hooks_.alerts ? hooks_.alerts() : nullptr) {
-            shell::Alert alert;
-            alert.messageText = QStringLiteral("A window close is still in progress");
-            alert.informativeText = QStringLiteral(
-                "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
-            alert.buttons = { QStringLiteral("OK") };
-            alerts->presentTaskbarAlert(alert);
-        }
-        return false;
-    };
-    controller->onRestart = [this, alive] {
-        if (!alive.lock())
-            return;
-        model_.set(state::accessibilityGrantRestartRequested, true);
-        model_.notificationCenter().post(restartNotification);
-    };
-    controller->onUseDirectMethod = [this, alive] {
-        if (!alive.lock())
-            return;
-        checkAccessibilityTrust();
-        requestScreenCaptureAccessDirectly();
-        openAccessibilityPrivacySettings();
-    };
+    controller->owner = windowOwner_;
     controller->resetOnPresentation = reset;
     controller->presentationQueued = true;
     controller->present();
@@ -173,8 +180,8 @@ bool Permissions::resetFor(const QStringList& identifiers, bool accessibility, b
     }
     // A grant that may still stand keeps its flag, so the program never claims a reset it did not do.
     if (!ok) {
-        if (hooks_.recordIssue)
-            hooks_.recordIssue(QStringLiteral("Resetting the permissions failed: tccutil did not succeed."));
+        if (recordIssue_)
+            recordIssue_(QStringLiteral("Resetting the permissions failed: tccutil did not succeed."));
         return false;
     }
     if (accessibility)
@@ -203,8 +210,7 @@ bool Permissions::resetPrivacyGrants()
 
 void Permissions::confirmPermissionReset()
 {
-    auto* alerts = hooks_.alerts ? hooks_.alerts() : nullptr;
-    if (!alerts || !grantsExist())
+    if (!grantsExist())
         return;
     shell::Alert alert;
     alert.messageText = QStringLiteral("Reset Deze Permissions?");
@@ -212,7 +218,7 @@ void Permissions::confirmPermissionReset()
         "This removes Deze Accessibility and Screen Capture permissions. Deze will quit, and permissions "
         "must be approved again after restarting it. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (!alerts->confirm(alert))
+    if (!alerts_.confirm(alert))
         return;
     // Quitting after a failed reset would only make the user approve grants that still stand.
     if (!resetPrivacyGrants())
@@ -223,10 +229,7 @@ void Permissions::confirmPermissionReset()
     (void)platform_.processes.startDetached(QStringLiteral("/bin/sh"),
         { QStringLiteral("-c"), QStringLiteral("sleep 0.7; exec \"$1\" \"$2\""),
             QStringLiteral("deze-permission-reset-restart"), program, legacyResetFlag });
-    terminateTimer_ = platform_.scheduler.singleShot(platform::seconds(0.35), [this] {
-        if (hooks_.terminate)
-            hooks_.terminate();
-    });
+    terminateTimer_ = platform_.scheduler.singleShot(platform::seconds(0.35), [this] { requests_.quit(); });
 }
 
 void Permissions::openAccessibilityPrivacySettings()

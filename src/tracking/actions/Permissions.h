@@ -27,16 +27,12 @@ class PermissionController;
 // callbacks, and the resets of both grants (with the confirmed reset that relaunches us).
 class Permissions {
 public:
-    struct Hooks {
-        std::function<shell::Alerts*()> alerts;
-        std::function<void()> terminate;
-        std::function<void(const QString&)> recordIssue;
-    };
-
-    // `requests` closes Settings before a reset's window shows; `controller` is the permission
-    // window, none while it is not built.
-    Permissions(AppModel& model, platform::Platform& platform, shell::Requests& requests,
-        PermissionController* controller, Hooks hooks);
+    // `requests` closes Settings before a reset's window shows and quits after the confirmed
+    // reset; `controller` is the permission window, none while it is not built; `recordIssue`
+    // keeps a failed reset for the runtime issues.
+    Permissions(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+        shell::Requests& requests, PermissionController* controller,
+        std::function<void(const QString&)> recordIssue);
     ~Permissions();
 
     PermissionController* controller() const { return controller_; }
@@ -74,14 +70,17 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    shell::Alerts& alerts_;
     shell::Requests& requests_;
-    Hooks hooks_;
+    std::function<void(const QString&)> recordIssue_;
     PermissionController* controller_;
     bool legacyReset_ = false;
     bool firstTrustCheckDone_ = false;
     bool screenCaptureRequested_ = false;
     platform::ScopedTimer terminateTimer_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // What the permission window asks, for as long as this lives.
+    class WindowOwner;
+    std::shared_ptr<WindowOwner> windowOwner_;
 };
 
 } // namespace deze::tracking

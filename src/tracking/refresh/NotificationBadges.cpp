@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/DockBadges.h"
 #include "tracking/actions/DockBadgeScan.h"
+#include "tracking/icons/AppIcons.h"
 
 #include <algorithm>
 
@@ -25,8 +26,8 @@ bool sameIdentifiers(const AttentionList& a, const AttentionList& b)
 } // namespace
 
 NotificationBadges::NotificationBadges(
-    AppModel& model, platform::DockBadges& dock, platform::Clock& clock, Sources sources)
-    : model_(model), dock_(dock), clock_(clock), sources_(std::move(sources))
+    AppModel& model, platform::DockBadges& dock, platform::Clock& clock, AppIcons* icons)
+    : model_(model), dock_(dock), clock_(clock), icons_(icons)
 { }
 
 QString NotificationBadges::badgeName(const platform::RunningApplication& app)
@@ -171,7 +172,7 @@ void NotificationBadges::addRunningAppAttentionEntries(AttentionList& attention,
             = badgedNames_.contains(badgeName(app)) || (!app.attentionWindows.isEmpty() && windows.isEmpty());
         if (badged && (always || withoutTasks.contains(app.pid))) {
             const auto metadata
-                = sources_.metadata ? sources_.metadata(app) : AppMetadata { badgeName(app), {}, {} };
+                = icons_ ? icons_->runningApplicationMetadata(app) : AppMetadata { badgeName(app), {}, {} };
             const auto identifier = metadata.bundleIdentifier && !metadata.bundleIdentifier->isEmpty()
                 ? *metadata.bundleIdentifier
                 : QStringLiteral("pid:") + QString::number(app.pid);
@@ -209,12 +210,10 @@ void NotificationBadges::addDockOnlyAttentionEntries(
         if (knownIDs.contains(identifier))
             continue;
         QImage icon;
-        if (item.url) {
-            if (sources_.bundleIcon)
-                icon = sources_.bundleIcon(item.url->toLocalFile(), bundleIdentifier);
-        } else if (sources_.badgedItemIcon) {
-            icon = sources_.badgedItemIcon(item.name);
-        }
+        if (icons_ && item.url) // the bundle's own icon, without a fallback
+            icon = icons_->applicationIconForURL(item.url->toLocalFile(), bundleIdentifier, std::nullopt);
+        else if (icons_)
+            icon = icons_->systemSymbol(QStringLiteral("app.badge"), icons_->iconPixelSize());
         attention.append({ identifier, 0, item.name, icon, bundleIdentifier });
     }
 }

@@ -6,7 +6,6 @@
 
 #include <QImage>
 
-#include <functional>
 #include <optional>
 
 namespace deze {
@@ -18,6 +17,8 @@ class DockBadges;
 } // namespace deze::platform
 
 namespace deze::tracking {
+
+class AppIcons;
 
 // What the badge phase of a refresh did: whether it scanned the badges now, and whether that scan
 // found anything the refresh shows differently from the scan before (the first scan always does).
@@ -36,17 +37,9 @@ struct BadgePhase {
 // application's badge shows a count, and the attention list names it by its title.
 class NotificationBadges {
 public:
-    // Where names and icons come from (application icons are resolved elsewhere).
-    struct Sources {
-        std::function<AppMetadata(const platform::RunningApplication&)> metadata;
-        // The icon of an application bundle, without a fallback.
-        std::function<QImage(const QString& bundlePath, const std::optional<QString>& bundleIdentifier)>
-            bundleIcon;
-        // The icon of a badged Dock item without a bundle; a null image when there is none.
-        std::function<QImage(const QString& name)> badgedItemIcon;
-    };
-
-    NotificationBadges(AppModel& model, platform::DockBadges& dock, platform::Clock& clock, Sources sources);
+    // `icons` names the applications and draws the attention list's icons; without them an
+    // application goes by its process name and the list shows no icons.
+    NotificationBadges(AppModel& model, platform::DockBadges& dock, platform::Clock& clock, AppIcons* icons);
 
     // The badge phase at the start of a refresh: whether the Dock was scanned now, and whether it
     // was forced or showed other badges (or the attention list is shown otherwise) than the scan
@@ -97,7 +90,7 @@ private:
     AppModel& model_;
     platform::DockBadges& dock_;
     platform::Clock& clock_;
-    Sources sources_;
+    AppIcons* icons_;
     StringSet badgedNames_;
     DockBadgeList badgedDockItems_;
     std::optional<platform::MonotonicTime> lastScan_;

@@ -40,8 +40,6 @@ void TaskbarRefreshes::suspendRefreshForTaskResize()
         return;
     model_.set(state::taskResizeSuspended, true);
     emit cycle_.invalidateRefreshTimers(false);
-    if (model_.taskResizePauseHandler)
-        model_.taskResizePauseHandler(true);
 }
 
 int TaskbarRefreshes::confirmDelayMS() const

@@ -26,21 +26,20 @@ StartMenuSavedCommand entry(const QString& name, std::optional<SavedCommandList>
         .children = std::move(children) };
 }
 
-class CustomCommandsPopupTest : public SimModelFixture {
+class CustomCommandsPopupTest : public SimModelFixture, public StartMenuCustomCommandsPopup::Owner {
 protected:
     QList<QString> ran;
     int managed = 0;
     int homebrewOpened = 0;
     std::unique_ptr<StartMenuCustomCommandsPopup> popup(const SavedCommandList& list)
     {
-        return std::make_unique<StartMenuCustomCommandsPopup>(model(), defaults(), list,
-            StartMenuCustomCommandsPopup::Actions {
-                .run = [this](const StartMenuSavedCommand& c) { ran << c.name; },
-                .manage = [this] { ++managed; },
-                .openHomebrew = [this] { ++homebrewOpened; },
-                .close = [] {} },
-            nullptr);
+        return std::make_unique<StartMenuCustomCommandsPopup>(model(), defaults(), list, this, nullptr);
     }
+    void runCommand(const StartMenuSavedCommand& c) override { ran << c.name; }
+    void manageCommands() override { ++managed; }
+    void openHomebrew() override { ++homebrewOpened; }
+    void closePopup() override { }
+
     static int listHeight(const QWidget& popup)
     {
         return popup.findChild<QScrollArea*>(u"customCommandsList"_s)->height();

@@ -34,23 +34,33 @@ protected:
         config.item = test::RecordingTaskCommands::window(id, title);
         config.group = { .id = u"app:term"_s, .appName = u"Term"_s, .windows = { config.item } };
         config.selectiveCloseVisible = selective;
-        config.setSelected = [this](bool on) { selections << on; };
-        config.closeList = [this] { commands.calls << u"list closed"_s; };
         auto row = std::make_unique<GroupPopupWindowRow>(
-            GroupPopupWindowRow::Services { model(), commands,
-                [this](QWidget&, const QString& key, std::function<void()> activate) {
-                    hoverKeys << key;
-                    hoverActions.push_back(std::move(activate));
-                } },
-            std::move(config));
+            GroupPopupWindowRow::Services { model(), commands, list }, std::move(config));
         row->resize(440, 28);
         return row;
     }
+
+    // The list around the rows: what they asked of it.
+    struct RecordedList final : GroupPopupWindowRow::List {
+        explicit RecordedList(PopupRow& test) : t(test) { }
+        void setRowSelected(const QString&, bool selected) override { t.selections << selected; }
+        void closeList() override { t.commands.calls << u"list closed"_s; }
+        void rowDragStarted(const QString&) override { }
+        void rowDragEnded() override { }
+        void fillRowMenu(QMenu&, const RunningAppItem&) override { }
+        void hoverOnlyDrop(QWidget&, const QString& key, std::function<void()> activate) override
+        {
+            t.hoverKeys << key;
+            t.hoverActions.push_back(std::move(activate));
+        }
+        PopupRow& t;
+    };
 
     test::RecordingTaskCommands commands;
     QList<bool> selections;
     QStringList hoverKeys;
     std::vector<std::function<void()>> hoverActions;
+    RecordedList list { *this };
 };
 
 TEST_F(PopupRow, ClickHoverAndCloseActOnTheWindowOrItsWorkspace)

@@ -2,6 +2,7 @@
 #include "../RecordingTaskCommands.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "ScriptedTabRowActions.h"
 #include "support/ScriptedAlerts.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "tracking/grouping/TabTitles.h"
@@ -56,9 +57,9 @@ protected:
     // the commands. The row arms the resize and lists the colours.
     GroupTabMenuContext context(const RunningAppGroup& group)
     {
-        TabRowActions actions;
-        actions.armResize = [this] { commands.calls << u"arm resize"_s; };
-        actions.fillColorOptions = [](QMenu& menu) { menu.addAction(u"colours"_s); };
+        auto actions = std::make_shared<test::ScriptedTabRowActions>();
+        actions->steps[TabRowAction::armResize] = [this] { commands.calls << u"arm resize"_s; };
+        actions->colorOptions = [](QMenu& menu) { menu.addAction(u"colours"_s); };
         return { model(), commands, &alerts, group, actions,
             [this] { commands.calls << u"group question"_s; },
             [this] { commands.calls << u"list closed"_s; } };

@@ -67,11 +67,8 @@ protected:
             model, platform(), source, requests, colorPicker, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
-        services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
-            return buttons->taskEntryWidget(slot, parent);
-        };
-        view = std::make_unique<taskbar::TaskbarView>(
-            model, platform(), requests, taskbar::TaskbarView::Actions {}, services);
+        services.taskEntries = buttons.get();
+        view = std::make_unique<taskbar::TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -62,9 +62,8 @@ protected:
         config.group = group;
         config.width = width;
         config.isOverflow = overflow;
-        config.setOverflowPopupHold = [this](bool held) { holds.append(held); };
         if (withList)
-            config.presentWindowList = [this](RunningAppGroupButton& b) { presented.append(b.group().id); };
+            config.row = std::make_shared<RecordedRow>(*this);
         return std::make_unique<RunningAppGroupButton>(
             RunningAppGroupButton::Services {
                 model(), commands, &alerts, nullptr, &platform(), &pulse(), swell.get() },
@@ -88,6 +87,18 @@ protected:
     std::unique_ptr<TaskbarSwellCoordinator> swell;
     test::RecordingTaskCommands commands;
     test::ScriptedAlerts alerts;
+    // The row around the tab: the lists it was asked for and the holds.
+    struct RecordedRow final : RunningAppGroupButton::Row {
+        explicit RecordedRow(GroupButton& test) : t(test) { }
+        void setOverflowPopupHold(bool held) override { t.holds.append(held); }
+        void presentWindowList(RunningAppGroupButton& button) override
+        {
+            t.presented.append(button.group().id);
+        }
+        std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
+        GroupButton& t;
+    };
+
     QStringList presented;
     QList<bool> holds;
 };

@@ -1,7 +1,9 @@
 #include "taskbar/groups/views/WindowRowMenu.h"
+
 #include "../RecordingTaskCommands.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "ScriptedTabRowActions.h"
 
 #include <QMenu>
 
@@ -35,7 +37,7 @@ protected:
 
     // The menu of `row` in a group of it and one other window; the list's closing is noted as
     // "list closed" among the commands.
-    void fill(QMenu& menu, const RunningAppItem& row, TabRowActions actions = {})
+    void fill(QMenu& menu, const RunningAppItem& row, std::shared_ptr<TabRowActions> actions = {})
     {
         const RunningAppGroup group {
             .id = u"app:term"_s, .appName = u"Term"_s, .windows = { row, task(u"w9"_s) }
@@ -128,9 +130,9 @@ TEST_F(WindowRowMenuTest, AWorkspaceNoLongerManagedIsAnOrdinaryWindow)
 TEST_F(WindowRowMenuTest, OnlyTheActionsThatLeaveTheListCloseItFirst)
 {
     QStringList moved;
-    TabRowActions actions;
-    actions.setFirst = [&] { moved << u"first"_s; };
-    actions.moveLeft = [&] { moved << u"left"_s; };
+    auto actions = std::make_shared<test::ScriptedTabRowActions>();
+    actions->steps[TabRowAction::setFirst] = [&] { moved << u"first"_s; };
+    actions->steps[TabRowAction::moveLeft] = [&] { moved << u"left"_s; };
     QMenu menu;
     fill(menu, task(u"w1"_s), actions);
     QMenu* app = submenu(menu, u"Term"_s);

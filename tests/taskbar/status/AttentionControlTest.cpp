@@ -191,7 +191,7 @@ protected:
         model.set(state::attentionApps, apps);
         TaskbarView::RowServices services;
         services.commands = &commands;
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

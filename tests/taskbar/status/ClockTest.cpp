@@ -116,7 +116,7 @@ protected:
         services = std::make_unique<StatusServices>(model, platform(), [] {});
         TaskbarView::RowServices rows;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

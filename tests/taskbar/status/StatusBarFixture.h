@@ -28,7 +28,7 @@ protected:
         TaskbarView::RowServices rows;
         rows.commands = &commands;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, nullptr, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -1,8 +1,9 @@
 #include "launchers/QuicklyLaunchRow.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
-#include "support/RecordingLaunchLists.h"
+#include "launchers/QuicklyLaunchIconEditor.h"
 #include "support/CountedRequests.h"
+#include "support/RecordingLaunchLists.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
@@ -689,9 +690,10 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
     EXPECT_EQ(test::shownTitles(menu),
         (QStringList { u"a"_s, u"—"_s, u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s, u"—"_s,
             u"Move"_s, u"—"_s, u"Edit List"_s }));
-    // Their owners are not there: shown disabled.
-    for (const QString& title : { u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s, u"Edit List"_s })
+    // Their owners are not there: shown disabled. The list's editor is the Settings window's.
+    for (const QString& title : { u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s })
         EXPECT_FALSE(test::shownAction(menu, title)->isEnabled()) << title.toStdString();
+    EXPECT_TRUE(test::shownAction(menu, u"Edit List"_s)->isEnabled());
     QMenu* move = nullptr;
     for (QAction* a : menu.actions())
         if (a->menu())
@@ -720,8 +722,12 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
 TEST_F(QuicklyLaunchRow, ChangeIconOpensTheIconSettingsAtTheItem)
 {
     auto row = makeRow();
-    QStringList edited;
-    row->editIcon = [&edited](const QuicklyLaunchItem& item) { edited.append(item.id); };
+    struct Editor final : launchers::QuicklyLaunchIconEditor {
+        void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item) override { edited.append(item.id); }
+        QStringList edited;
+    } editor;
+    QStringList& edited = editor.edited;
+    row->iconEditor = &editor;
     QMenu menu;
     row->itemButtons().front()->fillMenu(menu);
     QAction* change = test::shownAction(menu, u"Change Icon…"_s);
@@ -743,16 +749,11 @@ TEST_F(QuicklyLaunchRow, RemovalCopiesAndFavoriteDropsGoThroughTheCombinedList)
     row->itemButtons().front()->fillMenu(menu);
     for (const QString& title : { u"Remove a"_s, u"Copy to Favorites"_s })
         EXPECT_TRUE(test::shownAction(menu, title)->isEnabled()) << title.toStdString();
-    EXPECT_FALSE(test::shownAction(menu, u"Edit List"_s)->isEnabled());
-    // With the list's editor, "Edit List" opens it once the menu has closed.
-    int edits = 0;
-    row->editList = [&edits] { ++edits; };
-    QMenu withEditor;
-    row->itemButtons().front()->fillMenu(withEditor);
-    test::shownAction(withEditor, u"Edit List"_s)->trigger();
-    EXPECT_EQ(edits, 0);
+    // "Edit List" opens the list's tab of the Settings window once the menu has closed.
+    test::shownAction(menu, u"Edit List"_s)->trigger();
+    EXPECT_TRUE(requests.settingsTabs.isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(requests.settingsTabs, QList { shell::LaunchListTab::quicklyLaunch });
     test::shownAction(menu, u"Copy to Favorites"_s)->trigger();
     test::shownAction(menu, u"Remove a"_s)->trigger();
     EXPECT_EQ(lists.calls, QStringList { u"copy to favorites a <top>"_s });

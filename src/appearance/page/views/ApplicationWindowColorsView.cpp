@@ -124,8 +124,12 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     columnLayout_->setContentsMargins(0, 0, 6, 0);
     columnLayout_->setSpacing(8);
     // The sliders and the note stay while the rows below are made again.
-    transparency_ = new TransparencyRows(s_.model, *page_,
-        [requests = &s_.requests] { requests->showSettingsAt(u"search.appearanceTransparency"_s); }, column_);
+    transparency_ = new TransparencyRows(
+        s_.model, *page_,
+        [requests = &s_.requests] {
+            requests->showSettingsTab(shell::LaunchListTab::settings, u"search.appearanceTransparency"_s);
+        },
+        column_);
     columnLayout_->addWidget(transparency_);
     columnLayout_->addStretch(1);
     scroll_->setWidget(column_);
@@ -436,6 +440,25 @@ QStringList ApplicationWindowColorsView::columnSignature() const
     return shown;
 }
 
+void ApplicationWindowColorsView::pickColor(
+    const std::optional<QString>& current, std::function<void(const QString&)> apply)
+{
+    s_.colorPicker.present(current, [apply = std::move(apply)](const std::optional<QString>& name) {
+        if (name)
+            apply(*name);
+    });
+}
+
+std::optional<QImage> ApplicationWindowColorsView::pickBackgroundImage(bool startMenu)
+{
+    return s_.backgroundImages.pickBackgroundImage(startMenu);
+}
+
+QWidget* ApplicationWindowColorsView::allWindowsGlyphMenu(QWidget* parent)
+{
+    return s_.allWindowsGlyphMenu ? s_.allWindowsGlyphMenu(parent) : nullptr;
+}
+
 void ApplicationWindowColorsView::pickIcon(
     bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)
 {
@@ -477,22 +500,9 @@ void ApplicationWindowColorsView::rebuildRows()
     ApplicationWindowColorsPage* page = page_;
     CustomIcons* icons = &s_.page.customIcons;
     TabSystemColorPicker* colorPicker = &s_.colorPicker;
-    TaskbarBackgroundImageManager* backgrounds = &s_.backgroundImages;
-    ColorsPageRowActions actions;
-    actions.untintedGlass = model.applicationColorsUseGlass() && !model.applicationColorsGlassTinted();
-    actions.pickColor = [colorPicker](const std::optional<QString>& current, std::function<void(const QString&)> apply) {
-        colorPicker->present(current, [apply = std::move(apply)](const std::optional<QString>& name) {
-            if (name)
-                apply(*name);
-        });
-    };
-    QPointer<ApplicationWindowColorsView> self = this;
-    actions.pickIcon = [self](bool grey, std::function<void(const QImage&, const std::optional<QString>&)> picked) {
-        if (self)
-            self->pickIcon(grey, std::move(picked));
-    };
-    actions.pickBackgroundImage = [backgrounds](bool startMenu) { return backgrounds->pickBackgroundImage(startMenu); };
-    actions.allWindowsGlyphMenu = s_.allWindowsGlyphMenu;
+    // The rows ask the view; their swatches take the glass as it is now.
+    untintedGlass_ = model.applicationColorsUseGlass() && !model.applicationColorsGlassTinted();
+    ColorsPageRowActions& actions = *this;
     const auto actionsFor = [page, colorPicker](const QString& id) {
         return WindowColorRow::Actions {
             .pickColor =
@@ -535,7 +545,7 @@ void ApplicationWindowColorsView::rebuildRows()
         });
     };
     const auto appRow = [&](const AppRow& r, bool identity) {
-        row(identity ? r.id : QString(), [r, page, &model, icons, actions](QWidget* parent) {
+        row(identity ? r.id : QString(), [r, page, &model, icons, &actions](QWidget* parent) {
             return makeApplicationRow(r, *page, model, *icons, actions, parent);
         });
     };
@@ -548,7 +558,7 @@ void ApplicationWindowColorsView::rebuildRows()
         QString color = highlightColor(model, kind);
         if (color == "Default"_L1)
             color = u"Custom:#FFFFFF"_s;
-        row({}, [kind, color, &model, actions](QWidget* parent) {
+        row({}, [kind, color, &model, &actions](QWidget* parent) {
             auto* editor = new HighlightEditor(kind, color, model, actions, parent);
             editor->setObjectName(u"colors-"_s + (kind == DezeTaskbarHighlight::active ? u"active"_s : u"inactive"_s)
                 + u"-highlight"_s);
@@ -562,9 +572,9 @@ void ApplicationWindowColorsView::rebuildRows()
     for (const AppRow& r : saved)
         appRow(r, false);
     for (const WindowRow& w : savedWindows)
-        row({}, [w, actions, actionsFor](QWidget* parent) {
-            return new WindowColorRow(
-                WindowColorRow::Kind::saved, w, std::nullopt, actions.untintedGlass, actionsFor(w.id), parent);
+        row({}, [w, &actions, actionsFor](QWidget* parent) {
+            return new WindowColorRow(WindowColorRow::Kind::saved, w, std::nullopt, actions.untintedGlass(),
+                actionsFor(w.id), parent);
         });
     divider();
     heading(u"WORKSPACES"_s);
@@ -573,7 +583,7 @@ void ApplicationWindowColorsView::rebuildRows()
         empty(u"No workspaces are currently available."_s);
     for (const WorkspaceRow& w : workspaces) {
         const std::optional<QString> color = w.temporaryColorName ? w.temporaryColorName : w.defaultColorName;
-        row({}, [w, color, page, actions](QWidget* parent) {
+        row({}, [w, color, page, &actions](QWidget* parent) {
             return makeWorkspaceColorRow(w, color, *page, actions, parent);
         });
     }
@@ -604,9 +614,9 @@ void ApplicationWindowColorsView::rebuildRows()
         empty(u"No open windows are currently available."_s);
     for (const WindowRow& w : windows) {
         const std::optional<QString> current = w.colorName.isEmpty() ? std::nullopt : std::optional(w.colorName);
-        row({}, [w, current, actions, actionsFor](QWidget* parent) {
+        row({}, [w, current, &actions, actionsFor](QWidget* parent) {
             return new WindowColorRow(
-                WindowColorRow::Kind::open, w, current, actions.untintedGlass, actionsFor(w.id), parent);
+                WindowColorRow::Kind::open, w, current, actions.untintedGlass(), actionsFor(w.id), parent);
         });
     }
     divider();
@@ -615,9 +625,8 @@ void ApplicationWindowColorsView::rebuildRows()
     if (entries.isEmpty())
         empty(u"No Quickly Launch or Favorites items."_s);
     for (const LaunchEntryRow& e : entries)
-        row(u"ql-local:"_s + e.id, [e, page, actions](QWidget* parent) {
-            return makeLaunchEntryRow(e, *page, actions, parent);
-        });
+        row(u"ql-local:"_s + e.id,
+            [e, page, &actions](QWidget* parent) { return makeLaunchEntryRow(e, *page, actions, parent); });
     buildMoreRows(keep);
     place.restore();
     if (highlighted_)

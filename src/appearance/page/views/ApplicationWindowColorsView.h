@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/page/ApplicationWindowColorsPage.h"
+#include "appearance/page/views/ColorsPageRowViews.h"
 
 #include "platform/Scheduler.h"
 
@@ -45,7 +46,7 @@ class TransparencyRows;
 // The Icons & Colors tab of the Settings window: the header with the help and the icon pack
 // picker, the Save/Load menu, the scrolling rows, the glass row and the footer. It formats and
 // forwards; the page controller does the work. At least 900 × 400.
-class ApplicationWindowColorsView final : public QWidget {
+class ApplicationWindowColorsView final : public QWidget, private ColorsPageRowActions {
     Q_OBJECT
 public:
     struct Services {
@@ -121,9 +122,16 @@ private:
     int scrollOffsetOf(ColorsPageRowFrame& frame, bool bottom);
     void focusStep(quint64 generation, int step, int waits);
     void after(double seconds, quint64 generation, int step, int waits = 0);
-    void pickIcon(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked);
+    // What the rows ask.
+    void pickColor(const std::optional<QString>& current, std::function<void(const QString&)> apply) override;
+    void pickIcon(
+        bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked) override;
+    std::optional<QImage> pickBackgroundImage(bool startMenu) override;
+    QWidget* allWindowsGlyphMenu(QWidget* parent) override;
+    bool untintedGlass() const override { return untintedGlass_; }
 
     Services s_;
+    bool untintedGlass_ = false;
     ApplicationWindowColorsPage* page_ = nullptr;
     QPushButton* packButton_ = nullptr;
     QToolButton* saveLoadButton_ = nullptr;

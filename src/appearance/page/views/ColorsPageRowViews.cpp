@@ -253,7 +253,7 @@ QImage removeBadgeImage(int side)
 // --- application and theme rows ---
 
 QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page, AppModel& model,
-    CustomIcons& icons, const ColorsPageRowActions& actions, QWidget* parent)
+    CustomIcons& icons, ColorsPageRowActions& actions, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(u"applicationRow:"_s + row.id);
@@ -284,18 +284,17 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
     line->addWidget(textLabel(row.name, labels));
     ApplicationWindowColorsPage* p = &page;
     if (row.bundleIdentifier == "deze.theme.allWindowsIcon"_L1) {
-        if (actions.allWindowsGlyphMenu)
-            line->addWidget(actions.allWindowsGlyphMenu(labels));
+        if (QWidget* menu = actions.allWindowsGlyphMenu(labels))
+            line->addWidget(menu);
     } else if (key == u"notificationBadgeIcon"_s) {
         QPushButton* change = linkButton(u"Change Icon"_s, labels);
         change->setObjectName(u"changeIcon"_s);
         shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:"_s + row.id);
-        QObject::connect(change, &QPushButton::clicked, box, [p, pick = actions.pickIcon, box] {
-            QTimer::singleShot(0, box, [p, pick] {
-                if (pick)
-                    pick(false, [p](const QImage& chosen, const std::optional<QString>& emoji) {
-                        p->setNotificationBadgeIcon(chosen, emoji);
-                    });
+        QObject::connect(change, &QPushButton::clicked, box, [p, a = &actions, box] {
+            QTimer::singleShot(0, box, [p, a] {
+                a->pickIcon(false, [p](const QImage& chosen, const std::optional<QString>& emoji) {
+                    p->setNotificationBadgeIcon(chosen, emoji);
+                });
             });
         });
         line->addWidget(change);
@@ -303,15 +302,14 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
         QPushButton* change = linkButton(background ? u"Change Image"_s : u"Change Icon"_s, labels);
         change->setObjectName(u"changeIcon"_s);
         shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:"_s + row.id);
-        QObject::connect(change, &QPushButton::clicked, box, [p, actions, row, background, box] {
-            QTimer::singleShot(0, box, [p, actions, row, background] {
+        QObject::connect(change, &QPushButton::clicked, box, [p, a = &actions, row, background, box] {
+            QTimer::singleShot(0, box, [p, a, row, background] {
                 if (background) {
-                    if (!actions.pickBackgroundImage)
-                        return;
-                    if (const auto picked = actions.pickBackgroundImage(row.themeKey == u"startMenuBackgroundImage"_s))
+                    if (const auto picked
+                        = a->pickBackgroundImage(row.themeKey == u"startMenuBackgroundImage"_s))
                         p->setBackgroundThemeImage(*row.themeKey, *picked);
-                } else if (actions.pickIcon) {
-                    actions.pickIcon(true, [p, row](const QImage& chosen, const std::optional<QString>&) {
+                } else {
+                    a->pickIcon(true, [p, row](const QImage& chosen, const std::optional<QString>&) {
                         p->applyPickedApplicationIcon(row, chosen);
                     });
                 }
@@ -367,10 +365,10 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
     layout->addSpacing(10);
 
     if (!key) {
-        QToolButton* color = swatchButton(row.colorName, !row.colorName, actions.untintedGlass, box);
-        QObject::connect(color, &QToolButton::clicked, box, [p, actions, row] {
-            if (actions.pickColor)
-                actions.pickColor(row.colorName, [p, row](const QString& name) { p->pickApplicationColor(row, name); });
+        QToolButton* color = swatchButton(row.colorName, !row.colorName, actions.untintedGlass(), box);
+        QObject::connect(color, &QToolButton::clicked, box, [p, a = &actions, row] {
+            a->pickColor(
+                row.colorName, [p, row](const QString& name) { p->pickApplicationColor(row, name); });
         });
         layout->addWidget(color);
         if (row.colorName) {
@@ -392,11 +390,10 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
         choose->setAccessibleName(row.name + u" preview"_s);
         choose->setGeometry(QRect(QPoint(0, 6), tile));
         new ThemeImageTile(custom ? icons.themeIconImage(*key) : std::nullopt, startMenu, choose);
-        QObject::connect(choose, &QToolButton::clicked, box, [p, actions, key = *key, startMenu, box] {
-            QTimer::singleShot(0, box, [p, actions, key, startMenu] {
-                if (actions.pickBackgroundImage)
-                    if (const auto picked = actions.pickBackgroundImage(startMenu))
-                        p->setBackgroundThemeImage(key, *picked);
+        QObject::connect(choose, &QToolButton::clicked, box, [p, a = &actions, key = *key, startMenu, box] {
+            QTimer::singleShot(0, box, [p, a, key, startMenu] {
+                if (const auto picked = a->pickBackgroundImage(startMenu))
+                    p->setBackgroundThemeImage(key, *picked);
             });
         });
         if (custom) {
@@ -423,7 +420,7 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
 // --- workspace rows ---
 
 QWidget* makeWorkspaceColorRow(const WorkspaceRow& row, const std::optional<QString>& colorName,
-    ApplicationWindowColorsPage& page, const ColorsPageRowActions& actions, QWidget* parent)
+    ApplicationWindowColorsPage& page, ColorsPageRowActions& actions, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(u"workspaceRow:"_s + row.id);
@@ -439,11 +436,10 @@ QWidget* makeWorkspaceColorRow(const WorkspaceRow& row, const std::optional<QStr
     layout->addStretch(1);
     layout->addSpacing(10);
     ApplicationWindowColorsPage* p = &page;
-    QToolButton* color = swatchButton(colorName, !colorName, actions.untintedGlass, box);
+    QToolButton* color = swatchButton(colorName, !colorName, actions.untintedGlass(), box);
     const std::optional<QString> initial = row.temporaryColorName ? row.temporaryColorName : colorName;
-    QObject::connect(color, &QToolButton::clicked, box, [p, actions, row, initial] {
-        if (actions.pickColor)
-            actions.pickColor(initial, [p, row](const QString& name) { p->pickWorkspaceColor(row, name); });
+    QObject::connect(color, &QToolButton::clicked, box, [p, a = &actions, row, initial] {
+        a->pickColor(initial, [p, row](const QString& name) { p->pickWorkspaceColor(row, name); });
     });
     layout->addWidget(color);
     if (page.showsWorkspaceClear(row)) {
@@ -459,7 +455,7 @@ QWidget* makeWorkspaceColorRow(const WorkspaceRow& row, const std::optional<QStr
 // --- launch entry rows ---
 
 QWidget* makeLaunchEntryRow(const LaunchEntryRow& entry, ApplicationWindowColorsPage& page,
-    const ColorsPageRowActions& actions, QWidget* parent)
+    ColorsPageRowActions& actions, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(u"launchEntryRow:"_s + entry.id);
@@ -474,12 +470,11 @@ QWidget* makeLaunchEntryRow(const LaunchEntryRow& entry, ApplicationWindowColors
     QPushButton* change = linkButton(u"Change Icon"_s, box);
     change->setObjectName(u"changeIcon"_s);
     shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:ql-local:"_s + entry.id);
-    QObject::connect(change, &QPushButton::clicked, box, [p, pick = actions.pickIcon, entry, box] {
-        QTimer::singleShot(0, box, [p, pick, entry] {
-            if (pick)
-                pick(true, [p, entry](const QImage& image, const std::optional<QString>&) {
-                    p->changeLaunchEntryIcon(entry, image);
-                });
+    QObject::connect(change, &QPushButton::clicked, box, [p, a = &actions, entry, box] {
+        QTimer::singleShot(0, box, [p, a, entry] {
+            a->pickIcon(true, [p, entry](const QImage& image, const std::optional<QString>&) {
+                p->changeLaunchEntryIcon(entry, image);
+            });
         });
     });
     line->addWidget(change);
@@ -507,7 +502,7 @@ QString HighlightEditor::title(DezeTaskbarHighlight kind)
 }
 
 HighlightEditor::HighlightEditor(DezeTaskbarHighlight kind, const QString& colorName, AppModel& model,
-    const ColorsPageRowActions& actions, QWidget* parent)
+    ColorsPageRowActions& actions, QWidget* parent)
     : QWidget(parent), kind_(kind), model_(model)
 {
     const QString name = title(kind);
@@ -550,11 +545,10 @@ HighlightEditor::HighlightEditor(DezeTaskbarHighlight kind, const QString& color
     layout->addLayout(column);
     layout->addStretch(1);
     layout->addSpacing(10);
-    QToolButton* color = swatchButton(colorName, false, actions.untintedGlass, this);
+    QToolButton* color = swatchButton(colorName, false, actions.untintedGlass(), this);
     color->setAccessibleName(name + u" color"_s);
-    connect(color, &QToolButton::clicked, this, [m, kind, colorName, pick = actions.pickColor] {
-        if (pick)
-            pick(colorName, [m, kind](const QString& picked) { setHighlightColor(*m, picked, kind); });
+    connect(color, &QToolButton::clicked, this, [m, kind, colorName, a = &actions] {
+        a->pickColor(colorName, [m, kind](const QString& picked) { setHighlightColor(*m, picked, kind); });
     });
     layout->addWidget(color);
     QToolButton* clear = clearButton(this);

@@ -72,35 +72,41 @@ private:
 QImage removeBadgeImage(int side = 16);
 
 // What the rows ask of the view around them.
-struct ColorsPageRowActions {
+// What the rows ask of the page's view, which outlives them.
+class ColorsPageRowActions {
+public:
+    virtual ~ColorsPageRowActions() = default;
+
     // Opens the shared colour panel from `current`; each colour picked arrives in `apply`.
-    std::function<void(const std::optional<QString>& current, std::function<void(const QString&)> apply)>
-        pickColor;
+    virtual void pickColor(const std::optional<QString>& current, std::function<void(const QString&)> apply)
+        = 0;
     // The icon picker's menu (glyph colour: the system grey, or none for the badge); the
     // image arrives in `picked` with the picker's emoji.
-    std::function<void(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)>
-        pickIcon;
+    virtual void pickIcon(
+        bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)
+        = 0;
     // The background image chooser for a slot; none when cancelled or refused.
-    std::function<std::optional<QImage>(bool startMenu)> pickBackgroundImage;
-    // The All Windows glyph menu of the task row.
-    std::function<QWidget*(QWidget* parent)> allWindowsGlyphMenu;
-    bool untintedGlass = false;
+    virtual std::optional<QImage> pickBackgroundImage(bool startMenu) = 0;
+    // The All Windows glyph menu of the task row; none leaves the row without one.
+    virtual QWidget* allWindowsGlyphMenu(QWidget* parent) = 0;
+    // The swatches stand on untinted glass.
+    virtual bool untintedGlass() const = 0;
 };
 
 // Rows of the column; each is built from its record and the model as they are when built.
 QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page, AppModel& model,
-    CustomIcons& icons, const ColorsPageRowActions& actions, QWidget* parent);
+    CustomIcons& icons, ColorsPageRowActions& actions, QWidget* parent);
 QWidget* makeWorkspaceColorRow(const WorkspaceRow& row, const std::optional<QString>& colorName,
-    ApplicationWindowColorsPage& page, const ColorsPageRowActions& actions, QWidget* parent);
+    ApplicationWindowColorsPage& page, ColorsPageRowActions& actions, QWidget* parent);
 QWidget* makeLaunchEntryRow(const LaunchEntryRow& entry, ApplicationWindowColorsPage& page,
-    const ColorsPageRowActions& actions, QWidget* parent);
+    ColorsPageRowActions& actions, QWidget* parent);
 
 // One highlight's colour, transparency and way back to its defaults; follows the model.
 class HighlightEditor final : public QWidget {
     Q_OBJECT
 public:
     HighlightEditor(DezeTaskbarHighlight kind, const QString& colorName, AppModel& model,
-        const ColorsPageRowActions& actions, QWidget* parent = nullptr);
+        ColorsPageRowActions& actions, QWidget* parent = nullptr);
     static QString title(DezeTaskbarHighlight kind);
     QSlider* slider() const { return slider_; }
     QLabel* percentText() const { return percent_; }

@@ -1,5 +1,7 @@
 #include "packages/editor/views/ApplicationDetailsPane.h"
 
+#include "packages/editor/views/EditorPaneActions.h"
+
 #include "appearance/Glyphs.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "packages/editor/DezePackageDocument.h"
@@ -159,14 +161,10 @@ ApplicationDetailsPane::ApplicationDetailsPane(Inputs inputs, QWidget* parent)
         searchMenu_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         searchMenu_->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(searchMenu_);
-        menu->addAction(editorparts::symbolIcon(u"bag", *this), u"Mac App Store\u2026"_s, this, [this] {
-            if (inputs_.searchStore)
-                inputs_.searchStore();
-        });
-        menu->addAction(editorparts::symbolIcon(u"globe", *this), u"Search Website\u2026"_s, this, [this] {
-            if (inputs_.searchWebsite)
-                inputs_.searchWebsite();
-        });
+        menu->addAction(editorparts::symbolIcon(u"bag", *this), u"Mac App Store\u2026"_s, this,
+            [this] { inputs_.actions.searchStore(); });
+        menu->addAction(editorparts::symbolIcon(u"globe", *this), u"Search Website\u2026"_s, this,
+            [this] { inputs_.actions.searchWebsite(); });
         searchMenu_->setMenu(menu);
         nameRow->addWidget(nameField_, 1);
         nameRow->addWidget(searchMenu_);
@@ -237,8 +235,7 @@ ApplicationDetailsPane::ApplicationDetailsPane(Inputs inputs, QWidget* parent)
     connect(static_cast<QToolButton*>(colorWell_), &QToolButton::clicked, this, &ApplicationDetailsPane::pickColor);
     connect(static_cast<QPushButton*>(clearColor_), &QPushButton::clicked, this, [this] {
         inputs_.document.setSelectedField(colorHexKey, QString());
-        if (inputs_.syncPreviewColor)
-            inputs_.syncPreviewColor();
+        inputs_.actions.syncPreviewColor();
     });
 
     connect(&document, &DezePackageDocument::selectedNameChanged, this, &ApplicationDetailsPane::refresh);
@@ -312,8 +309,8 @@ void ApplicationDetailsPane::writeField(QLineEdit* field, const QString& key, co
     writingField_ = field;
     inputs_.document.setSelectedField(key, text);
     writingField_ = nullptr;
-    if (key == colorHexKey && inputs_.syncPreviewColor)
-        inputs_.syncPreviewColor();
+    if (key == colorHexKey)
+        inputs_.actions.syncPreviewColor();
 }
 
 void ApplicationDetailsPane::pickColor()
@@ -340,8 +337,7 @@ void ApplicationDetailsPane::applyPickedColor(const QString& target, QString nam
     if (!color.isValid())
         return;
     inputs_.document.setSelectedColor(color);
-    if (inputs_.syncPreviewColor)
-        inputs_.syncPreviewColor();
+    inputs_.actions.syncPreviewColor();
 }
 
 } // namespace deze::packages

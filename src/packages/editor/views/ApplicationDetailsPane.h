@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -18,6 +16,7 @@ class TabSystemColorPicker;
 namespace deze::packages {
 
 class DezePackageDocument;
+class EditorPaneActions;
 class EditorViewState;
 
 // The right-hand pane of Apps & Icons: the selection's image options, its name for searching,
@@ -34,11 +33,9 @@ public:
         // The image area and theme options, made by the view; the pane takes it over and shows it
         // while something is selected. May be null.
         QWidget* imageOptions = nullptr;
-        // The Search menu's "Mac App Store…" and "Search Website…".
-        std::function<void()> searchStore;
-        std::function<void()> searchWebsite;
-        // After a colour was picked or cleared.
-        std::function<void()> syncPreviewColor;
+        // The Search menu's "Mac App Store…" and "Search Website…"; the preview colour after a
+        // colour was picked or cleared.
+        EditorPaneActions& actions;
     };
 
     explicit ApplicationDetailsPane(Inputs inputs, QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "packages/editor/views/AppsIconsList.h"
 
+#include "packages/editor/views/EditorPaneActions.h"
+
 #include "packages/editor/views/EditorPaneParts.h"
 
 #include "appearance/Glyphs.h"
@@ -286,14 +288,14 @@ void AppsIconsList::rebuild()
 
     addHeader(u"Deze Theme Specific"_s);
     for (const QString& title : themeRowTitles()) {
-        std::optional<QImage> image = inputs_.slotImage ? inputs_.slotImage(title) : std::nullopt;
+        std::optional<QImage> image = inputs_.actions.themeSlotImage(title);
         addRow(title, u"Theme icon · custom artwork only"_s,
             image ? *image : symbolImage(u"square.stack.3d.up.fill", secondary), QColor());
     }
 
     addHeader(u"Applications"_s);
-    const QStringList keys = applicationRowKeys(document.ownApplicationKeys(),
-        inputs_.filteredNames ? inputs_.filteredNames() : document.sortedApplicationKeys());
+    const QStringList keys
+        = applicationRowKeys(document.ownApplicationKeys(), inputs_.actions.filteredNames());
     for (const QString& key : keys) {
         const QJsonObject entry = document.applications().value(key);
         const QJsonValue identifier = entry.value(u"bundleIdentifier"_s);

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -18,6 +17,7 @@ class Scheduler;
 namespace deze::packages {
 
 class DezePackageDocument;
+class EditorPaneActions;
 class EditorViewState;
 
 // The Apps & Icons column: the entry count with Apply Now, the drop hint, the search field and
@@ -31,10 +31,8 @@ public:
         DezePackageDocument& document;
         // Apply Now starts on the turn after the click.
         platform::Scheduler& scheduler;
-        // The picture of a theme slot's row, none for the fallback symbol.
-        std::function<std::optional<QImage>(const QString& title)> slotImage;
-        // The entries of the Applications section after the own ones, in order.
-        std::function<QStringList()> filteredNames;
+        // The theme slots' pictures and the entries the search keeps.
+        EditorPaneActions& actions;
     };
 
     // The theme rows, in the list's order.

@@ -71,7 +71,7 @@ QWidget* DezePackageEditorController::editorView(AppModel& model, QWidget* paren
         return empty;
     }
     if (!document_) {
-        document_ = std::shared_ptr<DezePackageDocument>(services_.makeDocument(model));
+        document_ = std::shared_ptr<DezePackageDocument>(services_.factory->makeDocument(model));
         owningModel_ = &model;
         if (QCoreApplication* app = QCoreApplication::instance())
             termination_ = connect(app, &QCoreApplication::aboutToQuit, this,
@@ -86,7 +86,7 @@ QWidget* DezePackageEditorController::editorView(AppModel& model, QWidget* paren
                 m->set(state::packageEditorWindowVisible, true);
         });
     }
-    return new DezePackageEditorView(services_.view, model, document_, parent);
+    return services_.factory->makeView(model, document_, parent);
 }
 
 QWidget* DezePackageEditorController::makeTab(AppModel& model, QWidget* parent)

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "packages/editor/views/DezePackageEditorView.h"
-
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -28,12 +25,19 @@ class DezePackageDocument;
 class DezePackageEditorController final : public QObject {
     Q_OBJECT
 public:
-    struct Services {
+    // What makes the editor's document and view.
+    class Factory {
+    public:
+        virtual ~Factory() = default;
         // A new document (its initial values) on the model.
-        std::function<std::unique_ptr<DezePackageDocument>(AppModel& model)> makeDocument;
-        // What the editor view over the model and the document works through; the document
-        // outlives the view.
-        DezePackageEditorView::Services view;
+        virtual std::unique_ptr<DezePackageDocument> makeDocument(AppModel& model) = 0;
+        // The editor view over the model and the document; the document outlives the view.
+        virtual QWidget* makeView(
+            AppModel& model, std::shared_ptr<DezePackageDocument> document, QWidget* parent)
+            = 0;
+    };
+    struct Services {
+        std::unique_ptr<Factory> factory;
         platform::Scheduler& scheduler;
     };
 

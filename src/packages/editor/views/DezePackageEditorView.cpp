@@ -221,15 +221,8 @@ QWidget* DezePackageEditorView::buildMainRow()
     layout->setSpacing(0);
     DezePackageDocument& doc = *document_;
 
-    auto* sidebar = new EditorSidebar({ .state = state_,
-        .document = doc,
-        .alerts = services_.alerts,
-        .openApplicationChooser =
-            [this](bool systemOnly) {
-                openApplicationChooser(state_, services_.applications, services_.paths, systemOnly);
-            },
-        .openStoreSearch = [this] { openStoreSearchForAdding(state_); },
-        .syncPreviewColor = [this] { syncPreviewColor(); } });
+    auto* sidebar = new EditorSidebar(
+        { .state = state_, .document = doc, .alerts = services_.alerts, .actions = *this });
     sidebar->setObjectName(u"editorSidebar"_s);
     shell::notePaintsOf(*sidebar->addMenuButton(), lcPackages(), u"editorAddMenu"_s);
     auto* sidebarScroll = verticalScroll(sidebar, sidebarWidth, row);
@@ -243,12 +236,8 @@ QWidget* DezePackageEditorView::buildMainRow()
     auto* appsRow = new QHBoxLayout(apps);
     appsRow->setContentsMargins(0, 0, 0, 0);
     appsRow->setSpacing(0);
-    list_ = new AppsIconsList({ .state = state_,
-        .document = doc,
-        .scheduler = services_.scheduler,
-        .slotImage =
-            [this](const QString& title) { return themeSlotListImage(title, *document_, services_.themeImages); },
-        .filteredNames = [this] { return filteredApplicationNames(state_, *document_); } });
+    list_ = new AppsIconsList(
+        { .state = state_, .document = doc, .scheduler = services_.scheduler, .actions = *this });
     QWidget* listColumn = padded(list_, 18, apps);
     listColumn->setMinimumWidth(listMinimumWidth);
     appsRow->addWidget(listColumn, 1);
@@ -262,9 +251,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .document = doc,
         .colorPicker = services_.colorPicker,
         .imageOptions = imageOptions,
-        .searchStore = [this] { searchStoreForSelectedEntry(state_, *document_); },
-        .searchWebsite = [this] { openWebsiteSearchSheet(state_); },
-        .syncPreviewColor = [this] { syncPreviewColor(); } });
+        .actions = *this });
     shell::notePaintsOf(*details->aliasesField(), lcPackages(), u"editorAliasesField"_s);
     auto* detailsScroll = verticalScroll(details, detailsWidth, apps);
     detailsScroll->setObjectName(u"editorDetailsScroll"_s);
@@ -276,6 +263,36 @@ QWidget* DezePackageEditorView::buildMainRow()
     tabs_->setCurrentIndex(state_.tab() == 1 ? 1 : 0);
     layout->addWidget(tabs_, 1);
     return row;
+}
+
+void DezePackageEditorView::openApplicationChooser(bool systemOnly)
+{
+    packages::openApplicationChooser(state_, services_.applications, services_.paths, systemOnly);
+}
+
+void DezePackageEditorView::openStoreSearch()
+{
+    openStoreSearchForAdding(state_);
+}
+
+void DezePackageEditorView::searchStore()
+{
+    searchStoreForSelectedEntry(state_, *document_);
+}
+
+void DezePackageEditorView::searchWebsite()
+{
+    openWebsiteSearchSheet(state_);
+}
+
+std::optional<QImage> DezePackageEditorView::themeSlotImage(const QString& title)
+{
+    return themeSlotListImage(title, *document_, services_.themeImages);
+}
+
+QStringList DezePackageEditorView::filteredNames()
+{
+    return filteredApplicationNames(state_, *document_);
 }
 
 QWidget* DezePackageEditorView::buildStatusBar()

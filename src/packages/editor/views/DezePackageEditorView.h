@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/editor/EditorViewState.h"
+#include "packages/editor/views/EditorPaneActions.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -44,7 +45,7 @@ class ManifestJsonTab;
 // sidebar, the Apps & Icons column with the details pane or the Manifest JSON tab, and the status
 // bar with Close. It keeps its own view state; every edit goes to the document. The three sheets
 // are window-modal dialogs over the Settings window, each shown while its flag of the state holds.
-class DezePackageEditorView final : public QWidget {
+class DezePackageEditorView final : public QWidget, private EditorPaneActions {
     Q_OBJECT
 public:
     struct Services {
@@ -83,13 +84,19 @@ public:
     void showManifestJson();
     // Close: asks to discard the changes, then hides the Settings window.
     void closeEditor();
-    void syncPreviewColor();
+    void syncPreviewColor() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void openApplicationChooser(bool systemOnly) override;
+    void openStoreSearch() override;
+    void searchStore() override;
+    void searchWebsite() override;
+    std::optional<QImage> themeSlotImage(const QString& title) override;
+    QStringList filteredNames() override;
     QWidget* buildHeader();
     QWidget* buildMainRow();
     QWidget* buildStatusBar();

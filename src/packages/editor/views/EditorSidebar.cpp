@@ -1,5 +1,7 @@
 #include "packages/editor/views/EditorSidebar.h"
 
+#include "packages/editor/views/EditorPaneActions.h"
+
 #include "packages/DevControlsConfirmations.h"
 #include "packages/DezeDevControlsCheckbox.h"
 #include "packages/editor/DezePackageDocument.h"
@@ -193,24 +195,17 @@ EditorSidebar::EditorSidebar(Inputs inputs, QWidget* parent) : QWidget(parent), 
         [this] { inputs_.document.addManualEntry(); });
     add->addAction(symbolIcon(u"square.stack.3d.up", *this), u"\u279C Running Apps"_s, this,
         [this] { inputs_.document.addRunningApplicationIdentities(); });
-    add->addAction(symbolIcon(u"folder", *this), u"\u279C Applications Folders"_s, this, [this] {
-        if (inputs_.openApplicationChooser)
-            inputs_.openApplicationChooser(false);
-    });
+    add->addAction(symbolIcon(u"folder", *this), u"\u279C Applications Folders"_s, this,
+        [this] { inputs_.actions.openApplicationChooser(false); });
     add->addAction(symbolIcon(u"desktopcomputer", *this),
         inputs_.document.desktopOffers(platform::DesktopFeature::MacOSServices)
             ? u"\u279C Base macOS"_s
             : u"\u279C System Applications"_s,
-        this, [this] {
-            if (inputs_.openApplicationChooser)
-                inputs_.openApplicationChooser(true);
-        });
+        this, [this] { inputs_.actions.openApplicationChooser(true); });
     add->addAction(symbolIcon(u"plus.app", *this), u"\u279C Add Single App"_s, this,
         [this] { QTimer::singleShot(0, this, [this] { inputs_.document.addSingleApplication(); }); });
-    add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this, [this] {
-        if (inputs_.openStoreSearch)
-            inputs_.openStoreSearch();
-    });
+    add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this,
+        [this] { inputs_.actions.openStoreSearch(); });
     layout->addWidget(addMenu_);
 
     layout->addWidget(shell::sunkenLine(this));
@@ -268,8 +263,7 @@ void EditorSidebar::refreshRemove()
 void EditorSidebar::resetView()
 {
     inputs_.state.setTab(0);
-    if (inputs_.syncPreviewColor)
-        inputs_.syncPreviewColor();
+    inputs_.actions.syncPreviewColor();
 }
 
 void EditorSidebar::devControlsToggled(bool on)

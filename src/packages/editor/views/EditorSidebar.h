@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -19,11 +17,12 @@ class Alerts;
 namespace deze::packages {
 
 class DezePackageDocument;
+class EditorPaneActions;
 class EditorViewState;
 
 // The package editor's sidebar column: the Package label and pack name, the New / Open… / Current
 // / Discard grid, the export options, the add menu, and Remove with its caption. Everything it
-// cannot reach itself comes in as an action. The view wraps it in a vertical scroll area 255 wide.
+// cannot reach itself it asks of the view. The view wraps it in a vertical scroll area 255 wide.
 class EditorSidebar final : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +31,9 @@ public:
         DezePackageDocument& document;
         // The "Export DEV Controls?" question when the box is ticked.
         shell::Alerts& alerts;
-        // "➜ Applications Folders" (false) and "➜ Base macOS" (true).
-        std::function<void(bool systemOnly)> openApplicationChooser;
-        // "➜ Mac App Store": the store sheet in add mode (`openStoreSearchForAdding` of EditorViewRules.h).
-        std::function<void()> openStoreSearch;
-        // After New, Current and a confirmed Discard, once the tab is back on Apps & Icons.
-        std::function<void()> syncPreviewColor;
+        // The application chooser and the store sheet; the preview colour after New, Current
+        // and a confirmed Discard, once the tab is back on Apps & Icons.
+        EditorPaneActions& actions;
     };
 
     explicit EditorSidebar(Inputs inputs, QWidget* parent = nullptr);

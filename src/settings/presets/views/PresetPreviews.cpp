@@ -2,6 +2,7 @@
 
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "install/presets/views/PresetPreviewPanel.h"
+#include "packages/BlueTaskbarPresetImages.h"
 
 #include <QWidget>
 
@@ -32,6 +33,17 @@ SettingsPresetPreviewCache::Renderer presetThumbnailRenderer(install::presets::P
                 background.isNull() ? std::nullopt : std::optional(background), presetImages),
             2.0);
     };
+}
+
+std::optional<QImage> PackagePresetPreviews::renderPresetPreview(
+    const QStringList& lines, const std::optional<QImage>& taskbarImage)
+{
+    const QImage image = install::presets::renderPresetPreview(packages::renderedPreviewSize,
+        install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
+            [&images = images_](const QString& name) { return images.backgroundImageNamed(name); }));
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }
 
 } // namespace deze::settings

@@ -321,8 +321,9 @@ QWidget* CustomCommandsManager::buildPresetRow()
     changeIcon->setFlat(true);
     // After the click: the Settings window switches to the Icons & Colors tab.
     connect(changeIcon, &QPushButton::clicked, this, [this] {
-        in_.scheduler.post(
-            [&requests = in_.requests] { requests.showIconsAt(CommandReports::customButtonIconRow); });
+        in_.scheduler.post([&requests = in_.requests] {
+            requests.showSettingsTab(shell::LaunchListTab::appIcons, CommandReports::customButtonIconRow);
+        });
     });
     row->addWidget(changeIcon);
     return holder;

@@ -38,11 +38,11 @@ bool shown(const platform::DefaultsDomain& defaults, QLatin1StringView key)
 } // namespace
 
 StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model,
-    platform::DefaultsDomain& defaults, SavedCommandList commands, Actions actions, QWidget* parent)
+    platform::DefaultsDomain& defaults, SavedCommandList commands, Owner* owner, QWidget* parent)
     : CommandPopupWindow(model, u"start-custom-commands"_s, 440, parent),
       defaults_(defaults),
       commands_(std::move(commands)),
-      actions_(std::move(actions))
+      owner_(owner)
 {
     setObjectName(u"dezeCustomCommandsPopup"_s);
     setWindowTitle(u"Custom Commands"_s);
@@ -60,8 +60,8 @@ StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model,
         = new QPushButton(QPixmap::fromImage(glyph(u"list.bullet.rectangle"_s)), u"List Manager"_s, footer);
     manage->setObjectName(u"customCommandsListManager"_s);
     connect(manage, &QPushButton::clicked, this, [this] {
-        if (actions_.manage)
-            actions_.manage();
+        if (owner_)
+            owner_->manageCommands();
     });
     row->addWidget(manage);
     column()->addWidget(footer);
@@ -102,8 +102,8 @@ void StartMenuCustomCommandsPopup::toggle(const QUuid& id)
 
 void StartMenuCustomCommandsPopup::closeRequested()
 {
-    if (actions_.close)
-        actions_.close();
+    if (owner_)
+        owner_->closePopup();
 }
 
 QWidget* StartMenuCustomCommandsPopup::commandRow(
@@ -138,8 +138,8 @@ QWidget* StartMenuCustomCommandsPopup::commandRow(
     connect(row, &QToolButton::clicked, this, [this, command, submenu] {
         if (submenu)
             toggle(command.id);
-        else if (actions_.run)
-            actions_.run(command);
+        else if (owner_)
+            owner_->runCommand(command);
     });
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(row, &QWidget::customContextMenuRequested, this,
@@ -163,14 +163,14 @@ void StartMenuCustomCommandsPopup::showRowMenu(
             open ? u"Close Submenu"_s : u"Open Submenu"_s, this, [this, id = command.id] { toggle(id); });
     } else {
         menu->addAction(icon(u"play.fill"_s), u"Run"_s, this, [this, command] {
-            if (actions_.run)
-                actions_.run(command);
+            if (owner_)
+                owner_->runCommand(command);
         });
     }
     menu->addSeparator();
     menu->addAction(icon(u"command"_s), u"Manage Custom Commands"_s, this, [this] {
-        if (actions_.manage)
-            actions_.manage();
+        if (owner_)
+            owner_->manageCommands();
     });
     menu->popup(row->mapToGlobal(at));
 }
@@ -204,9 +204,9 @@ void StartMenuCustomCommandsPopup::rebuild()
                 title, 0, content);
         tool->setObjectName(u"tool:"_s + title);
         shell::notePaintsOf(*tool, lcStartMenu());
-        if (key == commandkeys::showBrew && actions_.openHomebrew)
+        if (key == commandkeys::showBrew && owner_)
             connect(static_cast<QToolButton*>(tool), &QToolButton::clicked, this,
-                [this] { actions_.openHomebrew(); });
+                [this] { owner_->openHomebrew(); });
         else
             tool->setEnabled(false);
         rows->addWidget(tool);

@@ -6,8 +6,6 @@
 #include <QSet>
 #include <QUuid>
 
-#include <functional>
-
 class QScrollArea;
 
 namespace deze::platform {
@@ -18,20 +16,24 @@ namespace deze::startmenu {
 
 // The Custom Commands popup: the saved commands with their submenus opened in place one level
 // deep, the macOS Tweaks and Homebrew entries, the manage placeholder last, and the way to the
-// manager. Picking a command hands it to `run`; the popup itself runs nothing.
+// manager. Picking a command hands it to the owner; the popup itself runs nothing.
 class StartMenuCustomCommandsPopup final : public CommandPopupWindow {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void(const StartMenuSavedCommand&)> run;
-        std::function<void()> manage;
+    // Whoever opened the popup.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+        virtual void runCommand(const StartMenuSavedCommand& command) = 0;
+        virtual void manageCommands() = 0;
         // The Homebrew entry: the Settings window on its Homebrew tab.
-        std::function<void()> openHomebrew;
-        std::function<void()> close;
+        virtual void openHomebrew() = 0;
+        virtual void closePopup() = 0;
     };
 
+    // Without an owner the popup only shows (its Homebrew entry stands disabled).
     StartMenuCustomCommandsPopup(AppModel& model, platform::DefaultsDomain& defaults,
-        SavedCommandList commands, Actions actions, QWidget* parent);
+        SavedCommandList commands, Owner* owner, QWidget* parent);
 
     // Every command counts, the placeholder too, and the children of each open submenu.
     static int popupVisibleRowCount(const SavedCommandList& commands, const QSet<QUuid>& expanded);
@@ -51,7 +53,7 @@ private:
 
     platform::DefaultsDomain& defaults_;
     SavedCommandList commands_;
-    Actions actions_;
+    Owner* owner_;
     QSet<QUuid> expanded_;
     QScrollArea* list_ = nullptr;
 };

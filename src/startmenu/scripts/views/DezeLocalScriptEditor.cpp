@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "shell/UnavailableReasons.h"
+#include "shell/views/ContentModals.h"
 #include "startmenu/scripts/LocalScripts.h"
 
 #include <QCheckBox>
@@ -176,6 +177,21 @@ void DezeLocalScriptEditor::cancel()
 {
     if (close_)
         close_();
+}
+
+void DezeLocalScriptEditor::present(
+    shell::ContentModals& modals, LocalScripts& scripts, std::function<void(const QString& path)> added)
+{
+    // The editor's close request closes its own panel, whose id comes once it is shown.
+    auto close = std::make_shared<std::function<void()>>();
+    auto* editor = new DezeLocalScriptEditor(
+        scripts,
+        [close] {
+            if (*close)
+                (*close)();
+        },
+        std::move(added));
+    *close = modals.closeAction(modals.present(QStringLiteral("New Script"), editor, QSize(600, 430)));
 }
 
 void DezeLocalScriptEditor::add()

@@ -11,6 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace deze::shell {
+class ContentModals;
+}
+
 namespace deze::startmenu {
 
 class LocalScripts;
@@ -22,6 +26,10 @@ class DezeLocalScriptEditor final : public QWidget {
 public:
     DezeLocalScriptEditor(LocalScripts& scripts, std::function<void()> close,
         std::function<void(const QString& path)> added, QWidget* parent = nullptr);
+
+    // The "New Script" panel with a new form, which its own close request closes.
+    static void present(
+        shell::ContentModals& modals, LocalScripts& scripts, std::function<void(const QString& path)> added);
 
     void add();
     void cancel();

@@ -82,15 +82,16 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     setMaximumWidth(440);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (config_.selectiveCloseVisible) {
-        checkbox_ = new shell::GroupPopupCheckbox(u"Close "_s + config_.item.name, config_.setSelected, this);
+        checkbox_ = new shell::GroupPopupCheckbox(
+            u"Close "_s + config_.item.name,
+            [&list = services_.list, id = config_.item.id](bool on) { list.setRowSelected(id, on); }, this);
         checkbox_->setFixedSize(20, 24);
         checkbox_->setBound(config_.selected);
     }
     closeGlyph_ = new CloseGlyph(
         ink_, services_.commands, [this] { closeFromGlyph(); }, this);
     closeGlyph_->resize(closeGlyph_->sizeHint());
-    if (services_.hoverOnlyDrop)
-        services_.hoverOnlyDrop(*this, groupPopupRowHoverKey(config_.item.id), [this] { hoverActivate(); });
+    services_.list.hoverOnlyDrop(*this, groupPopupRowHoverKey(config_.item.id), [this] { hoverActivate(); });
 }
 
 GroupPopupRowFace GroupPopupWindowRow::face() const
@@ -125,8 +126,7 @@ void GroupPopupWindowRow::click()
     taskbar::TaskCommands& commands = services_.commands;
     AppModel& model = services_.model;
     const RunningAppItem item = config_.item;
-    if (config_.closeList)
-        config_.closeList();
+    services_.list.closeList();
     if (const auto ws = workspaceTask(model, item.id))
         commands.run(taskbar::WorkspaceCommand::Open, *ws);
     else
@@ -143,8 +143,7 @@ void GroupPopupWindowRow::closeFromGlyph()
     taskbar::TaskCommands& commands = services_.commands;
     const auto ws = workspaceTask(services_.model, config_.item.id);
     const RunningAppItem item = config_.item;
-    if (config_.closeList)
-        config_.closeList();
+    services_.list.closeList();
     if (ws)
         commands.run(taskbar::WorkspaceCommand::Close, *ws);
     else
@@ -330,8 +329,8 @@ void GroupPopupWindowRow::startDrag()
 {
     const QString id = config_.item.id;
     const QString dragID = groupPopupRowDragID(id);
-    if (config_.dragStarted)
-        config_.dragStarted(id);
+    List& list = services_.list;
+    list.rowDragStarted(id);
     auto* mime = new QMimeData;
     mime->setText(dragID);
     mime->setData(ownDragFormat, QByteArray("1"));
@@ -340,15 +339,10 @@ void GroupPopupWindowRow::startDrag()
     drag->setPixmap(grab());
     // The list hides on the next turn, once the drag runs; this row stays until the drag ends,
     // since the list only hides.
-    QTimer::singleShot(0, this, [close = config_.closeList] {
-        if (close)
-            close();
-    });
-    // What runs after the drag is kept here: nothing of the row is read once it returns.
-    const std::function<void()> ended = config_.dragEnded;
+    QTimer::singleShot(0, this, [&list] { list.closeList(); });
+    // Nothing of the row is read once the drag returns: the list outlives its rows' drags.
     drag->exec(Qt::MoveAction);
-    if (ended)
-        ended();
+    list.rowDragEnded();
 }
 
 void GroupPopupWindowRow::enterEvent(QEnterEvent* event)
@@ -367,9 +361,8 @@ void GroupPopupWindowRow::leaveEvent(QEvent* event)
 
 void GroupPopupWindowRow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!config_.fillContextMenu)
-        return;
-    shell::execBarMenu(*this, event->globalPos(), config_.fillContextMenu);
+    shell::execBarMenu(*this, event->globalPos(),
+        [&list = services_.list, item = config_.item](QMenu& menu) { list.fillRowMenu(menu, item); });
 }
 
 } // namespace deze

@@ -29,26 +29,30 @@ class TaskCommands;
 class GroupPopupWindowRow final : public QWidget {
     Q_OBJECT
 public:
+    // What a row asks of the list that shows it.
+    class List {
+    public:
+        virtual ~List() = default;
+        // The row's selection box was switched.
+        virtual void setRowSelected(const QString& windowID, bool selected) = 0;
+        virtual void closeList() = 0;
+        // A drag of a row begins, with the window's bare id, and however it ended.
+        virtual void rowDragStarted(const QString& windowID) = 0;
+        virtual void rowDragEnded() = 0;
+        virtual void fillRowMenu(QMenu& menu, const RunningAppItem& window) = 0;
+        // Makes `place` answer a drag from another program with a delayed action under `key`.
+        virtual void hoverOnlyDrop(QWidget& place, const QString& key, std::function<void()> activate) = 0;
+    };
     struct Services {
         AppModel& model;
         taskbar::TaskCommands& commands;
-        // Makes a place answer a drag from another program with a delayed action (the key, the
-        // action); none leaves the row without it.
-        std::function<void(QWidget&, const QString&, std::function<void()>)> hoverOnlyDrop;
+        List& list;
     };
     struct Config {
         RunningAppGroup group;
         RunningAppItem item;
         bool selectiveCloseVisible = false;
         bool selected = false;
-        std::function<void(bool)> setSelected;
-        // Closes the window list.
-        std::function<void()> closeList;
-        // A drag of the row begins, with the window's bare id.
-        std::function<void(const QString&)> dragStarted;
-        // However the drag ended.
-        std::function<void()> dragEnded;
-        std::function<void(QMenu&)> fillContextMenu;
     };
 
     GroupPopupWindowRow(Services services, Config config, QWidget* parent = nullptr);

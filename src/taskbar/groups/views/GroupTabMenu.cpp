@@ -186,7 +186,7 @@ void fillGroupVariant(QMenu& menu, const GroupTabMenuContext& c, const std::opti
             addTabMenuItem(menu, I::fullscreenToggle, taskCommand(c, TaskCommand::ToggleFullScreen, *lone));
         menu.addSeparator();
     }
-    addTabMenuItem(menu, I::resizeTab, c.actions.armResize);
+    addTabMenuItem(menu, I::resizeTab, tabRowStep(c.actions, TabRowAction::armResize));
     addTabMenuItem(menu, I::showHideTitle, groupCommand(c, GroupCommand::ToggleTitle));
     addArrangeTabsMenu(menu, c.actions, holdsWorkspace(c));
     menu.addSeparator();
@@ -208,7 +208,7 @@ void fillGroupVariant(QMenu& menu, const GroupTabMenuContext& c, const std::opti
     }
     addColorOptionsSubmenu(menu, c.actions);
     if (!group.isCustom && !group.windows.isEmpty() && hasBundle(group.windows.front()))
-        addTabMenuItem(menu, I::colorAndIconSettings, c.actions.openColorSettings);
+        addTabMenuItem(menu, I::colorAndIconSettings, tabRowStep(c.actions, TabRowAction::openColorSettings));
     menu.addSeparator();
     addClosingEntries(menu, c, lone);
 }
@@ -240,7 +240,7 @@ void fillGroupListTabMenu(QMenu& menu, const GroupTabMenuContext& c)
     }
     menu.addSeparator();
     addColorOptionsSubmenu(menu, c.actions);
-    addTabMenuItem(menu, I::colorAndIconSettings, c.actions.openColorSettings);
+    addTabMenuItem(menu, I::colorAndIconSettings, tabRowStep(c.actions, TabRowAction::openColorSettings));
     menu.addSeparator();
     // Here a lone window counts whatever the Zudizov Dovrin mode says.
     addClosingEntries(

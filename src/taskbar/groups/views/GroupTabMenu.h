@@ -4,6 +4,7 @@
 #include "taskbar/groups/views/TabMenuItemViews.h"
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
@@ -25,7 +26,8 @@ struct GroupTabMenuContext {
     // The questions; without them the entries that ask first are disabled.
     shell::Alerts* alerts = nullptr;
     RunningAppGroup group;
-    TabRowActions actions;
+    // The task row's part; none: disabled.
+    std::shared_ptr<TabRowActions> actions;
     // The tab's group close question (the one its close glyph asks).
     std::function<void()> confirmCloseGroup;
     // Closes the tab's window list.

@@ -348,8 +348,8 @@ void GroupWindowListPopup::paintBubble(QPainter& painter, const QRectF& bounds) 
         painter.restore();
         break;
     case GroupPopupBackground::Base::TaskbarLook:
-        if (services_.paintTaskbarLook)
-            services_.paintTaskbarLook(painter, bounds);
+        if (services_.host)
+            services_.host->paintTaskbarLook(painter, bounds);
         else
             painter.fillRect(bounds, QColor(40, 40, 44));
         break;
@@ -419,34 +419,51 @@ GroupPopupWindowRow* GroupWindowListPopup::buildRow(const RunningAppItem& item, 
     config.item = item;
     config.selectiveCloseVisible = button.popupSelectiveCloseVisible();
     config.selected = button.popupSelectedWindowIDs().contains(item.id);
-    config.setSelected = [this, id = item.id](bool on) {
-        if (!button_)
-            return;
-        if (on)
-            button_->popupSelectedWindowIDs().insert(id);
-        else
-            button_->popupSelectedWindowIDs().remove(id);
-        lastState_ = button_->windowListState();
-        if (auto* all = content_ ? content_->findChild<shell::GroupPopupCheckbox*>(u"selectAll"_s) : nullptr)
-            all->setBound(selectAllValue());
-    };
-    config.closeList = [this] {
-        if (button_)
-            button_->closeWindowList();
-    };
-    config.dragStarted = services_.dragStarted;
-    config.dragEnded = services_.dragEnded;
-    config.fillContextMenu = [this, item](QMenu& menu) {
-        WindowRowMenuContext context { services_.model, services_.commands, group_, item,
-            [this] {
-                if (button_)
-                    button_->closeWindowList();
-            },
-            services_.rowActions ? services_.rowActions(group_, item) : TabRowActions {} };
-        fillWindowRowMenu(menu, context);
-    };
-    return new GroupPopupWindowRow(
-        { services_.model, services_.commands, services_.hoverOnlyDrop }, std::move(config), parent);
+    return new GroupPopupWindowRow({ services_.model, services_.commands, *this }, std::move(config), parent);
+}
+
+void GroupWindowListPopup::setRowSelected(const QString& windowID, bool selected)
+{
+    if (!button_)
+        return;
+    if (selected)
+        button_->popupSelectedWindowIDs().insert(windowID);
+    else
+        button_->popupSelectedWindowIDs().remove(windowID);
+    lastState_ = button_->windowListState();
+    if (auto* all = content_ ? content_->findChild<shell::GroupPopupCheckbox*>(u"selectAll"_s) : nullptr)
+        all->setBound(selectAllValue());
+}
+
+void GroupWindowListPopup::closeList()
+{
+    if (button_)
+        button_->closeWindowList();
+}
+
+void GroupWindowListPopup::rowDragStarted(const QString& windowID)
+{
+    if (services_.host)
+        services_.host->rowDragStarted(windowID);
+}
+
+void GroupWindowListPopup::rowDragEnded()
+{
+    if (services_.host)
+        services_.host->rowDragEnded();
+}
+
+void GroupWindowListPopup::fillRowMenu(QMenu& menu, const RunningAppItem& window)
+{
+    WindowRowMenuContext context { services_.model, services_.commands, group_, window,
+        [this] { closeList(); }, services_.host ? services_.host->rowActions(group_, window) : nullptr };
+    fillWindowRowMenu(menu, context);
+}
+
+void GroupWindowListPopup::hoverOnlyDrop(QWidget& place, const QString& key, std::function<void()> activate)
+{
+    if (services_.host)
+        services_.host->hoverOnlyDrop(place, key, std::move(activate));
 }
 
 QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/groups/views/WindowRowMenu.h"
 
@@ -9,6 +10,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QPainter;
@@ -28,31 +30,40 @@ class TaskCommands;
 namespace deze {
 
 class AppModel;
-class GroupPopupWindowRow;
+
+// What a group's window list asks of the task row that opened it.
+class GroupWindowListHost {
+public:
+    virtual ~GroupWindowListHost() = default;
+    // Makes a row answer a drag from another program after the hover delay.
+    virtual void hoverOnlyDrop(QWidget& place, const QString& key, std::function<void()> activate) = 0;
+    // The taskbar's own look, behind a list without glass.
+    virtual void paintTaskbarLook(QPainter& painter, const QRectF& rect) = 0;
+    // The task row's part of a row's menu.
+    virtual std::shared_ptr<TabRowActions> rowActions(
+        const RunningAppGroup& group, const RunningAppItem& window)
+        = 0;
+    // A row's drag begins (the window's bare id) and ends.
+    virtual void rowDragStarted(const QString& windowID) = 0;
+    virtual void rowDragEnded() = 0;
+};
 
 // The window list of a group tab, hung from the tab in the taskbar's pop-over: the header with
 // the group's icon and name, its new-window buttons and "Hide List"; one row per window of the
 // tab's snapshot (in a scroll view from 21 windows on); the footer with "Hide All Windows" and
 // "Sort". It shows while its tab's list is open and follows the tab that takes the group's place
 // when the row is rebuilt. Closing only hides it, so a row's running drag keeps its source.
-class GroupWindowListPopup final : public QObject {
+class GroupWindowListPopup final : public QObject, private GroupPopupWindowRow::List {
     Q_OBJECT
 public:
     struct Services {
         AppModel& model;
         taskbar::TaskCommands& commands;
         platform::Platform& platform;
-        // Makes a row answer a drag from another program after the hover delay.
-        std::function<void(QWidget&, const QString&, std::function<void()>)> hoverOnlyDrop;
-        // The taskbar's own look, behind a list without glass.
-        std::function<void(QPainter&, const QRectF&)> paintTaskbarLook;
-        // The task row's part of a row's menu.
-        std::function<TabRowActions(const RunningAppGroup&, const RunningAppItem&)> rowActions;
-        // A row's drag begins (the window's bare id) and ends.
-        std::function<void(const QString&)> dragStarted;
-        std::function<void()> dragEnded;
         // The close questions; without them the red close button is disabled.
         shell::Alerts* alerts = nullptr;
+        // The task row's part; none: no drops, drags or row menus of the row's, a plain look.
+        std::shared_ptr<GroupWindowListHost> host;
     };
 
     GroupWindowListPopup(Services services, RunningAppGroupButton& button, QWidget* owner);
@@ -88,6 +99,14 @@ signals:
     void hidden();
 
 private:
+    // What the rows ask.
+    void setRowSelected(const QString& windowID, bool selected) override;
+    void closeList() override;
+    void rowDragStarted(const QString& windowID) override;
+    void rowDragEnded() override;
+    void fillRowMenu(QMenu& menu, const RunningAppItem& window) override;
+    void hoverOnlyDrop(QWidget& place, const QString& key, std::function<void()> activate) override;
+
     void follow(RunningAppGroupButton& button);
     void listChanged();
     void rebuild();

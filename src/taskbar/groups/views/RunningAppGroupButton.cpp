@@ -326,12 +326,13 @@ void RunningAppGroupButton::activate()
 void RunningAppGroupButton::runOpeningSteps()
 {
     // Without a list to show, opening would only hold the taskbar for nothing.
-    if (!config_.presentWindowList)
+    const std::shared_ptr<Row> row = config_.row;
+    if (!row)
         return;
     sortMode_.reset();
     snapshot_ = sortedGroupWindows(services_.model, config_.group.windows);
     setShowWindowList(true);
-    config_.presentWindowList(*this);
+    row->presentWindowList(*this);
 }
 
 void RunningAppGroupButton::openWindowList()
@@ -357,8 +358,8 @@ void RunningAppGroupButton::setShowWindowList(bool shown)
     } else if (!shown) {
         snapshot_.clear();
     }
-    if (config_.isOverflow && config_.setOverflowPopupHold)
-        config_.setOverflowPopupHold(shown);
+    if (config_.isOverflow && config_.row)
+        config_.row->setOverflowPopupHold(shown);
     services_.commands.setGroupedListOpen(shown, config_.group.id);
     emit windowListChanged();
 }
@@ -665,7 +666,7 @@ GroupTabMenuContext RunningAppGroupButton::menuContext()
 {
     const QPointer<RunningAppGroupButton> self(this);
     GroupTabMenuContext context { services_.model, services_.commands, services_.alerts, config_.group,
-        config_.menuActions ? config_.menuActions() : TabRowActions(), {}, [self] {
+        config_.row ? config_.row->menuActions() : nullptr, {}, [self] {
             if (self)
                 self->closeWindowList();
         } };

@@ -55,6 +55,18 @@ public:
         // The magnifier; without it the tab is never magnified.
         TaskbarSwellCoordinator* swell = nullptr;
     };
+    // What the tab asks of the row that shows it.
+    class Row {
+    public:
+        virtual ~Row() = default;
+        // The row keeps its overflow rows open while this is held.
+        virtual void setOverflowPopupHold(bool held) = 0;
+        // Shows the window list for the button's state.
+        virtual void presentWindowList(RunningAppGroupButton& button) = 0;
+        // The row's part of the tab's menus, made when a menu opens: the rows hand every kept
+        // tab a new config on each plan, and nearly none of them ever shows a menu.
+        virtual std::shared_ptr<TabRowActions> menuActions() = 0;
+    };
     struct Config {
         RunningAppGroup group;
         double width = 120;
@@ -63,14 +75,8 @@ public:
         bool titleVisible = true;
         // The magnifier enlarges the title together with the icon.
         bool zoomTaskbarTexts = false;
-        // The row keeps its overflow rows open while this is held.
-        std::function<void(bool)> setOverflowPopupHold;
-        // Shows the window list for the button's state; none while the list cannot be shown,
-        // and then the tab opens nothing.
-        std::function<void(RunningAppGroupButton&)> presentWindowList;
-        // The row's part of the tab's menus, made when a menu opens: the rows hand every kept
-        // tab a new config on each plan, and nearly none of them ever shows a menu.
-        std::function<TabRowActions()> menuActions;
+        // None: the tab opens no list, holds nothing open and its menus miss the row's part.
+        std::shared_ptr<Row> row;
     };
 
     RunningAppGroupButton(Services services, Config config, QWidget* parent = nullptr);

@@ -59,32 +59,41 @@ void fillOfferedGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& offered,
     }
 }
 
-QMenu* addArrangeTabsMenu(QMenu& parent, const TabRowActions& a, bool workspaceOptions)
+std::function<void()> tabRowStep(const std::shared_ptr<TabRowActions>& actions, TabRowAction action)
 {
+    if (!actions || !actions->offers(action))
+        return {};
+    return [actions, action] { actions->run(action); };
+}
+
+QMenu* addArrangeTabsMenu(QMenu& parent, const std::shared_ptr<TabRowActions>& a, bool workspaceOptions)
+{
+    using A = TabRowAction;
     QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::arrangeTabs));
-    addTabMenuItem(*menu, TabMenuItem::groupSettings, a.openGroupSettings);
+    addTabMenuItem(*menu, TabMenuItem::groupSettings, tabRowStep(a, A::openGroupSettings));
     if (workspaceOptions)
-        addTabMenuItem(*menu, TabMenuItem::workspaceOptions, a.openWorkspaceSettings);
+        addTabMenuItem(*menu, TabMenuItem::workspaceOptions, tabRowStep(a, A::openWorkspaceSettings));
     menu->addSeparator();
-    if (a.addPivoPriorityMenu)
-        a.addPivoPriorityMenu(*menu);
+    if (a && a->offersPivoPriority())
+        a->addPivoPriorityMenu(*menu);
     menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveTabToFirstTask, a.setFirst);
-    addTabMenuItem(*menu, TabMenuItem::moveTabToLastTask, a.setLast);
+    addTabMenuItem(*menu, TabMenuItem::moveTabToFirstTask, tabRowStep(a, A::setFirst));
+    addTabMenuItem(*menu, TabMenuItem::moveTabToLastTask, tabRowStep(a, A::setLast));
     menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveTabLeft, a.moveLeft);
-    addTabMenuItem(*menu, TabMenuItem::moveTabRight, a.moveRight);
+    addTabMenuItem(*menu, TabMenuItem::moveTabLeft, tabRowStep(a, A::moveLeft));
+    addTabMenuItem(*menu, TabMenuItem::moveTabRight, tabRowStep(a, A::moveRight));
     menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveToOverflow, a.moveToOverflow);
+    addTabMenuItem(*menu, TabMenuItem::moveToOverflow, tabRowStep(a, A::moveToOverflow));
     return menu;
 }
 
-QMenu* addColorOptionsSubmenu(QMenu& parent, const TabRowActions& a)
+QMenu* addColorOptionsSubmenu(QMenu& parent, const std::shared_ptr<TabRowActions>& a)
 {
     QMenu* colours = addTabSubmenu(parent, colorMenuLabel(ColorMenuItem::colorOptions));
-    if (a.fillColorOptions)
-        a.fillColorOptions(*colours);
-    colours->menuAction()->setEnabled(bool(a.fillColorOptions));
+    const bool offered = a && a->offersColorOptions();
+    if (offered)
+        a->fillColorOptions(*colours);
+    colours->menuAction()->setEnabled(offered);
     return colours;
 }
 

@@ -4,28 +4,43 @@
 #include "taskbar/groups/TabMenuItems.h"
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
 
 namespace deze {
 
-// What a tab's menu reaches through the task row that shows the tab: the task order's moves, the
-// switcher priority, the colour submenu, the settings entries and the resize handle. An action
-// left empty is shown disabled.
-struct TabRowActions {
-    std::function<void()> setFirst;
-    std::function<void()> setLast;
-    std::function<void()> moveLeft;
-    std::function<void()> moveRight;
-    std::function<void()> moveToOverflow;
-    std::function<void(QMenu&)> addPivoPriorityMenu;
-    std::function<void(QMenu&)> fillColorOptions;
-    std::function<void()> openGroupSettings;
-    std::function<void()> openWorkspaceSettings;
-    std::function<void()> openColorSettings;
-    std::function<void()> armResize;
+// The steps a tab's menu takes through the task row that shows the tab.
+enum class TabRowAction {
+    setFirst,
+    setLast,
+    moveLeft,
+    moveRight,
+    moveToOverflow,
+    openGroupSettings,
+    openWorkspaceSettings,
+    openColorSettings,
+    armResize,
 };
+
+// What a tab's menu reaches through the task row that shows the tab: the task order's moves, the
+// settings entries and the resize handle, the switcher priority and the colour submenu. A step
+// the row does not offer is shown disabled; the priority submenu shows only when offered.
+class TabRowActions {
+public:
+    virtual ~TabRowActions() = default;
+
+    virtual bool offers(TabRowAction action) const = 0;
+    virtual void run(TabRowAction action) = 0;
+    virtual bool offersPivoPriority() const = 0;
+    virtual void addPivoPriorityMenu(QMenu& parent) = 0;
+    virtual bool offersColorOptions() const = 0;
+    virtual void fillColorOptions(QMenu& menu) = 0;
+};
+
+// The step of `actions` for a menu item, empty when it is not offered (or there are no actions).
+std::function<void()> tabRowStep(const std::shared_ptr<TabRowActions>& actions, TabRowAction action);
 
 // A shared item in `menu`: its title with its symbol beside it (plain text without one). An
 // item with nothing to run is shown disabled.
@@ -42,9 +57,10 @@ void fillOfferedGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& offered,
     const std::function<void(const RunningAppGroup&)>& choose);
 
 // "Arrange Tabs": the settings entries ("Deze WS Options" only with `workspaceOptions`), the
-// switcher priority, then the moves.
-QMenu* addArrangeTabsMenu(QMenu& parent, const TabRowActions& actions, bool workspaceOptions);
+// switcher priority, then the moves. None: every entry disabled.
+QMenu* addArrangeTabsMenu(
+    QMenu& parent, const std::shared_ptr<TabRowActions>& actions, bool workspaceOptions);
 // "Color Options", filled by the row; disabled when the row gives no colours.
-QMenu* addColorOptionsSubmenu(QMenu& parent, const TabRowActions& actions);
+QMenu* addColorOptionsSubmenu(QMenu& parent, const std::shared_ptr<TabRowActions>& actions);
 
 } // namespace deze

@@ -123,7 +123,7 @@ void fillWindowRowMenu(QMenu& menu, const WindowRowMenuContext& c)
     addTabMenuItem(menu, I::addApplicationToFavorites, taskCommand(c, TaskCommand::AddToFavorites));
     menu.addSeparator();
     addColorOptionsSubmenu(menu, c.actions);
-    addTabMenuItem(menu, I::colorAndIconSettings, c.actions.openColorSettings);
+    addTabMenuItem(menu, I::colorAndIconSettings, tabRowStep(c.actions, TabRowAction::openColorSettings));
     menu.addSeparator();
     addLastSection(menu, c, ws);
 }

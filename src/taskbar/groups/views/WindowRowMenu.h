@@ -4,6 +4,7 @@
 #include "taskbar/groups/views/TabMenuItemViews.h"
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
@@ -21,8 +22,8 @@ struct WindowRowMenuContext {
     RunningAppItem task; // the row's window, or the task of a full-screen workspace
     // Closes the window list; the actions that leave it run it first.
     std::function<void()> closeList;
-    // The task row's part: the window's moves, switcher priority and colours.
-    TabRowActions actions;
+    // The task row's part: the window's moves, switcher priority and colours; none: disabled.
+    std::shared_ptr<TabRowActions> actions;
 };
 
 // The context menu of one row of a group's window list: the application submenu, the window's

@@ -98,10 +98,11 @@ QRect copyPaintRect(const TaskbarSwellCoordinator::CopyState& s, double panelHei
 } // namespace
 
 TaskbarSwellCoordinator::TaskbarSwellCoordinator(
-    AppModel& model, platform::Platform& platform, QObject* parent)
+    AppModel& model, platform::Platform& platform, PanelQuestions panels, QObject* parent)
     : QObject(parent),
       model_(model),
       platform_(platform),
+      panels_(std::move(panels)),
       overlayWindows_(platform.panelWindows.compositingAvailable()),
       magnificationEnabled_(model.taskbarMagnificationMode() != u"None"_s)
 {
@@ -279,7 +280,7 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
         return std::nullopt;
     if (window->testAttribute(Qt::WA_TransparentForMouseEvents)
         || window->windowFlags().testFlag(Qt::WindowTransparentForInput)
-        || (windowIgnoresAllInput && windowIgnoresAllInput(*window)))
+        || (panels_.ignoresAllInput && panels_.ignoresAllInput(*window)))
         return std::nullopt;
     if (!item->isVisible() || item->width() <= 0)
         return std::nullopt;
@@ -290,7 +291,7 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
         if (!windowFrame(window).adjusted(-1, -1, 1, 1).contains(c.frame))
             return std::nullopt;
         // An overflow item tucked under the main row is not seen: no copy, and none left.
-        if (mainTaskbarCovers && mainTaskbarCovers(*window, points.toLayer(c.frame))) {
+        if (panels_.mainTaskbarCovers && panels_.mainTaskbarCovers(*window, points.toLayer(c.frame))) {
             detach(probe);
             return std::nullopt;
         }

@@ -37,8 +37,17 @@ class SwellProbe;
 class TaskbarSwellCoordinator final : public QObject {
     Q_OBJECT
 public:
+    // What only the taskbar's panels know: the window was asked to ignore every mouse event (not
+    // just clicks outside its regions), and the main task row's regions cover a rectangle (layer
+    // coordinates). Unset: neither.
+    struct PanelQuestions {
+        std::function<bool(const QWidget& window)> ignoresAllInput;
+        std::function<bool(const QWidget& window, const QRectF& layerRect)> mainTaskbarCovers;
+    };
+
     // Without a compositor the copies are drawn inside the taskbar window instead of above it.
-    TaskbarSwellCoordinator(AppModel& model, platform::Platform& platform, QObject* parent = nullptr);
+    TaskbarSwellCoordinator(
+        AppModel& model, platform::Platform& platform, PanelQuestions panels = {}, QObject* parent = nullptr);
     ~TaskbarSwellCoordinator() override;
 
     void setTaskbarVisible(bool visible) { taskbarVisible_ = visible; }
@@ -64,12 +73,6 @@ public:
     void setCachedRate(double rate);
     // The stored magnification options, shared by the probes' items.
     MagnificationOptionsCache& magnificationOptions() { return options_; }
-
-    // What only the taskbar's panels know, installed by the composition root: the window was
-    // asked to ignore every mouse event (not just clicks outside its regions), and the main task
-    // row's regions cover a rectangle (layer coordinates). Unset: neither.
-    std::function<bool(const QWidget& window)> windowIgnoresAllInput;
-    std::function<bool(const QWidget& window, const QRectF& layerRect)> mainTaskbarCovers;
 
     // What a copy looks like now, for the overlay and for tests.
     struct CopyState {
@@ -136,6 +139,7 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    PanelQuestions panels_;
     bool overlayWindows_;
     std::vector<QPointer<SwellProbe>> probes_;
     bool monitoring_ = false;

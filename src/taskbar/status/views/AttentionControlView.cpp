@@ -68,7 +68,7 @@ QString AttentionControlView::badgeStyle() const
 void AttentionControlView::click()
 {
     if (attentionClick(badgeStyle()) == AttentionClick::OpenBadgeSettings) {
-        context_.requests.showSettingsAt(u"search.badge"_s);
+        context_.requests.showSettingsTab(shell::LaunchListTab::settings, u"search.badge"_s);
         return;
     }
     list_.toggle();

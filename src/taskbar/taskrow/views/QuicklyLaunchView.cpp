@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
+#include "launchers/QuicklyLaunchIconEditor.h"
 #include "taskbar/taskrow/QuicklyLaunchFolderPopups.h"
 
 #include "appearance/CustomIcons.h"
@@ -331,12 +332,14 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
             row->runItem(item);
     });
     menu.addSeparator();
-    if (row_.editIcon) {
+    if (launchers::QuicklyLaunchIconEditor* editor = row_.iconEditor) {
         QObject::connect(menu.addAction(menuGlyphIcon(menu, u"photo"_s), menuTitle(u"Change Icon…"_s)),
-            &QAction::triggered, &menu, [row, edit = row_.editIcon, item] {
+            &QAction::triggered, &menu, [row, editor, item] {
                 // Once the menu has closed.
                 if (QuicklyLaunchView* view = row.data())
-                    QMetaObject::invokeMethod(view, [edit, item] { edit(item); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        view, [editor, item] { editor->editQuicklyLaunchItemIcon(item); },
+                        Qt::QueuedConnection);
             });
     } else {
         unavailable(u"Change Icon…"_s, u"photo"_s);
@@ -376,16 +379,13 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
     addMove(u"Last"_s, u"arrow.forward.to.line"_s, moves.last,
         [&launchers, id = item.id] { launchers.moveItemToEdge(id, false); });
     menu.addSeparator();
-    if (row_.editList) {
-        QObject* view = &row_;
-        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"list.bullet.rectangle"_s), menuTitle(u"Edit List"_s)),
-            &QAction::triggered, &menu, [view, edit = row_.editList] {
-                // After the menu has closed.
-                QMetaObject::invokeMethod(view, edit, Qt::QueuedConnection);
-            });
-    } else {
-        unavailable(u"Edit List"_s, u"list.bullet.rectangle"_s);
-    }
+    QObject::connect(
+        menu.addAction(menuGlyphIcon(menu, u"list.bullet.rectangle"_s), menuTitle(u"Edit List"_s)),
+        &QAction::triggered, &menu, [view = &row_] {
+            // After the menu has closed.
+            QMetaObject::invokeMethod(
+                view, [view] { view->editList(); }, Qt::QueuedConnection);
+        });
 }
 
 void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)
@@ -478,6 +478,11 @@ void QuicklyLaunchView::showDesktopVisibilityChanged()
     showDesktopVisible_ = visible;
     if (!visible)
         hoverActions_.cancel(quicklyLaunchShowDesktopKey);
+}
+
+void QuicklyLaunchView::editList()
+{
+    requests_.showSettingsTab(shell::LaunchListTab::quicklyLaunch);
 }
 
 QList<QuicklyLaunchItemButton*> QuicklyLaunchView::itemButtons() const

@@ -23,6 +23,7 @@ class QMimeData;
 
 namespace deze::launchers {
 class LaunchListMoves;
+class QuicklyLaunchIconEditor;
 class QuicklyLaunchRow;
 } // namespace deze::launchers
 namespace deze::platform {
@@ -133,10 +134,10 @@ public:
     AppModel& model() const { return model_; }
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
     launchers::LaunchListMoves* lists() const { return lists_; }
-    // The items' "Edit List": opens the list's editor; none shows it disabled.
-    std::function<void()> editList;
+    // The items' "Edit List": the list's tab of the Settings window.
+    void editList();
     // The items' "Change Icon…": the item's row of the icon settings; none shows it disabled.
-    std::function<void(const QuicklyLaunchItem& item)> editIcon;
+    launchers::QuicklyLaunchIconEditor* iconEditor = nullptr;
     const appearance::TaskbarPalette& ink() const { return ink_; }
     shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // Which of the items' icons are shapes, for every item the row makes.

@@ -57,15 +57,16 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // Each held for the call: what it runs may hand the tab a new config.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (config_.action)
-            config_.action();
+        if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
+            actions->click();
     });
     closeGlyph_ = new CloseGlyph(
         TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), services_.commands,
         [this] {
-            if (config_.close)
-                config_.close();
+            if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
+                actions->close();
         },
         this);
     highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
@@ -391,8 +392,8 @@ void RunningAppButton::enterEvent(QEnterEvent* event)
 {
     hovered_ = true;
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
-    if (stale.rescansOnHover() && config_.rescan)
-        config_.rescan();
+    if (const std::shared_ptr<TaskButtonActions> actions = config_.actions; actions && stale.rescansOnHover())
+        actions->rescan();
     update();
     QAbstractButton::enterEvent(event);
 }
@@ -406,9 +407,10 @@ void RunningAppButton::leaveEvent(QEvent* event)
 
 void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!config_.fillContextMenu)
+    const std::shared_ptr<TaskButtonActions> actions = config_.actions;
+    if (!actions)
         return;
-    shell::execBarMenu(*this, event->globalPos(), config_.fillContextMenu);
+    shell::execBarMenu(*this, event->globalPos(), [actions](QMenu& menu) { actions->fillContextMenu(menu); });
 }
 
 void RunningAppButton::resizeEvent(QResizeEvent* event)

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
+#include "taskbar/taskrow/views/TaskButtonActions.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QStaticText>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,8 +36,8 @@ class TaskbarHighlightProbe;
 class TaskbarSwellCoordinator;
 
 // The tab of one window on the taskbar: icon, title, strips, tab colour, badge, close glyph, hover
-// highlight and magnification. It decides nothing about windows: a click runs `action`, a
-// right-click asks for the context menu, and every other choice is a callback of the task row.
+// highlight and magnification. It decides nothing about windows: a click, the close glyph, the
+// rescan of a stale task and the context menu go to its actions, which the task row makes.
 class RunningAppButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -62,24 +62,8 @@ public:
         bool allWindows = false;
         QImage customBadgeImage; // the custom badge image slot, null when empty
 
-        std::function<void()> action; // what a click does
-        std::function<void()> close;
-        std::function<void(bool)> setPivoPriority;
-        std::function<void()> rescan; // a stale task asks for a rescan on hover
-        // For the context menu and the colour menus; bound by the task row.
-        std::function<void()> setFirst, setLast, moveLeft, moveRight, moveToOverflow;
-        std::function<bool()> isWorkspaceWindow;
-        std::function<void()> maximize, unMaximize, minimizeWindow, fullscreenToggle, quit, newGroup;
-        QList<RunningAppGroup> existingGroups;
-        std::function<void(const RunningAppGroup&)> addToExistingGroup;
-        std::function<void()> moveToParentGroup, parentGroup, addFavorite;
-        std::function<void(const std::optional<QString>&)> setCustomColor, setTemporaryAppColor,
-            setDefaultColor;
-        std::function<void()> setRecommendedColor;
-        std::function<void(double)> setColorOpacity;
-        std::function<void()> openColorSettings, openGroupSettings, openWorkspaceSettings, armResize;
-        // Fills the context menu (the window's menu, or the Styles menu for "deze-styles").
-        std::function<void(QMenu&)> fillContextMenu;
+        // What a click, the close glyph, a stale task's hover and a right-click do; none: nothing.
+        std::shared_ptr<TaskButtonActions> actions;
     };
 
     struct Services {

@@ -7,11 +7,11 @@
 #include "shell/views/BarMenu.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SymbolColumnMenuStyle.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
-#include "taskbar/TaskbarLog.h"
-#include "taskbar/view/StartButtonActions.h"
+#include "taskbar/view/StartButtonHandler.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include <QApplication>
@@ -28,12 +28,12 @@
 namespace deze::taskbar {
 
 StartButton::StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look,
-    Actions actions, bool hoverEnabled, double hoverDelaySeconds, QWidget* parent)
+    StartButtonHandler* handler, bool hoverEnabled, double hoverDelaySeconds, QWidget* parent)
     : QWidget(parent),
       scheduler_(scheduler),
       requests_(requests),
       look_(std::move(look)),
-      actions_(std::move(actions)),
+      handler_(handler),
       hoverEnabled_(hoverEnabled),
       hoverDelay_(hoverDelaySeconds),
       footprint_(startButtonFootprint(look_.method, look_.magnificationScale))
@@ -119,16 +119,16 @@ void StartButton::hoverCheck(quint64 token)
     if (!hovered_ || token != hoverToken_ || suppressHoverOpen_)
         return;
     suppressHoverOpen_ = true;
-    if (actions_.hoverAction)
-        actions_.hoverAction(anchorFrame());
+    if (handler_)
+        handler_->startButtonHovered(anchorFrame());
 }
 
 void StartButton::click()
 {
     ++hoverToken_;
     suppressHoverOpen_ = true;
-    if (actions_.action)
-        actions_.action(anchorFrame());
+    if (handler_)
+        handler_->startButtonPressed(anchorFrame());
 }
 
 void StartButton::menuBeganTracking()
@@ -153,28 +153,21 @@ void StartButton::fillMenu(QMenu& menu)
                 entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)))));
         const StartButtonCommand command = entry.command;
         // The update check until it exists, as every entry without its owner.
-        if (command == StartButtonCommand::CheckUpdates && !actions_.checkForUpdates)
+        if (command == StartButtonCommand::CheckUpdates && !handler_)
             item->setEnabled(false);
         connect(item, &QAction::triggered, this, [this, command] { runCommand(command); });
     }
 }
 
-namespace {
-void run(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-} // namespace
-
 void StartButton::runCommand(StartButtonCommand command)
 {
     switch (command) {
     case StartButtonCommand::Settings:
-        requests_.showSettingsAt(QStringLiteral("search.startIcon"));
+        requests_.showSettingsTab(shell::LaunchListTab::settings, QStringLiteral("search.startIcon"));
         break;
     case StartButtonCommand::CheckUpdates:
-        run(actions_.checkForUpdates);
+        if (handler_)
+            handler_->checkForUpdates();
         break;
     case StartButtonCommand::Help:
         requests_.openHelp(QStringLiteral("Basic Use"));
@@ -185,18 +178,22 @@ void StartButton::runCommand(StartButtonCommand command)
         QPointer<StartButton> self(this);
         scheduler_.singleShot(platform::Duration::zero(), [self] {
             if (StartButton* button = self.data())
-                run(button->actions_.lockToTaskbar);
+                if (button->handler_)
+                    button->handler_->lockApplicationsContainer();
         });
         break;
     }
     case StartButtonCommand::HideTaskbar:
-        run(actions_.hideTaskbar);
+        if (handler_)
+            handler_->hideTaskbarFromStartButton();
         break;
     case StartButtonCommand::Restart:
-        run(actions_.requestRestart);
+        if (handler_)
+            handler_->requestRestart();
         break;
     case StartButtonCommand::Quit:
-        run(actions_.quit);
+        if (handler_)
+            handler_->quitFromStartButton();
         break;
     case StartButtonCommand::Divider:
         break;
@@ -283,9 +280,8 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
 }
 
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
-    StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
-    const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
-    TaskbarSwellCoordinator* swell, appearance::StartButtonFaces* faces)
+    StartButtonHandler& handler, const MagnificationOptions& magnificationOptions, bool highlightsEnabled,
+    QWidget* parent, TaskbarSwellCoordinator* swell, appearance::StartButtonFaces* faces)
 {
     StartButton::Look look;
     look.icon
@@ -307,20 +303,8 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, sh
     look.textItemOpacity = model.textItemOpacity();
     look.highlightsEnabled = highlightsEnabled;
 
-    StartButton::Actions actions;
-    actions.action = [&handlers](QRect frame) { handlers.startButtonPressed(frame); };
-    actions.hoverAction = std::move(onStartHover);
-    actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
-    actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
-    actions.quit = [&handlers] { handlers.quitFromStartButton(); };
-    actions.checkForUpdates = [&requests] { requests.checkForUpdates(); };
-    QPointer<AppModel> alive(&model);
-    actions.requestRestart = [alive] {
-        if (alive)
-            alive->notificationCenter().post(notification::manualRestartRequested);
-    };
-    auto* button = new StartButton(scheduler, requests, std::move(look), std::move(actions),
-        model.hoverOpensApplicationContainer(), 1.2, parent);
+    auto* button = new StartButton(
+        scheduler, requests, std::move(look), &handler, model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
     button->setToolTip(QStringLiteral("Start Menu"));

@@ -26,7 +26,7 @@ class Requests;
 }
 namespace deze::taskbar {
 
-class StartButtonActions;
+class StartButtonHandler;
 
 // The taskbar's entry to the Start Menu: the start glyph or image, a lock badge while the Start
 // Menu is locked to the bar, hover opening and the program's own menu. What its entries open
@@ -49,21 +49,13 @@ public:
         double textItemOpacity = 1;
         bool highlightsEnabled = true;
     };
-    struct Actions {
-        // Both get the button's frame in its window's coordinates.
-        std::function<void(QRect)> action;
-        std::function<void(QRect)> hoverAction;
-        std::function<void()> lockToTaskbar;
-        std::function<void()> hideTaskbar;
-        std::function<void()> quit;
-        // Unset, their menu entries are disabled.
-        std::function<void()> checkForUpdates;
-        std::function<void()> requestRestart;
-    };
 
-    // `requests` opens Settings at the start icon's setting (the menu's "Deze Settings").
-    StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look, Actions actions,
-        bool hoverEnabled, double hoverDelaySeconds = 1.2, QWidget* parent = nullptr);
+    // `requests` opens Settings at the start icon's setting (the menu's "Deze Settings");
+    // `handler` answers the clicks, the hover and the other entries (none: nothing happens, and the
+    // update check's entry is shown disabled).
+    StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look,
+        StartButtonHandler* handler, bool hoverEnabled, double hoverDelaySeconds = 1.2,
+        QWidget* parent = nullptr);
     ~StartButton() override;
 
     const Look& look() const { return look_; }
@@ -101,7 +93,7 @@ private:
     platform::Scheduler& scheduler_;
     shell::Requests& requests_;
     Look look_;
-    Actions actions_;
+    StartButtonHandler* handler_;
     bool hoverEnabled_;
     double hoverDelay_;
     StartButtonFootprint footprint_;
@@ -115,12 +107,10 @@ private:
 };
 
 // The bar row's start button, its look read from the model and the magnification options
-// ("taskbarMagnificationOptions"), its clicks going to `handlers` and its hover opening to
-// `onStartHover`. The menu's restart entry posts the restart request on the model's centre.
-// With `swell`, the button takes part in the bar's magnification.
+// ("taskbarMagnificationOptions"), its clicks, hover and menu going to `handler`. With `swell`,
+// the button takes part in the bar's magnification.
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
-    StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
-    const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
-    TaskbarSwellCoordinator* swell = nullptr, appearance::StartButtonFaces* faces = nullptr);
+    StartButtonHandler& handler, const MagnificationOptions& magnificationOptions, bool highlightsEnabled,
+    QWidget* parent, TaskbarSwellCoordinator* swell = nullptr, appearance::StartButtonFaces* faces = nullptr);
 
 } // namespace deze::taskbar

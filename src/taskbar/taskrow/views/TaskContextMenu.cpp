@@ -10,13 +10,10 @@
 #include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/views/ColorMenus.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
-#include "taskbar/taskrow/views/PivoPriorityMenu.h"
+#include "taskbar/taskrow/TaskColorActions.h"
+#include "taskbar/taskrow/views/WindowTaskActions.h"
 
-#include <QColorDialog>
 #include <QMenu>
-#include <QPointer>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +21,9 @@ namespace deze {
 
 namespace {
 
-using Config = RunningAppButton::Config;
 using appearance::TabSystemColorPicker;
 using taskbar::TaskCommand;
-using taskbar::TaskCommands;
-using ColorSetter = std::function<void(const std::optional<QString>&)>;
+using Task = std::shared_ptr<WindowTaskActions>;
 
 QString tr(const char* text)
 {
@@ -56,143 +51,121 @@ QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
     return menu;
 }
 
-// The colour lists are the shared colour menus; the picker is the program's one panel.
-void fillTemporaryList(
-    QMenu& menu, const Config& button, TabSystemColorPicker& picker, const ColorSetter& set)
+// One of the task's steps for a menu entry; the entry holds the task.
+std::function<void()> step(const Task& task, void (WindowTaskActions::*what)())
 {
-    fillTemporaryColorMenu(menu, picker, button.customColorName, set);
-}
-
-void fillDefaultList(QMenu& menu, const Config& button, TabSystemColorPicker& picker, const ColorSetter& set,
-    const std::function<void()>& recommended)
-{
-    fillDefaultColorMenu(menu, picker, button.customColorName, set, recommended);
-}
-
-void fillOpacityList(QMenu& menu, const std::function<void(double)>& set)
-{
-    fillTabTransparencyMenu(menu, set);
-}
-
-void addExistingGroupsMenu(QMenu& parent, const Config& button)
-{
-    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::addToExistingGroup));
-    fillExistingGroupsMenu(*menu, button.existingGroups, button.item, button.addToExistingGroup);
-}
-
-bool allMovesPresent(const Config& b)
-{
-    return b.setFirst && b.setLast && b.moveLeft && b.moveRight && b.moveToOverflow;
-}
-
-void addArrangeMenu(QMenu& parent, const Config& b, bool workspace)
-{
-    TabRowActions a;
-    a.openGroupSettings = b.openGroupSettings;
-    a.openWorkspaceSettings = b.openWorkspaceSettings;
-    a.addPivoPriorityMenu = [set = b.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
-    a.setFirst = b.setFirst;
-    a.setLast = b.setLast;
-    a.moveLeft = b.moveLeft;
-    a.moveRight = b.moveRight;
-    a.moveToOverflow = b.moveToOverflow;
-    addArrangeTabsMenu(parent, a, workspace);
+    return [task, what] { ((*task).*what)(); };
 }
 
 // A command of the task for a menu entry.
-std::function<void()> command(TaskCommands& commands, TaskCommand which, const RunningAppItem& item)
+std::function<void()> command(const Task& task, TaskCommand which)
 {
-    return [c = &commands, which, item] { c->run(which, item); };
+    return [task, which] { task->commands().run(which, task->task()); };
 }
 
-void addApplicationMenu(QMenu& parent, const Config& b, TaskCommands& commands, bool workspace)
+std::function<void()> resizeStep(const Task& task)
 {
-    QMenu* menu = addTabSubmenu(parent, applicationMenuLabel(b.item));
-    const RunningAppItem item = b.item;
+    return task->offersResize() ? step(task, &WindowTaskActions::armResize) : std::function<void()>();
+}
+
+void addExistingGroupsMenu(QMenu& parent, const Task& task)
+{
+    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::addToExistingGroup));
+    fillExistingGroupsMenu(*menu, task->existingGroups(), task->task(),
+        [task](const RunningAppGroup& group) { task->addToExistingGroup(group); });
+}
+
+void addApplicationMenu(QMenu& parent, const Task& task, bool workspace)
+{
+    QMenu* menu = addTabSubmenu(parent, applicationMenuLabel(task->task()));
     addTabMenuItem(*menu, TabMenuItem::open,
-        workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
-    addTabMenuItem(*menu, TabMenuItem::newWindow, command(commands, TaskCommand::NewWindow, item));
-    addTabMenuItem(*menu, TabMenuItem::newTab, command(commands, TaskCommand::NewTab, item));
+        workspace ? step(task, &WindowTaskActions::click) : command(task, TaskCommand::OpenApplication));
+    addTabMenuItem(*menu, TabMenuItem::newWindow, command(task, TaskCommand::NewWindow));
+    addTabMenuItem(*menu, TabMenuItem::newTab, command(task, TaskCommand::NewTab));
     menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::quit, b.quit);
+    addTabMenuItem(*menu, TabMenuItem::quit, step(task, &WindowTaskActions::quit));
 }
 
-void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskCommands& commands)
+void fillPackageEditorMenu(QMenu& menu, const Task& task)
 {
-    entry(menu, tr("Close"), u"xmark"_s, b.close);
+    entry(menu, tr("Close"), u"xmark"_s, step(task, &WindowTaskActions::close));
     menu.addSeparator();
-    entry(
-        menu, tr("Show / Hide Title"), u"textformat"_s, command(commands, TaskCommand::ToggleTitle, b.item));
-    addTabMenuItem(menu, TabMenuItem::resizeTab, b.armResize);
+    entry(menu, tr("Show / Hide Title"), u"textformat"_s, command(task, TaskCommand::ToggleTitle));
+    addTabMenuItem(menu, TabMenuItem::resizeTab, resizeStep(task));
 }
 
-void addNewGroupEntries(QMenu& menu, const Config& b)
+void addNewGroupEntries(QMenu& menu, const Task& task)
 {
-    addTabMenuItem(menu, TabMenuItem::addToNewGroup, b.newGroup);
-    addExistingGroupsMenu(menu, b);
+    addTabMenuItem(menu, TabMenuItem::addToNewGroup, step(task, &WindowTaskActions::newGroup));
+    addExistingGroupsMenu(menu, task);
 }
 
 // The parent-group pair (each only when it applies), then the favourite.
-void addParentGroupEntries(QMenu& menu, const Config& b)
+void addParentGroupEntries(QMenu& menu, const Task& task)
 {
-    if (b.moveToParentGroup)
-        addTabMenuItem(menu, TabMenuItem::moveToParentGroup, b.moveToParentGroup);
-    if (b.parentGroup)
-        addTabMenuItem(menu, TabMenuItem::restoreParentGroup, b.parentGroup);
-    addTabMenuItem(menu, TabMenuItem::addApplicationToFavorites, b.addFavorite);
+    if (!task->isOwnWindow()) {
+        addTabMenuItem(
+            menu, TabMenuItem::moveToParentGroup, step(task, &WindowTaskActions::moveToParentGroup));
+        addTabMenuItem(
+            menu, TabMenuItem::restoreParentGroup, step(task, &WindowTaskActions::restoreParentGroup));
+    }
+    addTabMenuItem(menu, TabMenuItem::addApplicationToFavorites, step(task, &WindowTaskActions::addFavorite));
 }
 
-void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, TabSystemColorPicker& picker)
+void fillWorkspaceMenu(QMenu& menu, const Task& task, TabSystemColorPicker& picker)
 {
-    addApplicationMenu(menu, b, commands, true);
+    addApplicationMenu(menu, task, true);
     menu.addSeparator();
-    if (allMovesPresent(b)) {
-        addArrangeMenu(menu, b, true);
+    if (task->order()) {
+        addArrangeTabsMenu(menu, task, true);
         menu.addSeparator();
     }
-    if (b.allowNewGroup)
-        addNewGroupEntries(menu, b);
-    addParentGroupEntries(menu, b);
+    if (!task->isOwnWindow())
+        addNewGroupEntries(menu, task);
+    addParentGroupEntries(menu, task);
     menu.addSeparator();
-    addColorOptionsMenu(menu, b, false, picker);
-    addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
+    addColorOptionsMenu(menu, task->colors(), false, picker);
+    addTabMenuItem(
+        menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
     menu.addSeparator();
-    addTabMenuItem(menu, TabMenuItem::open, b.action);
-    addTabMenuItem(menu, TabMenuItem::unfullscreen, b.fullscreenToggle);
-    addTabMenuItem(menu, quitApplicationMenuLabel(b.item), b.quit);
-    addTabMenuItem(menu, TabMenuItem::closeTab, b.close);
+    addTabMenuItem(menu, TabMenuItem::open, step(task, &WindowTaskActions::click));
+    addTabMenuItem(menu, TabMenuItem::unfullscreen, step(task, &WindowTaskActions::toggleFullScreen));
+    addTabMenuItem(menu, quitApplicationMenuLabel(task->task()), step(task, &WindowTaskActions::quit));
+    addTabMenuItem(menu, TabMenuItem::closeTab, step(task, &WindowTaskActions::close));
 }
 
-void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, TabSystemColorPicker& picker)
+void fillWindowMenu(QMenu& menu, const Task& task, TabSystemColorPicker& picker)
 {
-    const RunningAppItem item = b.item;
-    addApplicationMenu(menu, b, commands, false);
+    const RunningAppItem& item = task->task();
+    addApplicationMenu(menu, task, false);
     menu.addSeparator();
-    if (b.allowNewGroup) {
-        addTabMenuItem(menu, TabMenuItem::maximizeWindow, b.maximize);
-        addTabMenuItem(menu, TabMenuItem::unmaximizeWindow, b.unMaximize);
+    if (!task->isOwnWindow()) {
+        addTabMenuItem(menu, TabMenuItem::maximizeWindow, step(task, &WindowTaskActions::maximize));
+        addTabMenuItem(menu, TabMenuItem::unmaximizeWindow, step(task, &WindowTaskActions::unMaximize));
         if (item.bundleIdentifier.value_or(QString()) != u"com.apple.systempreferences"_s)
-            addTabMenuItem(menu, TabMenuItem::fullscreenToggle, b.fullscreenToggle);
+            addTabMenuItem(
+                menu, TabMenuItem::fullscreenToggle, step(task, &WindowTaskActions::toggleFullScreen));
         menu.addSeparator();
     }
-    addTabMenuItem(menu, TabMenuItem::resizeTab, b.armResize);
-    addTabMenuItem(menu, TabMenuItem::showHideTitle, command(commands, TaskCommand::ToggleTitle, item));
-    if (allMovesPresent(b)) {
-        addArrangeMenu(menu, b, false);
+    addTabMenuItem(menu, TabMenuItem::resizeTab, resizeStep(task));
+    addTabMenuItem(menu, TabMenuItem::showHideTitle, command(task, TaskCommand::ToggleTitle));
+    if (task->order()) {
+        addArrangeTabsMenu(menu, task, false);
         menu.addSeparator();
     }
-    if (b.allowNewGroup) {
-        addNewGroupEntries(menu, b);
-        addParentGroupEntries(menu, b);
+    if (!task->isOwnWindow()) {
+        addNewGroupEntries(menu, task);
+        addParentGroupEntries(menu, task);
         menu.addSeparator();
     }
-    addColorOptionsMenu(menu, b, true, picker);
-    if (b.setDefaultColor)
-        addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
+    addColorOptionsMenu(menu, task->colors(), true, picker);
+    if (task->colors().offersDefaultColor())
+        addTabMenuItem(
+            menu, TabMenuItem::colorAndIconSettings, tabRowStep(task, TabRowAction::openColorSettings));
     menu.addSeparator();
-    addTabMenuItem(menu, TabMenuItem::minimizeWindow, b.minimizeWindow);
-    addTabMenuItem(menu, quitApplicationMenuLabel(item), b.quit);
-    addTabMenuItem(menu, TabMenuItem::closeTab, b.close);
+    addTabMenuItem(menu, TabMenuItem::minimizeWindow, step(task, &WindowTaskActions::minimizeWindow));
+    addTabMenuItem(menu, quitApplicationMenuLabel(item), step(task, &WindowTaskActions::quit));
+    addTabMenuItem(menu, TabMenuItem::closeTab, step(task, &WindowTaskActions::close));
 }
 
 } // namespace
@@ -202,56 +175,58 @@ QString customColorName(const QColor& color)
     return appearance::customTabColorName(color).value_or(u"Custom:#000000"_s);
 }
 
-void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, TabSystemColorPicker& picker)
+void fillColorOptionsMenu(
+    QMenu& menu, const TaskColorActions& colors, bool offerAppDefault, TabSystemColorPicker& picker)
 {
-    const RunningAppItem& item = b.item;
+    const RunningAppItem& item = colors.task();
+    const auto set = [colors](void (TaskColorActions::*what)(const std::optional<QString>&) const) {
+        return [colors, what](const std::optional<QString>& name) { (colors.*what)(name); };
+    };
     if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
-        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)), b,
-            picker, b.setCustomColor);
-        if (b.setDefaultColor) {
+        fillTemporaryColorMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)),
+            picker, colors.current(), set(&TaskColorActions::setCustomColor));
+        if (colors.offersDefaultColor()) {
             const auto application = item.bundleIdentifier ? std::optional(item.appName) : std::nullopt;
-            fillDefaultList(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), b, picker,
-                b.setDefaultColor, {});
+            fillDefaultColorMenu(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), picker,
+                colors.current(), set(&TaskColorActions::setDefaultColor), {});
         }
     } else {
-        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryTabColor)), b, picker,
-            b.setCustomColor);
-        if (b.setTemporaryAppColor)
-            fillTemporaryList(*addTabSubmenu(menu, temporaryAppColorMenuLabel(item.appName)), b, picker,
-                b.setTemporaryAppColor);
-        if (b.setDefaultColor && offerAppDefault)
-            fillDefaultList(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), b, picker,
-                b.setDefaultColor, b.setRecommendedColor);
+        fillTemporaryColorMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryTabColor)), picker,
+            colors.current(), set(&TaskColorActions::setCustomColor));
+        if (colors.offersApplicationColor())
+            fillTemporaryColorMenu(*addTabSubmenu(menu, temporaryAppColorMenuLabel(item.appName)), picker,
+                colors.current(), set(&TaskColorActions::setTemporaryAppColor));
+        if (colors.offersDefaultColor() && offerAppDefault)
+            fillDefaultColorMenu(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), picker,
+                colors.current(), set(&TaskColorActions::setDefaultColor),
+                colors.offersRecommendedColor()
+                    ? std::function<void()>([colors] { colors.setRecommendedColor(); })
+                    : std::function<void()>());
     }
-    if (b.setDefaultColor)
-        fillOpacityList(
-            *addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)), b.setColorOpacity);
+    if (colors.offersDefaultColor())
+        fillTabTransparencyMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)),
+            [colors](double opacity) { colors.setColorOpacity(opacity); });
 }
 
 QMenu* addColorOptionsMenu(
-    QMenu& parent, const Config& button, bool offerAppDefault, TabSystemColorPicker& picker)
+    QMenu& parent, const TaskColorActions& colors, bool offerAppDefault, TabSystemColorPicker& picker)
 {
     QMenu* menu = addTabSubmenu(parent, colorMenuLabel(ColorMenuItem::colorOptions));
-    fillColorOptionsMenu(*menu, button, offerAppDefault, picker);
+    fillColorOptionsMenu(*menu, colors, offerAppDefault, picker);
     return menu;
 }
 
-void fillTaskContextMenu(
-    QMenu& menu, const Config& button, TaskCommands& commands, TabSystemColorPicker& picker)
+void fillTaskContextMenu(QMenu& menu, const std::shared_ptr<WindowTaskActions>& task)
 {
-    if (button.item.id == u"deze-styles"_s)
-        fillStylesTaskMenu(menu, button);
-    else if (button.item.id == u"deze-qpak-editor"_s)
-        fillPackageEditorMenu(menu, button, commands);
-    else if (button.isWorkspaceWindow && button.isWorkspaceWindow())
-        fillWorkspaceMenu(menu, button, commands, picker);
+    const QString& id = task->task().id;
+    if (id == u"deze-styles"_s)
+        addTabMenuItem(menu, TabMenuItem::closeTab, step(task, &WindowTaskActions::close));
+    else if (id == u"deze-qpak-editor"_s)
+        fillPackageEditorMenu(menu, task);
+    else if (task->isWorkspaceWindow())
+        fillWorkspaceMenu(menu, task, task->colorPicker());
     else
-        fillWindowMenu(menu, button, commands, picker);
-}
-
-void fillStylesTaskMenu(QMenu& menu, const Config& button)
-{
-    addTabMenuItem(menu, TabMenuItem::closeTab, button.close);
+        fillWindowMenu(menu, task, task->colorPicker());
 }
 
 QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
@@ -267,17 +242,13 @@ QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol)
 void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart,
     TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set)
 {
-    Config start;
-    start.customColorName = pickerStart;
-    fillTemporaryList(menu, start, picker, set);
+    fillTemporaryColorMenu(menu, picker, pickerStart, set);
 }
 
 void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart,
     TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set)
 {
-    Config start;
-    start.customColorName = pickerStart;
-    fillDefaultList(menu, start, picker, set, {});
+    fillDefaultColorMenu(menu, picker, pickerStart, set, {});
 }
 
 } // namespace deze

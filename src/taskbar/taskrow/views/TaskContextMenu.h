@@ -1,8 +1,13 @@
 #pragma once
 
-#include "taskbar/taskrow/views/RunningAppButton.h"
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
+class QColor;
 class QMenu;
 
 namespace deze::appearance {
@@ -11,24 +16,21 @@ class TabSystemColorPicker;
 
 namespace deze {
 
-namespace taskbar {
-class TaskCommands;
-}
+class TaskColorActions;
+class WindowTaskActions;
 
-// The "Color Options" submenu's content for one button. `offerAppDefault`: a window (not a
+// The "Color Options" submenu's content for one tab. `offerAppDefault`: a window (not a
 // workspace) is offered its application's default colour. Its "Color Picker…" entries open `picker`.
-void fillColorOptionsMenu(QMenu& menu, const RunningAppButton::Config& button, bool offerAppDefault,
+void fillColorOptionsMenu(QMenu& menu, const TaskColorActions& colors, bool offerAppDefault,
     appearance::TabSystemColorPicker& picker);
 // Adds the "Color Options" submenu.
-QMenu* addColorOptionsMenu(QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault,
+QMenu* addColorOptionsMenu(QMenu& parent, const TaskColorActions& colors, bool offerAppDefault,
     appearance::TabSystemColorPicker& picker);
 
-// The context menu of every task but the Styles tab: the package editor's, a workspace's or a
-// window's, chosen by the task. The application submenu and the title toggle go to `commands`.
-void fillTaskContextMenu(QMenu& menu, const RunningAppButton::Config& button, taskbar::TaskCommands& commands,
-    appearance::TabSystemColorPicker& picker);
-// The Styles tab's menu: "Close Tab" alone.
-void fillStylesTaskMenu(QMenu& menu, const RunningAppButton::Config& button);
+// The context menu of a task: the Styles tab's "Close Tab" alone, else the package editor's, a
+// workspace's or a window's, chosen by the task. The application submenu and the title toggle go
+// to the task's commands.
+void fillTaskContextMenu(QMenu& menu, const std::shared_ptr<WindowTaskActions>& task);
 
 // A menu entry showing its title and symbol, and a submenu likewise. An entry with nothing to
 // run is shown disabled.

@@ -22,13 +22,13 @@ constexpr double centreY = 19.5;
 } // namespace
 
 TaskResizeHandle::TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink,
-    double currentWidth, TaskResizeCallbacks callbacks)
+    double currentWidth, std::unique_ptr<TaskResizeTarget> target)
     : QWidget(tab->window()),
       platform_(platform),
       tab_(tab),
       ink_(ink),
       currentWidth_(currentWidth),
-      callbacks_(std::move(callbacks))
+      target_(std::move(target))
 {
     setObjectName(QStringLiteral("taskResizeHandle"));
     setAttribute(Qt::WA_NoSystemBackground);
@@ -140,7 +140,7 @@ void TaskResizeHandle::mousePressEvent(QMouseEvent* event)
     // The handle takes the press before the tab's own gestures.
     event->accept();
     pressX_ = event->globalPosition().x();
-    drag_.changed(0, currentWidth_, callbacks_);
+    drag_.changed(0, currentWidth_, *target_);
     restartBlinking();
     follow();
 }
@@ -149,7 +149,7 @@ void TaskResizeHandle::mouseMoveEvent(QMouseEvent* event)
 {
     if (!drag_.resizing())
         return;
-    drag_.changed(event->globalPosition().x() - pressX_, currentWidth_, callbacks_);
+    drag_.changed(event->globalPosition().x() - pressX_, currentWidth_, *target_);
     follow();
 }
 
@@ -157,7 +157,7 @@ void TaskResizeHandle::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    drag_.ended(callbacks_);
+    drag_.ended(*target_);
     restartBlinking();
     follow();
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace deze::platform {
 struct Platform;
 }
@@ -21,7 +23,7 @@ class TaskResizeHandle final : public QWidget {
     Q_OBJECT
 public:
     TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink, double currentWidth,
-        TaskResizeCallbacks callbacks);
+        std::unique_ptr<TaskResizeTarget> target);
 
     // The tab's colours and width as they now stand (a rebuilt row hands its tab a new width).
     void setTab(TaskbarPalette ink, double currentWidth);
@@ -49,7 +51,7 @@ private:
     QPointer<QWidget> tab_;
     TaskbarPalette ink_;
     double currentWidth_;
-    TaskResizeCallbacks callbacks_;
+    std::unique_ptr<TaskResizeTarget> target_;
     TaskResizeDrag drag_;
     bool armed_ = false;
     bool guideVisible_ = true;

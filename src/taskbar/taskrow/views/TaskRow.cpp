@@ -17,15 +17,18 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
+#include "taskbar/taskrow/TaskColorActions.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
+#include "taskbar/taskrow/views/GroupTabRowActions.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
+#include "taskbar/taskrow/views/WindowTaskActions.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -307,14 +310,10 @@ QWidget* TaskRow::taskEntryView(
     if (!item)
         return nullptr;
     AppModel& model = services_.model;
-    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.colorPicker,
-        services_.requests,
-        services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
-    RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
+    RunningAppButton::Config config = windowTaskButtonConfig(windowTaskRow(), slot);
     config.stale = model.revealStalePIDs().contains(item->processIdentifier);
-    config.rescan = [this, pid = item->processIdentifier] { rescanStale({ pid }); };
     const bool hinted = item->id == u"deze-settings"_s && !model.accessibilityTrusted();
     if (auto* kept = dynamic_cast<WindowTaskSlot*>(reuse);
         kept && kept->taskID() == item->id && kept->hasTrailing() == hinted) {
@@ -341,6 +340,32 @@ QWidget* TaskRow::taskEntryView(
     return view;
 }
 
+// A group tab's reach into the row, with the tab's group and slot of this plan.
+class TaskRow::GroupTabHost final : public RunningAppGroupButton::Row {
+public:
+    GroupTabHost(TaskRow& row, RunningAppGroup group, TaskSlotInputs inputs)
+        : row_(row), group_(std::move(group)), inputs_(std::move(inputs))
+    { }
+
+    void setOverflowPopupHold(bool held) override
+    {
+        if (row_.state_.overflowPopupHold == held)
+            return;
+        row_.state_.overflowPopupHold = held;
+        emit row_.stateChanged();
+    }
+    void presentWindowList(RunningAppGroupButton& button) override
+    {
+        row_.presentWindowList(button, inputs_);
+    }
+    std::shared_ptr<TabRowActions> menuActions() override { return row_.groupMenuActions(group_, inputs_); }
+
+private:
+    TaskRow& row_;
+    RunningAppGroup group_;
+    TaskSlotInputs inputs_;
+};
+
 QWidget* TaskRow::groupEntryView(
     const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
 {
@@ -351,15 +376,7 @@ QWidget* TaskRow::groupEntryView(
     config.isOverflow = inputs.isOverflow;
     config.titleVisible = inputs.titled;
     config.zoomTaskbarTexts = services_.zoomTaskbarTexts;
-    config.setOverflowPopupHold = [this](bool held) {
-        if (state_.overflowPopupHold == held)
-            return;
-        state_.overflowPopupHold = held;
-        emit stateChanged();
-    };
-    config.menuActions = [this, group, inputs] { return groupMenuActions(group, inputs); };
-    config.presentWindowList
-        = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
+    config.row = std::make_shared<GroupTabHost>(*this, group, inputs);
     // The group's tab of the rows before takes the new config and keeps its window list's state.
     auto* button = qobject_cast<RunningAppGroupButton*>(reuse);
     if (!button || !button->setConfig(config)) {
@@ -383,69 +400,87 @@ QWidget* TaskRow::groupEntryView(
     return button;
 }
 
-TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs)
+WindowTaskRowContext TaskRow::windowTaskRow()
+{
+    return { services_.model, services_.platform, services_.commands, services_.colorPicker,
+        services_.requests, services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
+        [this](const PidSet& processes) { rescanStale(processes); } };
+}
+
+std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
+    const RunningAppGroup& group, const TaskSlotInputs& inputs)
 {
     AppModel& model = services_.model;
-    TabRowActions a;
-    const TaskOrderActions order = taskOrderActions(model, services_.commands, groupSubject(group),
-        { group.id, inputs.entries, inputs.mainRowCount, inputs.setLastUnlocks });
-    a.setFirst = order.setFirst;
-    a.setLast = order.setLast;
-    a.moveLeft = order.moveLeft;
-    a.moveRight = order.moveRight;
-    a.moveToOverflow = order.moveToOverflow;
-    a.addPivoPriorityMenu = [m = &model, id = group.id](QMenu& menu) {
-        addPivoPriorityMenu(menu, [m, id](bool on) {
-            m->modify(state::piVoPriorityIDs, [&](StringSet& ids) {
-                if (on)
-                    ids.insert(id);
-                else
-                    ids.remove(id);
-            });
-        });
-    };
-    a.armResize = [this, id = group.id] { toggleArmResize(id); };
-    a.fillColorOptions = [this, group, inputs](QMenu& menu) {
-        // The lone window's colours, else the group's, falling back to its first window's
-        // application.
-        const std::optional<RunningAppItem> lone = loneWindowItem(services_.model, group);
-        RunningAppItem task = lone.value_or(RunningAppItem());
-        if (!lone) {
-            task.id = group.id;
-            task.appName = group.appName;
-        }
-        if (!task.bundleIdentifier && !group.windows.isEmpty())
-            task.bundleIdentifier = group.windows.front().bundleIdentifier;
-        const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.colorPicker, services_.requests, services_.zoomTaskbarTexts, {} };
-        RunningAppButton::Config colours = windowTaskButtonConfig(context,
-            { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
-                inputs.mainRowCount });
-        if (group.isCustom) {
-            colours.setTemporaryAppColor = nullptr;
-            colours.setDefaultColor = nullptr;
-            colours.setRecommendedColor = nullptr;
-        } else if (!lone && task.bundleIdentifier) {
-            // A default colour set for the whole group releases the group and all its windows.
-            taskbar::TaskCommands* c = &services_.commands;
-            const QStringList released = releasedTaskIDs(group, std::nullopt);
-            colours.setDefaultColor
-                = [c, b = *task.bundleIdentifier, released](const std::optional<QString>& name) {
-                      c->setApplicationDefaultColor(b, name, released);
-                  };
-            colours.setRecommendedColor = [c, b = *task.bundleIdentifier, released] {
-                c->restoreApplicationDefaultColor(b, released);
-            };
-        }
-        fillColorOptionsMenu(menu, colours, true, services_.colorPicker);
-    };
-    // The Settings window's rows, as a window's tab opens them.
-    a.openGroupSettings = [r = &services_.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
-    a.openWorkspaceSettings = [r = &services_.requests] { r->showSettingsAt(u"search.workspace"_s); };
-    a.openColorSettings
-        = [m = &model] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
-    return a;
+    // The lone window's colours, else the group's, falling back to its first window's application.
+    const std::optional<RunningAppItem> lone = loneWindowItem(model, group);
+    RunningAppItem task = lone.value_or(RunningAppItem());
+    if (!lone) {
+        task.id = group.id;
+        task.appName = group.appName;
+    }
+    if (!task.bundleIdentifier && !group.windows.isEmpty())
+        task.bundleIdentifier = group.windows.front().bundleIdentifier;
+    TaskColorActions colors(
+        model, services_.commands, task, windowTaskColorName(model, task), workspaceOfTask(model, task.id));
+    if (group.isCustom)
+        colors.keepToTheTab();
+    else if (!lone && task.bundleIdentifier)
+        // A default colour set for the whole group releases the group and all its windows.
+        colors.releaseOnDefault(releasedTaskIDs(group, std::nullopt));
+    return std::make_shared<GroupTabRowActions>(windowTaskRow(), group,
+        TaskOrderActions(model, services_.commands, groupSubject(group),
+            { group.id, inputs.entries, inputs.mainRowCount, inputs.setLastUnlocks }),
+        std::move(colors));
 }
+
+// A group's window list's reach into the row, with the tab's slot as it was when the list opened.
+class TaskRow::ListHost final : public GroupWindowListHost {
+public:
+    ListHost(TaskRow& row, TaskSlotInputs inputs) : row_(row), inputs_(std::move(inputs)) { }
+
+    void hoverOnlyDrop(QWidget& place, const QString& key, std::function<void()> activate) override
+    {
+        new shell::ExternalHoverOnlyDropTarget(row_.hoverActions_, place, key,
+            row_.services_.model.dragHoverActivationSeconds(), std::move(activate));
+    }
+    void paintTaskbarLook(QPainter& painter, const QRectF& rect) override
+    {
+        const AppModel& m = row_.services_.model;
+        appearance::paintTaskbarBackground(painter, rect,
+            appearance::TaskbarBackground::of(
+                m, 1.0, m.interfaceBaseColorMode(), m.interfaceBaseColor(), false, m.useTaskbarGradient()));
+    }
+    std::shared_ptr<TabRowActions> rowActions(
+        const RunningAppGroup& group, const RunningAppItem& task) override
+    {
+        auto actions = std::make_shared<WindowTaskActions>(row_.windowTaskRow(),
+            WindowTaskSlotInputs { task, inputs_.width, inputs_.blueStripAtTop, inputs_.setLastUnlocks,
+                inputs_.entries, inputs_.mainRowCount });
+        // The colours fall back to the application of the group's first window.
+        RunningAppItem colourTask = task;
+        if (!colourTask.bundleIdentifier && !group.windows.isEmpty())
+            colourTask.bundleIdentifier = group.windows.front().bundleIdentifier;
+        if (colourTask.bundleIdentifier != task.bundleIdentifier) {
+            AppModel& m = row_.services_.model;
+            actions->setColors(TaskColorActions(m, row_.services_.commands, colourTask,
+                windowTaskColorName(m, colourTask), workspaceOfTask(m, colourTask.id)));
+        }
+        return actions;
+    }
+    void rowDragStarted(const QString& windowID) override
+    {
+        row_.beginDrag(groupPopupRowDragID(windowID), { windowID });
+    }
+    void rowDragEnded() override
+    {
+        row_.finishDrag();
+        row_.dropHiddenLists();
+    }
+
+private:
+    TaskRow& row_;
+    TaskSlotInputs inputs_;
+};
 
 void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs)
 {
@@ -455,53 +490,9 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
         list->present();
         return;
     }
-    AppModel& model = services_.model;
-    GroupWindowListPopup::Services popup { model, services_.commands, services_.platform };
+    GroupWindowListPopup::Services popup { services_.model, services_.commands, services_.platform };
     popup.alerts = services_.alerts;
-    popup.hoverOnlyDrop = [this](QWidget& place, const QString& key, std::function<void()> activate) {
-        new shell::ExternalHoverOnlyDropTarget(
-            hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
-    };
-    popup.paintTaskbarLook = [m = &model](QPainter& painter, const QRectF& rect) {
-        appearance::paintTaskbarBackground(painter, rect,
-            appearance::TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(),
-                false, m->useTaskbarGradient()));
-    };
-    popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
-        const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.colorPicker, services_.requests, services_.zoomTaskbarTexts,
-            [this](const QString& id) { toggleArmResize(id); } };
-        const auto configFor = [&](const RunningAppItem& t) {
-            return windowTaskButtonConfig(context,
-                { t, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
-                    inputs.mainRowCount });
-        };
-        const RunningAppButton::Config c = configFor(task);
-        // The colours fall back to the application of the group's first window.
-        RunningAppItem colourTask = task;
-        if (!colourTask.bundleIdentifier && !group.windows.isEmpty())
-            colourTask.bundleIdentifier = group.windows.front().bundleIdentifier;
-        const RunningAppButton::Config colours
-            = colourTask.bundleIdentifier == task.bundleIdentifier ? c : configFor(colourTask);
-        TabRowActions a;
-        a.setFirst = c.setFirst;
-        a.setLast = c.setLast;
-        a.moveLeft = c.moveLeft;
-        a.moveRight = c.moveRight;
-        a.moveToOverflow = c.moveToOverflow;
-        a.addPivoPriorityMenu = [set = c.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
-        a.fillColorOptions = [colours, picker = &services_.colorPicker](
-                                 QMenu& menu) { fillColorOptionsMenu(menu, colours, true, *picker); };
-        a.openGroupSettings = c.openGroupSettings;
-        a.openWorkspaceSettings = c.openWorkspaceSettings;
-        a.openColorSettings = c.openColorSettings;
-        return a;
-    };
-    popup.dragStarted = [this](const QString& id) { beginDrag(groupPopupRowDragID(id), { id }); };
-    popup.dragEnded = [this] {
-        finishDrag();
-        dropHiddenLists();
-    };
+    popup.host = std::make_shared<ListHost>(*this, inputs);
     list = new GroupWindowListPopup(std::move(popup), button, button.window());
     connect(
         list, &GroupWindowListPopup::hidden, this, [this] { dropHiddenLists(); }, Qt::QueuedConnection);
@@ -566,8 +557,7 @@ void TaskRow::makeArmedHandles()
         auto* tab = const_cast<QWidget*>(it.key());
         const QString id = it->id;
         auto* handle = new TaskResizeHandle(services_.platform, tab,
-            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width,
-            resizeCallbacks(id));
+            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width, resizeTarget(id));
         it->handle = handle;
         const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
         connect(this, &TaskRow::stateChanged, handle, armed);
@@ -575,24 +565,37 @@ void TaskRow::makeArmedHandles()
     }
 }
 
-TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)
+// A tab's resize: the refresh waits, the width is kept, and the tab's handle disarms.
+class TaskRow::ResizeTarget final : public TaskResizeTarget {
+public:
+    ResizeTarget(TaskRow& row, QString id) : row_(row), id_(std::move(id)) { }
+
+    void beginResize() override
+    {
+        row_.services_.commands.run(taskbar::RefreshCommand::SuspendForTaskResize);
+    }
+    void commitWidth(double width) override
+    {
+        row_.services_.model.modify(
+            state::taskWidthOverrides, [&](DoubleMap& widths) { widths.insert(id_, width); });
+    }
+    void endResize() override { row_.endResize(); }
+    void disarm() override
+    {
+        if (row_.state_.armedResizeID == id_) {
+            row_.state_.armedResizeID.reset();
+            emit row_.stateChanged();
+        }
+    }
+
+private:
+    TaskRow& row_;
+    QString id_;
+};
+
+std::unique_ptr<TaskResizeTarget> TaskRow::resizeTarget(const QString& id)
 {
-    return {
-        .beginResize = [this] { services_.commands.run(taskbar::RefreshCommand::SuspendForTaskResize); },
-        .commitWidth =
-            [this, id](double width) {
-                services_.model.modify(
-                    state::taskWidthOverrides, [&](DoubleMap& widths) { widths.insert(id, width); });
-            },
-        .endResize = [this] { endResize(); },
-        .disarm =
-            [this, id] {
-                if (state_.armedResizeID == id) {
-                    state_.armedResizeID.reset();
-                    emit stateChanged();
-                }
-            },
-    };
+    return std::make_unique<ResizeTarget>(*this, id);
 }
 
 void TaskRow::endResize()
@@ -601,8 +604,6 @@ void TaskRow::endResize()
     if (!model.taskResizeSuspended())
         return;
     model.set(state::taskResizeSuspended, false);
-    if (model.taskResizePauseHandler)
-        model.taskResizePauseHandler(false);
     services_.commands.run(taskbar::RefreshCommand::ResumeAfterTaskResize);
 }
 

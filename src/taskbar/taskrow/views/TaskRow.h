@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace deze::platform {
@@ -36,7 +37,7 @@ namespace taskbar {
 class TaskCommands;
 }
 class TaskResizeHandle;
-struct TabRowActions;
+class TabRowActions;
 class TaskbarSwellCoordinator;
 class TaskbarHighlightCoordinator;
 class WorkspacePopupPanelController;
@@ -113,7 +114,7 @@ public:
     void toggleArmResize(const QString& id);
     // What the resize handle of slot `id` reports to: the refresh stands still from the press,
     // the width is kept for the slot, then the refresh resumes and the slot is disarmed.
-    TaskResizeCallbacks resizeCallbacks(const QString& id);
+    std::unique_ptr<TaskResizeTarget> resizeTarget(const QString& id);
     // Gives the tab of slot `id` its resize handle, shown while the slot is armed; again for a
     // kept tab, with its new width. The handle is made when the slot is first armed: nearly no
     // tab is ever resized, and a bar holds hundreds of them.
@@ -163,9 +164,15 @@ private:
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
         const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse);
 
+    class GroupTabHost;
+    class ResizeTarget;
+    class ListHost;
     void presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs);
+    // What a window task's actions reach of the row.
+    WindowTaskRowContext windowTaskRow();
     // The row's part of a group tab's menus: the tab's moves, priority, colours and resize.
-    TabRowActions groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs);
+    std::shared_ptr<TabRowActions> groupMenuActions(
+        const RunningAppGroup& group, const TaskSlotInputs& inputs);
     // Hidden lists go, unless a drag from one of their rows still runs.
     void dropHiddenLists();
     // The drop's cue is taken and both ids go before the model changes; then the drag finishes.

@@ -7,25 +7,18 @@
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Defaults.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
-#include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "taskbar/taskrow/views/WindowTaskActions.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/spaces/CurrentWorkspace.h"
-
-#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
 namespace deze {
 
 using taskbar::TaskbarCommand;
-using taskbar::TaskCommand;
-using taskbar::TaskCommands;
-using taskbar::WorkspaceCommand;
 
 bool isPseudoTask(const QString& id)
 {
@@ -53,7 +46,7 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
 {
     AppModel& model = row.model;
     if (id == u"deze-styles"_s) {
-        row.requests.showSettings();
+        row.requests.showSettingsTab(shell::LaunchListTab::settings);
         model.set(state::presetChooserRequestID, model.presetChooserRequestID() + 1);
     } else if (id == u"deze-settings"_s) {
         if (!model.accessibilityTrusted())
@@ -61,11 +54,11 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
         else if (row.requests.toggleSettingsFromTaskbar())
             return;
         else if (model.settingsShowsPackager())
-            row.requests.openPackageEditor();
+            row.requests.showSettingsTab(shell::LaunchListTab::packager);
         else
-            row.requests.showSettings();
+            row.requests.showSettingsTab(shell::LaunchListTab::settings);
     } else if (id == u"deze-qpak-editor"_s)
-        row.requests.openPackageEditor();
+        row.requests.showSettingsTab(shell::LaunchListTab::packager);
 }
 
 void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
@@ -77,24 +70,22 @@ void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
         row.requests.closeSettings();
 }
 
+std::optional<QString> windowTaskColorName(const AppModel& model, const RunningAppItem& task)
+{
+    const bool attention = tracking::showsAttentionIndicator(model, task.appName);
+    if (task.hasNotificationBadge && attention && model.notificationBadgeFull())
+        return tabColorNameFromStoredColor(model.notificationBadgeColor());
+    if (task.id == u"deze-qpak-editor"_s || (task.id == u"deze-settings"_s && model.settingsShowsPackager()))
+        return model.packageEditorPreviewColorName();
+    return appearance::effectiveTaskColorName(
+        model, task.id, task.bundleIdentifier, tracking::isCurrentWorkspaceNonDesktop(model));
+}
+
 RunningAppButton::Config windowTaskButtonConfig(
     const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
 {
-    AppModel& model = row.model;
-    TaskCommands& commands = row.commands;
-    const RunningAppItem t = slot.task;
-    const bool pseudo = isPseudoTask(t.id);
-    const std::optional<ManagedWorkspaceTask> ws = workspaceOfTask(model, t.id);
-    AppModel* m = &model;
-    TaskCommands* a = &commands;
-    const auto run = [a](TaskCommand command, const RunningAppItem& task) {
-        return [a, command, task] { a->run(command, task); };
-    };
-    const auto runOnWorkspace = [a](WorkspaceCommand command, const ManagedWorkspaceTask& workspace) {
-        return [a, command, workspace] { a->run(command, workspace); };
-    };
-    const WindowTaskRowContext rowCopy = row;
-
+    const AppModel& model = row.model;
+    const RunningAppItem& t = slot.task;
     RunningAppButton::Config c;
     c.item = t;
     c.buttonWidth = slot.width;
@@ -102,7 +93,7 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.zoomTaskbarTexts = row.zoomTaskbarTexts && location != u"leftSide"_s && location != u"rightSide"_s
         && location != u"leftAlt"_s;
     c.blueStripEnabled = model.blueStripsEnabled();
-    c.isPreviousWindow = commands.isPreviousTaskEntry(t);
+    c.isPreviousWindow = row.commands.isPreviousTaskEntry(t);
     c.activeWindowStripColor
         = stripColorOfName(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f, 1.f));
     c.lastWindowStripColor
@@ -112,138 +103,13 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.notificationBadgeStyle
         = attention ? model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle()) : u"none"_s;
     c.taskbarLocation = location;
-    c.allowNewGroup = !pseudo;
+    c.allowNewGroup = !isPseudoTask(t.id);
     c.invertHighlight = model.invertTaskbarButtonHighlight();
     c.suppressActiveHighlight = false;
-
-    if (!pseudo) {
-        TaskOrderSlot orderSlot { t.id, slot.entries, slot.mainRowCount, slot.setLastUnlocks };
-        TaskOrderActions order = taskOrderActions(model, commands, windowTaskSubject(t), orderSlot);
-        c.setFirst = order.setFirst;
-        c.setLast = order.setLast;
-        c.moveLeft = order.moveLeft;
-        c.moveRight = order.moveRight;
-        c.moveToOverflow = order.moveToOverflow;
-    }
-    c.setPivoPriority = [m, id = t.id](bool on) {
-        m->modify(state::piVoPriorityIDs, [&](StringSet& ids) {
-            if (on)
-                ids.insert(id);
-            else
-                ids.remove(id);
-        });
-    };
-    c.isWorkspaceWindow = [id = t.id] { return EntryId::kindOf(id) == EntryId::Kind::Workspace; };
-    if (ws) {
-        c.maximize = runOnWorkspace(WorkspaceCommand::Open, *ws);
-        c.unMaximize = c.maximize;
-        c.minimizeWindow = c.maximize;
-        c.fullscreenToggle = runOnWorkspace(WorkspaceCommand::Unfullscreen, *ws);
-    } else {
-        c.minimizeWindow = run(TaskCommand::HideOrMinimize, t);
-        if (pseudo) {
-            c.maximize = [] {};
-            c.unMaximize = [] {};
-            c.fullscreenToggle = [] {};
-        } else {
-            c.maximize = run(TaskCommand::Maximize, t);
-            c.unMaximize = run(TaskCommand::Unmaximize, t);
-            c.fullscreenToggle = run(TaskCommand::ToggleFullScreen, t);
-        }
-    }
-
-    c.action = [rowCopy, t, ws, pseudo] {
-        if (pseudo)
-            pseudoTaskClick(rowCopy, t.id);
-        else if (ws)
-            rowCopy.commands.run(WorkspaceCommand::Open, *ws);
-        else
-            rowCopy.commands.run(TaskCommand::Activate, t);
-    };
-    c.close = [rowCopy, t, ws, pseudo] {
-        if (pseudo)
-            pseudoTaskClose(rowCopy, t.id);
-        else if (ws)
-            rowCopy.commands.run(WorkspaceCommand::Close, *ws);
-        else
-            rowCopy.commands.run(TaskCommand::Close, t);
-    };
-    c.quit = [rowCopy, t, ws, pseudo] {
-        if (pseudo) {
-            if (t.id != u"deze-styles"_s) // quitting one of our own windows only closes it
-                pseudoTaskClose(rowCopy, t.id);
-        } else if (ws)
-            rowCopy.commands.run(WorkspaceCommand::QuitApplications, *ws);
-        else
-            rowCopy.commands.run(TaskCommand::Quit, t);
-    };
-
-    // The task that stands for the slot in groups.
-    const RunningAppItem groupTask = ws ? commands.workspaceTaskItem(*ws) : t;
-    if (pseudo)
-        c.newGroup = [] {};
-    else
-        c.newGroup = run(TaskCommand::NewGroup, groupTask);
-    for (const RunningAppGroup& group : commands.customTaskGroups()) {
-        const bool holds = std::any_of(group.windows.begin(), group.windows.end(),
-            [&](const RunningAppItem& w) { return w.id == t.id; });
-        if (!holds)
-            c.existingGroups.append(group);
-    }
-    c.addToExistingGroup
-        = [a, groupTask](const RunningAppGroup& group) { a->addToCustomGroup({ groupTask }, group); };
-    if (!pseudo) {
-        c.moveToParentGroup = run(TaskCommand::MoveToParentGroup, groupTask);
-        c.parentGroup = run(TaskCommand::RestoreParentGroup, groupTask);
-    }
-    if (pseudo)
-        c.addFavorite = [] {};
-    else
-        c.addFavorite = run(TaskCommand::AddToFavorites, t);
-
-    if (t.hasNotificationBadge && attention && model.notificationBadgeFull())
-        c.customColorName = tabColorNameFromStoredColor(model.notificationBadgeColor());
-    else if (t.id == u"deze-qpak-editor"_s || (t.id == u"deze-settings"_s && model.settingsShowsPackager()))
-        c.customColorName = model.packageEditorPreviewColorName();
-    else
-        c.customColorName = appearance::effectiveTaskColorName(
-            model, t.id, t.bundleIdentifier, tracking::isCurrentWorkspaceNonDesktop(model));
+    c.customColorName = windowTaskColorName(model, t);
     c.customColorOpacity = model.tabColorOpacity();
-    c.customBadgeImage = a->customBadgeImage();
-
-    c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setTabColor(id, name); };
-    if (!ws && t.bundleIdentifier) {
-        c.setTemporaryAppColor = [a, b = *t.bundleIdentifier](const std::optional<QString>& name) {
-            a->setApplicationTabColor(b, name);
-        };
-        c.setRecommendedColor
-            = [a, b = *t.bundleIdentifier, id = t.id] { a->restoreApplicationDefaultColor(b, { id }); };
-    }
-    if (ws)
-        c.setDefaultColor
-            = [a, w = *ws](const std::optional<QString>& name) { a->setWorkspaceDefaultColor(w, name); };
-    else if (t.bundleIdentifier)
-        c.setDefaultColor = [a, b = *t.bundleIdentifier, id = t.id](const std::optional<QString>& name) {
-            a->setApplicationDefaultColor(b, name, { id });
-        };
-    c.setColorOpacity = [m, a](double v) {
-        m->set(setting::tabColorOpacity, v);
-        a->run(TaskbarCommand::SaveSettings);
-    };
-    // The Settings window answers on its Icons & Colors tab.
-    c.openColorSettings
-        = [m] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
-    // The Settings tab with the grouping rows lit.
-    c.openGroupSettings = [r = &row.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
-    // The Settings tab at the workspace rows, the expert card open.
-    c.openWorkspaceSettings = [r = &row.requests] { r->showSettingsAt(u"search.workspace"_s); };
-    c.armResize = [toggle = row.toggleArmResize, id = t.id] {
-        if (toggle)
-            toggle(id);
-    };
-    const RunningAppButton::Config menuConfig = c;
-    c.fillContextMenu = [menuConfig, a, picker = &row.colorPicker](
-                            QMenu& menu) { fillTaskContextMenu(menu, menuConfig, *a, *picker); };
+    c.customBadgeImage = row.commands.customBadgeImage();
+    c.actions = std::make_shared<WindowTaskActions>(row, slot);
     return c;
 }
 

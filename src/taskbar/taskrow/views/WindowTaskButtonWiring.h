@@ -31,8 +31,10 @@ struct WindowTaskRowContext {
     // The Settings window's own task closes the window through it.
     shell::Requests& requests;
     bool zoomTaskbarTexts = false; // the view's setting
-    // The arm toggle of the slot's resize handle.
+    // The arm toggle of the slot's resize handle; none: the tab has no resize entry.
     std::function<void(const QString&)> toggleArmResize;
+    // A stale task's processes scanned again, as the pointer reaches its tab; none: not scanned.
+    std::function<void(const PidSet&)> rescanStale;
 };
 
 struct WindowTaskSlotInputs {
@@ -50,9 +52,12 @@ std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const
 // The strip colour of a stored colour name, or `fallback`.
 QColor stripColorOfName(const QString& name, const QColor& fallback);
 
-// Every field of the window task button, bound to the model's operations.
+// Every field of the window task button, its actions bound to the model's operations.
 RunningAppButton::Config windowTaskButtonConfig(
     const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
+// The colour a task's tab shows now: the full badge's, the package editor's preview, else the
+// task's own.
+std::optional<QString> windowTaskColorName(const AppModel& model, const RunningAppItem& task);
 
 // The click and close of the program's own window tasks: the Settings window (or the permission
 // window before the permission), the package editor in it, the Styles tab.

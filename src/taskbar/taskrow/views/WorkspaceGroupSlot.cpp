@@ -108,8 +108,9 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     config.blueStripAtTop = inputs.blueStripAtTop;
     config.armResize = [this, id = entry.id] { toggleArmResize(id); };
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
-    config.openDisplaySettings
-        = [r = &services_.requests] { r->showSettingsAt(u"search.workspaceDisplayMenu"_s); };
+    config.openDisplaySettings = [r = &services_.requests] {
+        r->showSettingsTab(shell::LaunchListTab::settings, u"search.workspaceDisplayMenu"_s);
+    };
     auto* button = new WorkspaceGroupTaskButton(
         { model, services_.platform, services_.commands, services_.workspacePopup, services_.colorPicker,
             services_.swell, services_.hover, &services_.pulse },

@@ -22,8 +22,7 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
     auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch, rows.requests,
         rows.draggedFiles, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)),
         rows.launchLists, row, rows.folderPopups);
-    view->editList = rows.editQuicklyLaunchList;
-    view->editIcon = rows.editQuicklyLaunchItemIcon;
+    view->iconEditor = rows.iconEditor;
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

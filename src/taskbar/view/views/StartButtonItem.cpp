@@ -1,6 +1,7 @@
 #include "taskbar/view/views/StartButtonItem.h"
 
 #include "taskbar/taskrow/views/StartButton.h"
+#include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 namespace deze::taskbar {
@@ -13,7 +14,7 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
     QWidget* button = nullptr;
     if (rows.startButtonActions)
         button = makeStartButton(rows.model, rows.scheduler, rows.requests, *rows.startButtonActions,
-            rows.onStartHover, rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell,
+            rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell,
             rows.startButtonFaces);
     slot->setFixedSize(button ? button->width() : 0, int(bar.height));
     return slot;

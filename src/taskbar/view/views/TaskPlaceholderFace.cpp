@@ -58,10 +58,10 @@ QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& en
 {
     QWidget* reuse = context.taskWidgets ? context.taskWidgets->take(entry.id) : nullptr;
     QWidget* widget = nullptr;
-    if (context.taskEntryWidget) {
+    if (context.taskEntries) {
         const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries,
             context.mainRowCount, [&host = context.host] { host.requestLayoutCapture(); }, reuse, index };
-        widget = context.taskEntryWidget(slot, parent);
+        widget = context.taskEntries->taskEntryWidget(slot, parent);
     }
     if (!widget) {
         const QColor ink = BarSurfaces::inkColor(parent);

@@ -25,6 +25,7 @@ class TaskbarSwellCoordinator;
 } // namespace deze
 namespace deze::launchers {
 class LaunchListMoves;
+class QuicklyLaunchIconEditor;
 class QuicklyLaunchRow;
 }
 namespace deze::appearance {
@@ -68,6 +69,14 @@ struct TaskEntrySlot {
     QWidget* reuse = nullptr;
     // The entry's place in `displayEntries`.
     qsizetype index = -1;
+};
+
+// Makes the widget of one task entry in a row; the task buttons implement it.
+class TaskEntryWidgetFactory {
+public:
+    virtual ~TaskEntryWidgetFactory() = default;
+    // Nullptr: the entry keeps the plain face.
+    virtual QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) = 0;
 };
 
 // What the rows ask of the taskbar view that hosts them; the view implements it.
@@ -130,10 +139,8 @@ struct TaskbarRowsContext {
     // actions of a task's menu need its neighbours).
     QList<TaskbarEntry> displayEntries;
     int mainRowCount = 0;
-    // What the bar row's start button does, and its hover action; without them its slot stays
-    // empty.
+    // What the bar row's start button does; without it its slot stays empty.
     StartButtonActions* startButtonActions = nullptr;
-    std::function<void(QRect)> onStartHover;
     // What the start button shows; none: its glyph alone.
     appearance::StartButtonFaces* startButtonFaces = nullptr;
     // The theme image the start button was built with (its faces' key).
@@ -144,16 +151,14 @@ struct TaskbarRowsContext {
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The row's removals, copies and favorite drops; none: shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
-    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
-    std::function<void()> editQuicklyLaunchList;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
-    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon;
+    launchers::QuicklyLaunchIconEditor* iconEditor = nullptr;
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
-    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    TaskEntryWidgetFactory* taskEntries = nullptr;
     // The entries' widgets kept across builds of the rows; none: every build makes new ones.
     TaskEntryWidgets* taskWidgets = nullptr;
     // The magnifier the bar's items hand their copies to; none: nothing is magnified.

@@ -2,6 +2,7 @@
 
 #include "appearance/OwnWindowTasks.h"
 #include "appearance/StartButtonFaces.h"
+#include "taskbar/view/TaskbarViewOwner.h"
 
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
@@ -53,13 +54,13 @@ constexpr double bumpStrip = 3;
 } // namespace
 
 TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests,
-    Actions actions, RowServices services, QWidget* parent)
+    TaskbarViewOwner* owner, RowServices services, QWidget* parent)
     : QWidget(parent),
       model_(model),
       modelAlive_(&model),
       platform_(platform),
       scheduler_(platform.scheduler),
-      actions_(std::move(actions)),
+      owner_(owner),
       services_(std::move(services)),
       arrowHover_(platform.scheduler)
 {
@@ -70,19 +71,17 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
         platform_.eventMonitors, platform_.inputEvents, platform_.draggedFiles, requests, *this, *hover_ });
     context_->commands = services_.commands;
     context_->alerts = services_.alerts;
-    context_->taskEntryWidget = services_.taskEntryWidget;
+    context_->taskEntries = services_.taskEntries;
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
     context_->launchLists = services_.launchLists;
-    context_->editQuicklyLaunchList = services_.editQuicklyLaunchList;
-    context_->editQuicklyLaunchItemIcon = services_.editQuicklyLaunchItemIcon;
+    context_->iconEditor = services_.iconEditor;
     context_->folderPopups = services_.folderPopups;
     context_->displayAwake = services_.displayAwake;
     context_->startButtonFaces = services_.startButtonFaces;
-    startButtonActions_ = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests,
-        StartButtonActions::Hooks { actions_.onStart, actions_.hideTaskbar });
+    startButtonActions_
+        = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests, owner_);
     context_->startButtonActions = startButtonActions_.get();
-    context_->onStartHover = actions_.onStartHover;
     arrowHover_.onChange = [this] { scheduleReplan(); };
     readSettings();
     lastNonDesktop_ = tracking::isCurrentWorkspaceNonDesktop(model_);
@@ -574,8 +573,8 @@ void TaskbarView::observeModel()
         update();
     });
     model_.onChange(setting::displayFullWSMenuByQuicklyLaunch, this, [this] {
-        if (!model_.displayFullWSMenuByQuicklyLaunch() && actions_.closeWorkspacePopup)
-            actions_.closeWorkspacePopup();
+        if (!model_.displayFullWSMenuByQuicklyLaunch() && owner_)
+            owner_->closeWorkspacePopup();
     });
     model_.onChange(setting::mediaSliderDisplay, this, [this] { requestLayoutCapture(); });
     // The clock comes and goes with its switch, and the task area takes or gives its room.

@@ -37,6 +37,7 @@ class Requests;
 } // namespace deze::shell
 namespace deze::launchers {
 class LaunchListMoves;
+class QuicklyLaunchIconEditor;
 class QuicklyLaunchRow;
 }
 namespace deze::appearance {
@@ -58,13 +59,14 @@ class StartButtonActions;
 class StatusServices;
 class TaskCommands;
 class TaskEntryWidgets;
+class TaskbarViewOwner;
 
 // What the rows take from the other subsystems; none of it is needed to lay out the bar.
 struct TaskbarRowServices {
     TaskCommands* commands = nullptr; // none: a bar without entries that only lays out
     shell::Alerts* alerts = nullptr;
-    // The widget of one task entry; unset or answering nullptr, a plain face.
-    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    // The widget of one task entry; none or answering nullptr, a plain face.
+    TaskEntryWidgetFactory* taskEntries = nullptr;
     // The devices' readings for the status controls; none: the controls' slots stay empty.
     StatusServices* status = nullptr;
     // The magnifier of the bar's items; none: nothing is magnified.
@@ -74,10 +76,8 @@ struct TaskbarRowServices {
     // What the row's removals, copies to the favorites and favorite drops go through; none:
     // those entries are shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
-    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
-    std::function<void()> editQuicklyLaunchList;
     // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
-    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon = {};
+    launchers::QuicklyLaunchIconEditor* iconEditor = nullptr;
     // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
@@ -96,17 +96,11 @@ struct TaskbarRowServices {
 class TaskbarView final : public QWidget, private TaskbarRowsHost {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void(QRect)> onStart; // the start button's frame in this view's window
-        std::function<void(QRect)> onStartHover;
-        std::function<void()> hideTaskbar;
-        std::function<void()> closeWorkspacePopup;
-    };
-
     using RowServices = TaskbarRowServices;
 
-    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests, Actions actions,
-        RowServices services = {}, QWidget* parent = nullptr);
+    // `owner`: the panel that shows the view; none: the start button opens nothing, nothing hides.
+    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+        TaskbarViewOwner* owner, RowServices services = {}, QWidget* parent = nullptr);
     ~TaskbarView() override;
 
     // 0 for a horizontal panel; +90 or -90 in a side host.
@@ -121,7 +115,6 @@ public:
     QSizeF barSize() const;
     QWidget* barRowSlot() const { return barRowSlot_; }
     shell::TaskbarInputProbeView* mainRowRegion() const { return mainRowRegion_; }
-    const Actions& actions() const { return actions_; }
 
     // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
     const QList<OverflowRowView*>& overflowRowViews() const { return rowViews_; }
@@ -189,7 +182,7 @@ private:
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
     platform::Scheduler& scheduler_;
-    Actions actions_;
+    TaskbarViewOwner* owner_;
     RowServices services_;
     SystemFontMeasurer measurer_;
     MagnificationOptionsCache magnificationOptions_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QWidget>
 
@@ -35,17 +36,17 @@ struct TaskEntrySlot;
 // The widgets of the bar's task entries: the task row's slot of a window task (button, drag,
 // drop, menus), of a group and of the workspaces group with its workspace list; nothing (the
 // row's plain face) for a lone workspace.
-class WindowTaskButtons {
+class WindowTaskButtons final : public TaskEntryWidgetFactory {
 public:
     // `colorPicker`: what the menus' "Color Picker…" entries open. `swell`: the magnifier the
     // buttons hand their copies to; none: never magnified.
     WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
         shell::Requests& requests, appearance::TabSystemColorPicker& colorPicker,
         shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
-    ~WindowTaskButtons();
+    ~WindowTaskButtons() override;
 
-    // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).
-    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent);
+    // The one factory of a task entry's widget.
+    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent) override;
     TaskRow& row() const { return *row_; }
     // The one workspace list of the program, opened by the workspaces group's button.
     WorkspacePopupPanelController& workspacePopup() const { return *workspacePopup_; }

@@ -1,0 +1,242 @@
+#include "taskbar/taskrow/views/WindowTaskActions.h"
+
+#include "model/AppModel.h"
+#include "model/EntryId.h"
+#include "model/NotificationCenter.h"
+#include "shell/PanelNotifications.h"
+#include "shell/Requests.h"
+#include "taskbar/TaskCommands.h"
+#include "taskbar/taskrow/PivoPriority.h"
+#include "taskbar/taskrow/views/PivoPriorityMenu.h"
+#include "taskbar/taskrow/views/TaskContextMenu.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+using taskbar::TaskCommand;
+using taskbar::WorkspaceCommand;
+
+namespace {
+std::optional<TaskOrderActions> orderOf(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
+{
+    if (isPseudoTask(slot.task.id))
+        return std::nullopt;
+    return TaskOrderActions(row.model, row.commands, windowTaskSubject(slot.task),
+        { slot.task.id, slot.entries, slot.mainRowCount, slot.setLastUnlocks });
+}
+
+QList<RunningAppGroup> groupsWithout(taskbar::TaskCommands& commands, const QString& taskID)
+{
+    QList<RunningAppGroup> offered;
+    for (const RunningAppGroup& group : commands.customTaskGroups()) {
+        const bool holds = std::any_of(group.windows.begin(), group.windows.end(),
+            [&](const RunningAppItem& window) { return window.id == taskID; });
+        if (!holds)
+            offered.append(group);
+    }
+    return offered;
+}
+} // namespace
+
+WindowTaskActions::WindowTaskActions(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
+    : row_(row),
+      task_(slot.task),
+      own_(isPseudoTask(slot.task.id)),
+      workspace_(workspaceOfTask(row.model, slot.task.id)),
+      groupTask_(workspace_ ? row.commands.workspaceTaskItem(*workspace_) : slot.task),
+      order_(orderOf(row, slot)),
+      existingGroups_(groupsWithout(row.commands, slot.task.id)),
+      colors_(row.model, row.commands, slot.task, windowTaskColorName(row.model, slot.task), workspace_)
+{ }
+
+bool WindowTaskActions::isWorkspaceWindow() const
+{
+    return EntryId::kindOf(task_.id) == EntryId::Kind::Workspace;
+}
+
+void WindowTaskActions::click()
+{
+    if (own_)
+        pseudoTaskClick(row_, task_.id);
+    else if (workspace_)
+        row_.commands.run(WorkspaceCommand::Open, *workspace_);
+    else
+        row_.commands.run(TaskCommand::Activate, task_);
+}
+
+void WindowTaskActions::close()
+{
+    if (own_)
+        pseudoTaskClose(row_, task_.id);
+    else if (workspace_)
+        row_.commands.run(WorkspaceCommand::Close, *workspace_);
+    else
+        row_.commands.run(TaskCommand::Close, task_);
+}
+
+void WindowTaskActions::rescan()
+{
+    if (row_.rescanStale)
+        row_.rescanStale({ task_.processIdentifier });
+}
+
+void WindowTaskActions::fillContextMenu(QMenu& menu)
+{
+    fillTaskContextMenu(menu, shared_from_this());
+}
+
+void WindowTaskActions::quit()
+{
+    if (own_) {
+        // Quitting one of our own windows only closes it; the Styles tab stays.
+        if (task_.id != u"deze-styles"_s)
+            pseudoTaskClose(row_, task_.id);
+    } else if (workspace_) {
+        row_.commands.run(WorkspaceCommand::QuitApplications, *workspace_);
+    } else {
+        row_.commands.run(TaskCommand::Quit, task_);
+    }
+}
+
+void WindowTaskActions::maximize()
+{
+    if (workspace_)
+        row_.commands.run(WorkspaceCommand::Open, *workspace_);
+    else if (!own_)
+        row_.commands.run(TaskCommand::Maximize, task_);
+}
+
+void WindowTaskActions::unMaximize()
+{
+    if (workspace_)
+        row_.commands.run(WorkspaceCommand::Open, *workspace_);
+    else if (!own_)
+        row_.commands.run(TaskCommand::Unmaximize, task_);
+}
+
+void WindowTaskActions::minimizeWindow()
+{
+    if (workspace_)
+        row_.commands.run(WorkspaceCommand::Open, *workspace_);
+    else
+        row_.commands.run(TaskCommand::HideOrMinimize, task_);
+}
+
+void WindowTaskActions::toggleFullScreen()
+{
+    if (workspace_)
+        row_.commands.run(WorkspaceCommand::Unfullscreen, *workspace_);
+    else if (!own_)
+        row_.commands.run(TaskCommand::ToggleFullScreen, task_);
+}
+
+void WindowTaskActions::newGroup()
+{
+    if (!own_)
+        row_.commands.run(TaskCommand::NewGroup, groupTask_);
+}
+
+void WindowTaskActions::addToExistingGroup(const RunningAppGroup& group)
+{
+    row_.commands.addToCustomGroup({ groupTask_ }, group);
+}
+
+void WindowTaskActions::moveToParentGroup()
+{
+    if (!own_)
+        row_.commands.run(TaskCommand::MoveToParentGroup, groupTask_);
+}
+
+void WindowTaskActions::restoreParentGroup()
+{
+    if (!own_)
+        row_.commands.run(TaskCommand::RestoreParentGroup, groupTask_);
+}
+
+void WindowTaskActions::addFavorite()
+{
+    if (!own_)
+        row_.commands.run(TaskCommand::AddToFavorites, task_);
+}
+
+void WindowTaskActions::armResize()
+{
+    if (row_.toggleArmResize)
+        row_.toggleArmResize(task_.id);
+}
+
+bool WindowTaskActions::offers(TabRowAction action) const
+{
+    switch (action) {
+    case TabRowAction::setFirst:
+    case TabRowAction::setLast:
+    case TabRowAction::moveLeft:
+    case TabRowAction::moveRight:
+    case TabRowAction::moveToOverflow:
+        return order_.has_value();
+    case TabRowAction::openGroupSettings:
+    case TabRowAction::openWorkspaceSettings:
+    case TabRowAction::openColorSettings:
+        return true;
+    case TabRowAction::armResize:
+        return offersResize();
+    }
+    return false;
+}
+
+void WindowTaskActions::run(TabRowAction action)
+{
+    switch (action) {
+    case TabRowAction::setFirst:
+        if (order_)
+            order_->setFirst();
+        break;
+    case TabRowAction::setLast:
+        if (order_)
+            order_->setLast();
+        break;
+    case TabRowAction::moveLeft:
+        if (order_)
+            order_->moveLeft();
+        break;
+    case TabRowAction::moveRight:
+        if (order_)
+            order_->moveRight();
+        break;
+    case TabRowAction::moveToOverflow:
+        if (order_)
+            order_->moveToOverflow();
+        break;
+    case TabRowAction::openGroupSettings:
+        // The Settings tab with the grouping rows lit.
+        row_.requests.showSettingsTab(shell::LaunchListTab::settings, u"search.taskbarGrouping"_s);
+        break;
+    case TabRowAction::openWorkspaceSettings:
+        // The Settings tab at the workspace rows, the expert card open.
+        row_.requests.showSettingsTab(shell::LaunchListTab::settings, u"search.workspace"_s);
+        break;
+    case TabRowAction::openColorSettings:
+        // The Settings window answers on its Icons & Colors tab.
+        row_.model.notificationCenter().post(notification::openApplicationColorsThroughSettings);
+        break;
+    case TabRowAction::armResize:
+        armResize();
+        break;
+    }
+}
+
+void WindowTaskActions::addPivoPriorityMenu(QMenu& parent)
+{
+    ::deze::addPivoPriorityMenu(
+        parent, [model = &row_.model, id = task_.id](bool high) { setPivoPriority(*model, id, high); });
+}
+
+void WindowTaskActions::fillColorOptions(QMenu& menu)
+{
+    fillColorOptionsMenu(menu, colors_, true, row_.colorPicker);
+}
+
+} // namespace deze
