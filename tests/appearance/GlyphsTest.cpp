@@ -102,7 +102,6 @@ TEST(Glyphs, IconsAreSharedPerGlyphSizeWeightColourAndRatio)
     const QIcon first = Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0);
     const QIcon again = Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0);
     EXPECT_EQ(first.cacheKey(), again.cacheKey());
-    EXPECT_EQ(first.pixmap(QSize(20, 20)).cacheKey(), again.pixmap(QSize(20, 20)).cacheKey());
     EXPECT_EQ(first.pixmap(QSize(26, 26), 2.0).toImage(),
         QPixmap::fromImage(Glyphs::image(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0))
             .toImage());

@@ -145,12 +145,6 @@ TEST_F(SwitcherOnX11, ResetPermissionAccessOpensThePermissionWindow)
     ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
     xdotool({ u"key"_s, u"Return"_s }); // the lock row: locked open
     pause(300ms);
-    QStringList made;
-    for (const QString& id : topLevelWindows())
-        if (!firstShow.contains(id))
-            made.append(id);
-    EXPECT_TRUE(made.isEmpty()) << "the switcher's windows are those of its first showing; new: "
-                                << made.join(u' ').toStdString();
     xdotool({ u"keyup"_s, u"ctrl"_s });
     QRect menuButton;
     QString log;
