@@ -15,6 +15,11 @@
 //   deze_load_client retitled TITLE           opens one window titled TITLE; each line on its standard
 //                                             input retitles it "TITLE take K" and prints
 //                                             "retitled", the wall-clock time in milliseconds and K
+//   deze_load_client flood COUNT [SECONDS [RATE]]
+//                                             COUNT windows retitled in turn as fast as the X server
+//                                             takes it (at most RATE changes a second, when given),
+//                                             for SECONDS (20 by default); then prints "flooded" and
+//                                             the number of title changes
 //
 // Prints "ready" once its windows are listed (for churn: once the last one is gone again) and runs
 // until it is killed. Its windows answer _NET_WM_PING.
@@ -169,7 +174,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-            "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | mapped TITLE | retitled TITLE\n",
+            "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | flood COUNT [SECONDS [RATE]] |\n"
+            "       mapped TITLE | retitled TITLE\n",
             argv[0]);
         return 2;
     }
@@ -234,6 +240,39 @@ int main(int argc, char** argv)
                     std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count() + 1));
         }
         std::puts("ready");
+        std::fflush(stdout);
+        while (true)
+            serve(1000);
+    }
+    if (mode == "flood") {
+        const int seconds = periodGiven ? std::max(1, std::atoi(argv[3])) : 20;
+        std::vector<xcb_window_t> windows;
+        for (int i = 0; i < std::max(count, 1); ++i)
+            windows.push_back(openWindow(i, "flood window " + std::to_string(i)));
+        awaitListed(windows, true);
+        std::puts("ready");
+        std::fflush(stdout);
+        const long long rate = argc > 4 ? std::atoll(argv[4]) : 0;
+        const auto began = Clock::now();
+        const auto until = began + std::chrono::seconds(seconds);
+        long long take = 0;
+        while (Clock::now() < until) {
+            if (rate > 0) {
+                const auto due = began + std::chrono::microseconds(take * 1000000 / rate);
+                if (due > Clock::now()) {
+                    serve(static_cast<int>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count()));
+                    continue;
+                }
+            }
+            // In runs of a few, so that its pings are answered meanwhile.
+            for (int i = 0; i < 64; ++i, ++take) {
+                const auto at = static_cast<std::size_t>(take) % windows.size();
+                setTitle(windows[at], "flood window " + std::to_string(at) + " take " + std::to_string(take));
+            }
+            serve(0);
+        }
+        std::printf("flooded %lld\n", take);
         std::fflush(stdout);
         while (true)
             serve(1000);

@@ -1,6 +1,10 @@
-// The package editor's document: the manifest text of 500 entries, and an export of 200 icons
-// through the package writer.
+// The package editor's document: the manifest text of 500 entries, an export of 200 icons
+// through the package writer, and what the main thread does with 10,000 installed applications
+// once the catalogue has read them.
 #include "PackageEditorDesk.h"
+
+#include "packages/editor/ApplicationFolderScan.h"
+#include "packages/editor/InstalledApplicationIndex.h"
 
 #include <QImage>
 
@@ -57,5 +61,45 @@ void Export200Images(benchmark::State& state)
     state.counters["package bytes"] = double(QFileInfo(destination).size());
 }
 BENCHMARK(Export200Images)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QList<packages::IndexedApplication> tenThousandApplications(const QString& system)
+{
+    QList<packages::IndexedApplication> installed;
+    for (int i = 0; i < 10'000; ++i)
+        installed.append(
+            { .path = system + (i % 10 == 0 ? u"/vendor/tool%1.desktop"_s : u"/tool%1.desktop"_s).arg(i),
+                .name = u"Tool %1"_s.arg((i * 7919) % 10'000) });
+    return installed;
+}
+
+// The chooser's list alone: each application's id and the sort by name.
+void ListTenThousandCandidates(benchmark::State& state)
+{
+    const QString system = u"/usr/share/applications"_s;
+    const QList<packages::IndexedApplication> installed = tenThousandApplications(system);
+    const QStringList folders { u"/home/me/.local/share/applications"_s, system };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packages::applicationCandidates(installed, folders, folders.front(), false));
+}
+BENCHMARK(ListTenThousandCandidates)->Unit(benchmark::kMillisecond);
+
+// The chooser's list of 10,000 applications, a tenth of them in subfolders, sorted by name, and
+// every one of them added: the main thread's share once the catalogue's read has ended.
+void AddTenThousandInstalledApplications(benchmark::State& state)
+{
+    EditorDesk desk;
+    const QString system = u"/usr/share/applications"_s;
+    const QList<packages::IndexedApplication> installed = tenThousandApplications(system);
+    const QStringList folders { desk.sim.paths.userApplications(), system };
+    for (auto _ : state) {
+        desk.document.startBlankPackage();
+        const auto candidates
+            = packages::applicationCandidates(installed, folders, desk.sim.paths.userApplications(), false);
+        desk.document.addCandidates(candidates);
+        benchmark::DoNotOptimize(desk.document.applications().size());
+    }
+    state.counters["entries"] = double(desk.document.applications().size());
+}
+BENCHMARK(AddTenThousandInstalledApplications)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "packages/PresetSettings.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "platform/sim/SimPlatform.h"
+#include "startmenu/ApplicationCatalogue.h"
 
 #include <QTemporaryDir>
 
@@ -26,6 +27,8 @@ struct PackageEditorDesk {
         .requests = requests,
         .writeFavoritesLayoutFile = {},
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") } };
+    // The program's one catalogue of installed applications, over the simulated ones.
+    startmenu::ApplicationCatalogue applications { sim.platform().installedApplications };
 
     packages::DezePackageDocument::Services documentServices()
     {
@@ -38,6 +41,7 @@ struct PackageEditorDesk {
             .requests = requests,
             .customIcons = icons,
             .presetSettings = settings,
+            .applications = applications,
             .version = QStringLiteral("3.1") };
     }
 };

@@ -57,6 +57,7 @@ struct EditorDesk : bench::PackageEditorDesk {
                 .colorPicker = colorPicker,
                 .iconPicker = iconPicker,
                 .themeImages = themeImages,
+                .applications = applications,
                 .header = {} },
             model, std::move(doc));
     }

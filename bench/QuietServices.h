@@ -45,6 +45,7 @@ public:
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
     void quit() override { }
+    bool isEnding() const override { return false; }
     void relaunchProgram() override { }
 };
 

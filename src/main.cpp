@@ -19,12 +19,20 @@
 int main(int argc, char* argv[])
 {
     deze::native::LinuxProcessScheduling::shareAllocatorArenas();
-    // --help and --version answer without a display.
+    // --help and --version answer without a display, and so does an option the program does not know.
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         const auto line = deze::app::CommandLine::parse(arguments, QDir::currentPath());
+        if (!line.unknownOptions.isEmpty()) {
+            const QString program = QFileInfo(arguments.value(0)).fileName();
+            const QString text
+                = deze::app::CommandLine::unknownOptionText(program, line.unknownOptions.front())
+                + deze::app::CommandLine::helpText(program);
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+            return deze::app::CommandLine::usageExitStatus;
+        }
         if (line.showHelp || line.showVersion) {
             const QString text = line.showHelp
                 ? deze::app::CommandLine::helpText(QFileInfo(arguments.value(0)).fileName())

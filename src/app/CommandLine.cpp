@@ -15,8 +15,51 @@ const QString packageSuffix = QStringLiteral(".qpak");
 const QString helpFlag = QStringLiteral("--help");
 const QString shortHelpFlag = QStringLiteral("-h");
 const QString versionFlag = QStringLiteral("--version");
-} // namespace
+const QString endOfOptions = QStringLiteral("--");
 
+// Qt's own options, which QGuiApplication takes out of the arguments (with "-" or "--"), and
+// whether each takes the next argument as its value.
+struct QtOption {
+    QStringView name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    { u"platform", true },
+    { u"platformpluginpath", true },
+    { u"platformtheme", true },
+    { u"plugin", true },
+    { u"qmljsdebugger", true },
+    { u"qwindowgeometry", true },
+    { u"qwindowicon", true },
+    { u"qwindowtitle", true },
+    { u"session", true },
+    { u"display", true },
+    { u"name", true },
+    { u"geometry", true },
+    { u"style", true },
+    { u"stylesheet", true },
+    { u"title", true },
+    { u"reverse", false },
+    { u"widgetcount", false },
+    { u"nograb", false },
+    { u"dograb", false },
+    { u"sync", false },
+    { u"visual", true },
+};
+
+// The Qt option `argument` names (as "-name", "--name" or "-name=value"), if any.
+const QtOption* qtOptionOf(const QString& argument)
+{
+    QStringView name(argument);
+    name = name.sliced(name.startsWith(u"--") ? 2 : 1);
+    if (const qsizetype equals = name.indexOf(u'='); equals >= 0)
+        name = name.first(equals);
+    for (const QtOption& option : qtOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingDirectory)
 {
@@ -24,9 +67,22 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     line.arguments = arguments;
     const QDir base(workingDirectory);
     bool handOffSeen = false;
+    bool optionsEnded = false;
+    const auto addPackage = [&line, &base](const QString& argument) {
+        if (!argument.endsWith(packageSuffix, Qt::CaseInsensitive))
+            return;
+        const QString absolute = QDir::cleanPath(base.absoluteFilePath(argument));
+        if (!line.packagePaths.contains(absolute))
+            line.packagePaths << absolute;
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == unregisterLoginFlag) {
+        // Past "--" every argument is a file, a name that starts with "-" too.
+        if (optionsEnded) {
+            addPackage(argument);
+        } else if (argument == endOfOptions) {
+            optionsEnded = true;
+        } else if (argument == unregisterLoginFlag) {
             line.unregisterLogin = true;
         } else if (argument == legacyPermissionResetFlag) {
             line.legacyPermissionReset = true;
@@ -60,12 +116,15 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
                 continue;
             }
             line.installHandOff = InstallHandOff { *processId, path };
-        } else if (argument.startsWith(u'-')) {
-            continue;
-        } else if (argument.endsWith(packageSuffix, Qt::CaseInsensitive)) {
-            const QString absolute = QDir::cleanPath(base.absoluteFilePath(argument));
-            if (!line.packagePaths.contains(absolute))
-                line.packagePaths << absolute;
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            if (const QtOption* qt = qtOptionOf(argument)) {
+                if (qt->takesValue && !argument.contains(u'=') && i + 1 < arguments.size())
+                    ++i;
+                continue;
+            }
+            line.unknownOptions << argument;
+        } else {
+            addPackage(argument);
         }
     }
     return line;
@@ -85,6 +144,11 @@ QString CommandLine::helpText(const QString& programName)
         "  -h, --help                       print this help and exit\n"
         "  --version                        print the version and exit\n")
         .arg(programName);
+}
+
+QString CommandLine::unknownOptionText(const QString& programName, const QString& option)
+{
+    return QStringLiteral("%1: unknown option \u2018%2\u2019\n").arg(programName, option);
 }
 
 QString CommandLine::versionText()

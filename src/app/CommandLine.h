@@ -9,8 +9,10 @@
 
 namespace deze::app {
 
-// What the program was started with. Unknown flags and other arguments are ignored; a flag whose
-// values are wrong is ignored too, with a note in `problems`.
+// What the program was started with. An unknown option is kept in `unknownOptions` (the program
+// then prints the usage and exits 2); Qt's own options (-platform, -display, …) and their values
+// are left to Qt. Other arguments that are no package are ignored; a flag whose values are wrong
+// is ignored too, with a note in `problems`.
 struct CommandLine {
     struct InstallHandOff {
         qint32 processId = 0; // the installing copy
@@ -23,6 +25,7 @@ struct CommandLine {
     bool showHelp = false; // --help, -h
     bool showVersion = false; // --version
     QStringList packagePaths; // .qpak files, absolute
+    QStringList unknownOptions; // as given
     QStringList arguments; // as given, the program first
     QStringList problems;
 
@@ -32,6 +35,10 @@ struct CommandLine {
 
     // What --help and --version print, each ending in a line break.
     static QString helpText(const QString& programName);
+    // What an unknown option prints before the usage, on standard error.
+    static QString unknownOptionText(const QString& programName, const QString& option);
+    // Exit status of a start with an unknown option.
+    static constexpr int usageExitStatus = 2;
     static QString versionText();
 };
 

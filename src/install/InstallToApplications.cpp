@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/PropertyList.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ bool isCompleteCopy(const QString& bundle)
     return file.isFile() && file.isExecutable();
 }
 
-shell::AlertAccessory makeInstallLocationBlock(const QString& runningCopy)
+shell::AlertAccessory makeInstallLocationBlock(const QString& runningCopy, const QString& destination)
 {
     using Field = shell::AlertAccessoryField;
     shell::AlertAccessory block { .size = QSize(400, 78), .fields = {}, .buttons = {} };
@@ -93,7 +94,8 @@ shell::AlertAccessory makeInstallLocationBlock(const QString& runningCopy)
         return field;
     };
     block.fields.push_back(label(u"Install Location"_s, 2, 17, 13, 700, Field::Tone::standard));
-    block.fields.push_back(label(u"Deze installs to /Applications"_s, 21, 16, 12, 500, Field::Tone::standard));
+    block.fields.push_back(
+        label(u"Deze installs to "_s + destination, 21, 16, 12, 500, Field::Tone::standard));
     block.fields.push_back(label(u"Current location"_s, 39, 14, 11, 400, Field::Tone::secondary));
     Field path = label(runningCopy, 55, 23, 10.5, 400, Field::Tone::secondary);
     path.fontFamily = u"monospace"_s;
@@ -133,7 +135,11 @@ bool InstallToApplications::installToApplications()
         offer.messageText
             = u"Deze "_s + services_.versionText + u"  •  Build "_s + services_.copies.currentBuild();
         offer.buttons = { u"Install to Applications"_s, u"Quit"_s };
-        offer.accessory = makeInstallLocationBlock(*running);
+        const auto& paths = services_.platform.paths;
+        offer.accessory = makeInstallLocationBlock(*running,
+            services_.platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices)
+                ? u"/Applications"_s
+                : platform::homeAbbreviated(QDir::cleanPath(paths.applications()), paths.home()));
         offer.placedAsModalWindow = true;
         // The window's close button answers as "Quit" does.
         if (services_.alerts.presentTaskbarAlert(offer, 0.5).response == shell::alertFirstButton) {

@@ -30,8 +30,10 @@ std::optional<QVariantMap> readInstalledInfoDictionary(const QString& bundle);
 // A copy that can run: a CFBundleVersion and an executable Contents/MacOS/<CFBundleExecutable>.
 bool isCompleteCopy(const QString& bundle);
 
-// The "Install Location" block of the install offer, for the running copy's path.
-shell::AlertAccessory makeInstallLocationBlock(const QString& runningCopy);
+// The "Install Location" block of the install offer, for the running copy's path; `destination`
+// names the applications folder as the texts do ("/Applications" on macOS).
+shell::AlertAccessory makeInstallLocationBlock(
+    const QString& runningCopy, const QString& destination = QStringLiteral("/Applications"));
 
 // Brings a copy started outside the applications folder there: offers the install, copies the
 // bundle beside the installed one, verifies it, swaps it in and hands over to it. The copy runs

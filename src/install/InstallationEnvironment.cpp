@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Scheduler.h"
+#include "platform/SystemInfo.h"
 
 #include <chrono>
 
@@ -28,6 +29,7 @@ DezeInstallationHandoff::Environment currentInstallationEnvironment(platform::Pl
     environment.build = copies.currentBuild();
     environment.arguments = arguments;
     environment.applicationsDirectory = platform.paths.applications();
+    environment.launchServices = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices);
 
     auto lookup = [&processes = platform.processes](qint32 pid) -> std::optional<Application> {
         const auto bundle = bundleOfExecutable(processes.executableOf(pid));

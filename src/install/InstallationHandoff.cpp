@@ -87,7 +87,11 @@ void launchInstalledCopy(const QString& target, const Environment& environment)
         if (*settled)
             return;
         *settled = true;
-        environment.fail(u"macOS did not confirm launching the installed copy at: "_s + target);
+        environment.fail(
+            (environment.launchServices ? u"macOS did not confirm launching the installed copy at: "_s
+                                        : u"The installed copy did not start within %1 seconds: "_s.arg(
+                                            launchConfirmationSeconds))
+            + target);
         environment.quit();
     });
     const QStringList arguments { handoffFlag, QString::number(environment.currentPID), environment.currentURL };
@@ -106,7 +110,10 @@ void launchInstalledCopy(const QString& target, const Environment& environment)
                 environment.quit();
                 return;
             }
-            environment.fail(u"macOS did not launch the expected Applications copy at: "_s + target);
+            environment.fail((environment.launchServices
+                                     ? u"macOS did not launch the expected Applications copy at: "_s
+                                     : u"Another program started in place of the installed copy at: "_s)
+                + target);
             environment.quit();
         });
 }

@@ -25,6 +25,9 @@ struct Environment {
     QString build;
     QStringList arguments; // the executable first
     QString applicationsDirectory;
+    // macOS's Launch Services start the copy (its failures are named after macOS); elsewhere the
+    // program starts it itself.
+    bool launchServices = true;
     // The running application with that identifier; nothing when gone or outside a bundle.
     std::function<std::optional<Application>(qint32 pid)> lookup;
     std::function<std::optional<QString>(const QString& bundle)> copiedBuild;

@@ -170,23 +170,29 @@ bool InstalledCopies::hasInstalledCopy() const
     return installedCopyExists({ platform_.paths.applications() }, recorded, running, buildRecorded);
 }
 
-bool InstalledCopies::setOpenAtLogin(bool enabled)
+std::expected<void, QString> InstalledCopies::changeOpenAtLogin(bool enabled)
 {
     auto& login = platform_.loginItems;
+    const auto failed = [&login](const QString& why) {
+        const QString where = login.entryLocation();
+        return std::unexpected(where.isEmpty() ? why : why + u" ("_s + where + u')');
+    };
     if (!enabled) {
-        if (login.isRegistered() && !login.unregisterProgram())
-            return false;
         if (login.isRegistered())
-            return false;
+            if (const auto removed = login.unregisterProgram(); !removed)
+                return failed(platform::message(removed.error()));
+        if (login.isRegistered())
+            return failed(u"The login entry is still there."_s);
         store(registeredBundlePathKey, std::nullopt);
-        return true;
+        return {};
     }
-    if (!login.isRegistered() && !login.registerProgram())
-        return false;
     if (!login.isRegistered())
-        return false;
+        if (const auto registered = login.registerProgram(); !registered)
+            return failed(platform::message(registered.error()));
+    if (!login.isRegistered())
+        return failed(u"The login entry was written but does not start this copy."_s);
     store(registeredBundlePathKey, runningCopyPath().value_or(resolved(executable_)));
-    return true;
+    return {};
 }
 
 void InstalledCopies::refreshOpenAtLoginRegistration(std::function<void(bool)> done)

@@ -62,7 +62,9 @@ public:
     bool hasInstalledCopy() const;
     // The `installedDezeBuild` record; nothing when it holds no text.
     std::optional<QString> recordedInstalledBuild() const { return stored(installedBuildKey); }
-    bool setOpenAtLogin(bool enabled);
+    // Switches the login item; the failure says what did not change, with the entry's place.
+    std::expected<void, QString> changeOpenAtLogin(bool enabled);
+    bool setOpenAtLogin(bool enabled) { return changeOpenAtLogin(enabled).has_value(); }
     // Re-points the login item at the running copy; `done` gets whether it is enabled and recorded.
     void refreshOpenAtLoginRegistration(std::function<void(bool)> done);
     // Switches the login item off and unregisters every known copy; `done` follows once.

@@ -29,6 +29,9 @@ void InstallerPrompts::showInstallMethodHelp()
 
 bool InstallerPrompts::confirmQuitInstaller()
 {
+    // Asked again while the program ends, the question would come back at once, forever.
+    if (requests_.isEnding())
+        return true;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Critical;
     alert.showsApplicationIcon = false;

@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 #include "tracking/actions/Permissions.h"
 
@@ -75,6 +76,13 @@ QStringList Removals::dataNames()
 {
     const QString identifier = tracking::Permissions::runningBundleIdentifier();
     return { u"Deze"_s, u"deze"_s, identifier };
+}
+
+QString Removals::applicationsFolderName() const
+{
+    if (platform_.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices))
+        return u"/Applications"_s;
+    return platform::homeAbbreviated(QDir::cleanPath(applicationsFolder()), platform_.paths.home());
 }
 
 QString Removals::applicationsFolder() const

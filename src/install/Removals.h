@@ -47,6 +47,8 @@ public:
 
     // The names the program's data goes by: "Deze", "deze" and the bundle identifier.
     static QStringList dataNames();
+    // The applications folder as the texts name it: macOS's "/Applications", here the user's own.
+    QString applicationsFolderName() const;
 
 private:
     QString applicationsFolder() const;

@@ -10,6 +10,7 @@
 #include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/icons/IconReloads.h"
 #include "tracking/spaces/DockSettings.h"
@@ -67,15 +68,18 @@ bool UninstallChecklist::confirmed(Item item, Ticks& ticked)
 {
     if (!ticked[item])
         return true;
+    const bool finder = platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder);
     static const QString shortNames[] = { u"Accessibility permission"_s, u"Screen Recording permission"_s,
         u".app file"_s };
-    const QString name = shortNames[item - AccessibilityPermission];
+    const QString name = item == ApplicationFile && !finder ? u"application folder"_s
+                                                            : shortNames[item - AccessibilityPermission];
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Remove "_s + name + u"?"_s;
     alert.informativeText = u"WARNING: Removing "_s + name + u" WILL affect ALL OTHER USERS of Deze."_s;
     if (item == ApplicationFile)
-        alert.informativeText += u" The running .app must be manually removed after Deze closes."_s;
+        alert.informativeText += finder ? u" The running .app must be manually removed after Deze closes."_s
+                                        : u" The running copy must be removed by hand after Deze closes."_s;
     alert.buttons = { u"Continue"_s, u"Skip This Step"_s, u"Cancel Uninstall"_s };
     const int response = alerts_.presentTaskbarAlert(alert, 0.5).response;
     if (response == shell::alertFirstButton)
@@ -96,10 +100,26 @@ bool UninstallChecklist::showUninstallChecklist(std::function<void()> finished)
     alert.informativeText = u"Select what to remove. Unchecked items will be left untouched."_s;
     alert.buttons = { u"Uninstall Selected"_s, u"Cancel"_s };
     alert.accessory = shell::AlertAccessory { listSize, {}, {} };
+    // What the desktop lacks stays in its place, unticked and disabled, with the reason.
+    const bool hasDock = dock_.hasDock();
+    const bool grants = permissions_.grantsExist();
+    const bool finder = platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder);
     for (std::size_t i = 0; i < itemCount; ++i) {
         shell::AlertCheckBox box;
-        box.title = items[i].title;
+        box.title = i == ApplicationFile && !finder
+            ? u"Remove the application folder (manual removal of the running copy)"_s
+            : items[i].title;
         box.checked = items[i].startsChecked;
+        const auto off = [&box](const QString& reason) {
+            box.checked = false;
+            box.enabled = false;
+            box.toolTip = reason;
+        };
+        if (!hasDock && (i == DockToBottom || i == DockRevealDelay))
+            off(shell::unavailable::dock);
+        if (!grants
+            && (i == AccessibilityPermission || i == ScreenRecordingPermission || i == AutomationPermissions))
+            off(shell::unavailable::privacyGrants);
         box.frame = QRect(insets, insets + static_cast<int>(i) * (boxHeight + boxSpacing), boxWidth, boxHeight);
         alert.checkBoxes.push_back(std::move(box));
     }
@@ -136,7 +156,7 @@ void UninstallChecklist::removeTheRest(const Ticks& ticked)
 {
     if (ticked[Settings] || ticked[ApplicationSupport] || ticked[CachesLogsAndState])
         removals_.removeSavedData(ticked[Settings], ticked[ApplicationSupport], ticked[CachesLogsAndState]);
-    if (ticked[AccessibilityPermission] || ticked[ScreenRecordingPermission])
+    if ((ticked[AccessibilityPermission] || ticked[ScreenRecordingPermission]) && permissions_.grantsExist())
         (void)permissions_.resetSelectedPrivacyGrants(
             ticked[AccessibilityPermission], ticked[ScreenRecordingPermission]);
     if (ticked[ApplicationFile]) {
@@ -147,7 +167,9 @@ void UninstallChecklist::removeTheRest(const Ticks& ticked)
         shell::Alert manual;
         manual.messageText = u"Remove the running Deze application manually"_s;
         manual.informativeText = u"After Deze closes, manually remove "_s + QFileInfo(running).fileName()
-            + u" from the folder opened in Finder."_s;
+            + (platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder)
+                    ? u" from the folder opened in Finder."_s
+                    : u" from the folder opened in the file manager."_s);
         manual.buttons = { u"OK"_s };
         (void)alerts_.presentTaskbarAlert(manual, 0.5);
     }
@@ -157,7 +179,7 @@ void UninstallChecklist::removeTheRest(const Ticks& ticked)
         dock_.applyMacOSDockPosition(u"Bottom"_s);
     if (ticked[DockRevealDelay] && hasDock)
         dock_.setDockRevealDelay(u"Default"_s);
-    if (ticked[AutomationPermissions])
+    if (ticked[AutomationPermissions] && permissions_.grantsExist())
         removals_.resetAutomationGrants();
     if (ticked[QPAKPackages] && removeQPAKHandlerRecords_)
         removeQPAKHandlerRecords_();

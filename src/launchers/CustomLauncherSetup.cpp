@@ -42,9 +42,13 @@ QList<CustomLauncherSetup::MethodChoice> CustomLauncherSetup::methodChoices() co
 {
     QList<MethodChoice> choices;
     if (inspection)
-        for (qsizetype i = 0; i < inspection->appleScriptChoices.size(); ++i)
-            choices.append({ inspection->appleScriptChoices.at(i).label, detectedPrefix + QString::number(i) });
-    choices.append({ u"AppleScript — Custom Command"_s, u"AppleScript"_s });
+        for (qsizetype i = 0; i < inspection->appleScriptChoices.size(); ++i) {
+            const DetectedAppleScriptChoice& choice = inspection->appleScriptChoices.at(i);
+            choices.append({ appleScript ? choice.label : u"Desktop Action — "_s + choice.command,
+                detectedPrefix + QString::number(i) });
+        }
+    choices.append({ appleScript ? u"AppleScript — Custom Command"_s : u"Desktop Action — By Name"_s,
+        u"AppleScript"_s });
     choices.append({ u"Targeted Command-N"_s, u"Targeted Command-N"_s });
     choices.append({ u"Accessibility Menu"_s, u"Accessibility Menu"_s });
     choices.append({ u"New Application Instance"_s, u"New Application Instance"_s });
@@ -84,6 +88,11 @@ CustomNewWindowLauncher CustomLauncherSetup::launcher(const QString& id) const
 
 QString CustomLauncherSetup::countLine() const
 {
+    if (!appleScript) {
+        if (inspection && inspection->isScriptable)
+            return u"Its desktop entry has %1 actions."_s.arg(inspection->detectedCommandNames.size());
+        return u"Its desktop entry has no actions. Command-N, Accessibility, and New Application Instance are still available."_s;
+    }
     if (inspection && inspection->isScriptable)
         return u"Local AppleScript dictionary: %1 commands found."_s.arg(inspection->detectedCommandNames.size());
     return u"No local AppleScript dictionary was found. Command-N, Accessibility, and New Application Instance are still available."_s;
@@ -100,10 +109,10 @@ QStringList CustomLauncherSetup::menuTitles(const QString& text)
     return titles;
 }
 
-QString CustomLauncherSetup::launcherSummary(const CustomNewWindowLauncher& launcher)
+QString CustomLauncherSetup::launcherSummary(const CustomNewWindowLauncher& launcher, bool appleScript)
 {
     if (launcher.method == u"AppleScript"_s)
-        return u"AppleScript: "_s + launcher.appleScriptCommand;
+        return (appleScript ? u"AppleScript: "_s : u"Desktop action: "_s) + launcher.appleScriptCommand;
     if (launcher.method == u"Accessibility Menu"_s)
         return u"Accessibility: "_s + launcher.accessibilityMenuItemTitles.join(u", "_s);
     if (launcher.method == u"Custom Application Command"_s)

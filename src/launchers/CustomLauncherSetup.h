@@ -28,6 +28,9 @@ struct CustomLauncherSetup {
     QString customApplicationCommand;
     QString accessibilityTitles = defaultTitles;
     QString statusMessage;
+    // The application's scripts are AppleScript (DesktopFeature::MacCommands); elsewhere they are
+    // the actions of its desktop entry, and the texts name them so.
+    bool appleScript = true;
 
     // The result of an inspection: nothing keeps what was there and says why.
     void inspected(const std::optional<CustomNewWindowInspection>& result);
@@ -45,7 +48,7 @@ struct CustomLauncherSetup {
     // The titles split at commas, trimmed, empties dropped; the default three when none is left.
     static QStringList menuTitles(const QString& text);
     // The second line of a saved launcher's row.
-    static QString launcherSummary(const CustomNewWindowLauncher& launcher);
+    static QString launcherSummary(const CustomNewWindowLauncher& launcher, bool appleScript = true);
     // A new id as the other platform writes it: upper-case, with hyphens.
     static QString newLauncherId();
 };

@@ -6,6 +6,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
@@ -228,9 +229,12 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
         item.kind = kind;
         item.id = QuicklyLaunchItem::rawValue(kind);
         if (const auto app = applicationEntry(kind)) {
-            // Icon packs know the item by its stored name; the row shows this desktop's.
-            const auto role = RoleApplication::resolve(
-                platform_.workspace, app->bundleIdentifier.toString(), app->name.toString());
+            // Icon packs know the item by its stored name; the row shows this desktop's. Without the
+            // Finder the file manager's item is named for what it is.
+            const bool fileManager
+                = kind == Kind::finder && !platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder);
+            const auto role = RoleApplication::resolve(platform_.workspace, app->bundleIdentifier.toString(),
+                fileManager ? u"File Manager"_s : app->name.toString());
             item.icon = applicationEntryIcon(app->name.toString(), app->bundleIdentifier.toString());
             item.name = role.name;
         } else if (kind == Kind::piVo) {

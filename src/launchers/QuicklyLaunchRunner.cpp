@@ -22,6 +22,15 @@ namespace deze::launchers {
 namespace {
 const QString safari = u"com.apple.Safari"_s;
 const QString customNewWindowPrefix = u"customNewWindow:"_s;
+
+// An application's desktop entry (or the other platform's bundle) starts the application rather
+// than opening as a file: opened as a file, a failed start would go untold.
+bool startsAnApplication(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0
+        || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
@@ -132,10 +141,7 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
             services.runLocalScript(path);
         return;
     }
-    // An application's desktop entry starts the application rather than opening as a file.
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0
-        || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
+    if (startsAnApplication(path))
         platform_.workspace.openApplication(path, platform::OpenConfiguration {});
     else
         platform_.workspace.openUrl(QUrl::fromLocalFile(path));
@@ -185,7 +191,9 @@ void QuicklyLaunchRunner::openStartFavorite(const StartFavorite& favorite)
                 return;
             }
     } else if (favorite.kind == u"path") {
-        if (!isLocalScript(favorite.value))
+        if (startsAnApplication(favorite.value))
+            tracking_.periphery().opening.openApplicationAtURL(favorite.value, favorite.bundleIdentifier);
+        else if (!isLocalScript(favorite.value))
             platform_.workspace.openUrl(QUrl::fromLocalFile(favorite.value));
         else if (services.runLocalScript)
             services.runLocalScript(favorite.value);

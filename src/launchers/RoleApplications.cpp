@@ -19,7 +19,7 @@ constexpr Missing missing[] = {
     { u"com.google.Chrome", u"Neither Google Chrome nor Chromium is installed." },
     { u"com.apple.finder", u"No file manager is installed or chosen for folders." },
     { u"com.apple.TextEdit", u"No text editor is installed or chosen for text files." },
-    { u"com.apple.Photos", u"No image viewer is installed or chosen for JPEG images." },
+    { u"com.apple.Photos", u"No image viewer is installed or chosen for images." },
     { u"com.apple.Terminal", u"No terminal is installed." },
     { u"com.apple.screenshot.launcher", u"No screenshot tool is installed." },
     { u"com.apple.mail", u"No mail program is installed or chosen for mail links." },

@@ -4,6 +4,7 @@
 #include "model/ModelLog.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ AppModel::AppModel(platform::Platform& platform, QObject* parent)
                 += u" It was left untouched; Deze starts with its default settings and will not overwrite it."_s;
         startupIssues_.append(text);
     }
+    startedWithoutSettings_ = domain_.startedEmpty();
     loadAllSettings();
     migrateOlderSettings();
     speedOverrides_ = SpeedOverrideTable(domain_, machineSpeedLevel());
@@ -36,6 +38,11 @@ AppModel::AppModel(platform::Platform& platform, QObject* parent)
         qCWarning(lcModel).noquote() << issue;
     connect(&domain_, &platform::DefaultsDomain::changedOutside, this, &AppModel::readOutsideChange);
     constructing_ = false;
+}
+
+bool AppModel::desktopOffers(platform::DesktopFeature feature) const
+{
+    return platform_.systemInfo.hasFeature(feature);
 }
 
 AppModel::~AppModel()

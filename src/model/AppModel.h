@@ -18,6 +18,7 @@
 #include <map>
 
 namespace deze::platform {
+enum class DesktopFeature;
 struct Platform;
 class DefaultsDomain;
 struct DefaultsOutsideChange;
@@ -142,6 +143,16 @@ public:
         return keptStored_.contains(id);
     }
 
+    // Whether the desktop offers a service that texts and controls name (SystemInfo::hasFeature):
+    // views pick their words and enable their controls by it, never by the platform that runs.
+    bool desktopOffers(platform::DesktopFeature feature) const;
+    // No settings had been stored when the model was created (the defaults domain started empty):
+    // the program's first start here.
+    bool startedWithoutSettings() const
+    {
+        return startedWithoutSettings_;
+    }
+
     // Problems met while the model was created (an unreadable preferences file, unreadable
     // stored records), for the start-up to report.
     const QStringList& startupIssues() const
@@ -261,6 +272,7 @@ private:
     std::map<SettingId, QVariant> keptStored_;
     QStringList startupIssues_;
     bool constructing_ = true;
+    bool startedWithoutSettings_ = false;
     quint64 revision_ = 0;
     bool saveFailureReported_ = false;
     static constexpr platform::Duration writeQuietTime = std::chrono::seconds(1);

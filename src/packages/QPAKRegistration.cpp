@@ -136,6 +136,21 @@ void QPAKRegistration::removeQPAKHandlerRecords()
     QFile::remove(previousQPAKHandlerFileURL());
 }
 
+bool QPAKRegistration::offerToStopBeingQPAKDefault()
+{
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText = u".QPAK File Association"_s;
+    alert.informativeText = noAlternateMessageXdg;
+    alert.buttons = { u"Stop Being the Default"_s, u"Cancel"_s };
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+        return false;
+    const bool removed = fileTypes_.removeHandlerRecords(qpakContentType);
+    if (removed)
+        QFile::remove(previousQPAKHandlerFileURL());
+    return removed;
+}
+
 void QPAKRegistration::showQPAKAssociationAlert(const QString& text)
 {
     shell::Alert alert;

@@ -28,6 +28,13 @@ public:
     static inline const QString noAlternateMessage = QStringLiteral(
         "No alternate .QPAK handler is installed. Use Finder Get Info → Open With to select a different "
         "application before unregistering.");
+    // The same where files are opened by the freedesktop rules (no Finder): how to choose
+    // another application, and the offer to stop being the default here and now.
+    static inline const QString noAlternateMessageXdg = QStringLiteral(
+        "No other application opens .qpak packages. To choose one, run xdg-mime default with its "
+        "desktop entry (for example \u201Cxdg-mime default org.gnome.FileRoller.desktop "
+        "application/x-qpak\u201D).\n\n"
+        "Deze can also stop being their default now: the desktop then asks which application to use.");
 
     using Completion = std::function<void(bool success, std::optional<QString> message)>;
 
@@ -43,6 +50,9 @@ public:
     void setQPAKAssociation(bool enabled, Completion completion);
     void removeQPAKHandlerRecords();
     void showQPAKAssociationAlert(const QString& text);
+    // `noAlternateMessageXdg` with "Stop Being the Default": true when the user took the offer
+    // and the user's default for packages was removed.
+    bool offerToStopBeingQPAKDefault();
 
     // The remembered previous default, when it still exists and is not the running copy.
     std::optional<platform::FileHandler> rememberedQPAKHandler() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,13 @@ public:
     // type, or for a URL scheme as "x-scheme-handler/<scheme>"; nothing when none is chosen or
     // installed.
     virtual std::optional<QString> defaultApplication(const QString& mimeType) = 0;
+    // Every installed application the desktop would open the type with, its default first, then
+    // the ones that follow it in the desktop's order.
+    virtual QStringList defaultApplications(const QString& mimeType)
+    {
+        const auto first = defaultApplication(mimeType);
+        return first ? QStringList { *first } : QStringList();
+    }
 };
 
 } // namespace deze::platform

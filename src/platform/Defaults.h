@@ -82,6 +82,9 @@ public:
     virtual std::expected<void, DefaultsError> synchronize() = 0;
     // Forgets every key and deletes the stored domain.
     virtual std::expected<void, DefaultsError> removePersistentDomain() = 0;
+    // Nothing had ever been stored for the domain when it was first read: no file on disk (an
+    // unreadable one kept aside counts as stored). The program's first start, for its own domain.
+    virtual bool startedEmpty() const { return false; }
 
     bool contains(const QString& key) const { return value(key).has_value(); }
 

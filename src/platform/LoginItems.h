@@ -27,6 +27,8 @@ public:
     virtual std::expected<void, LoginItemError> unregisterProgram() = 0;
     // Whether our entry is there, enabled, and names a program that exists.
     virtual bool isRegistered() const = 0;
+    // Where our entry lives, for messages (the autostart file); empty where the system keeps it.
+    virtual QString entryLocation() const { return {}; }
 };
 
 } // namespace deze::platform

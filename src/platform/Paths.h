@@ -36,4 +36,12 @@ public:
     virtual QStringList applicationFolders() const = 0;
 };
 
+// A path as people are shown it: inside the home folder it starts with "~".
+inline QString homeAbbreviated(const QString& path, const QString& home)
+{
+    if (!home.isEmpty() && (path == home || path.startsWith(home + u'/')))
+        return u'~' + path.mid(home.size());
+    return path;
+}
+
 } // namespace deze::platform

@@ -80,6 +80,15 @@ struct Platform {
             cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
             draggedFiles, fileTypes, dock };
     }
+    // The same doors with other facts about the system (tests that take the real backend's).
+    Platform withSystemInfo(SystemInfo& other) const
+    {
+        return Platform { clock, scheduler, paths, defaults, processes, hotKeys, other, instanceChannel,
+            accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
+            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
+            draggedFiles, fileTypes, dock };
+    }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
     {

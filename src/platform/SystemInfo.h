@@ -13,6 +13,19 @@ enum class DesktopFeature {
     MenuBar, // the system menu bar along the top edge of the screen
     MissionControl,
     DockSwipe, // switching Spaces by the Dock's swipe gesture
+    // The privacy grants the user gives in the system's settings (Accessibility, Screen
+    // Recording) and resets with `tccutil`. Without them every client may see and act on every
+    // window: nothing is asked for, nothing can be reset.
+    PrivacyGrants,
+    // The Finder as the file manager: its windows, Get Info, its desktop process and its restart.
+    Finder,
+    // macOS's own command-line programs that scripts call: `defaults`, `osascript`, `open -a`,
+    // `xcode-select`, `chflags`, the restart of the Finder or the Dock by `killall`.
+    MacCommands,
+    // The system services texts name by macOS's names: System Settings and its panes, the
+    // Trackpad, the password prompt of administrator commands, App Nap, Launch Services'
+    // approvals, the system-wide "/Applications" folder and the system's own caches.
+    MacOSServices,
 };
 
 // Facts about the running system and its user.

@@ -1,6 +1,8 @@
 #include "settings/AlternateAXList.h"
 
+#include "launchers/RoleApplications.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 
 #include <QCollator>
 #include <QSet>
@@ -9,12 +11,20 @@
 
 namespace deze::settings {
 
-QString alternateAXAppDisplayName(const AppModel& model, const QString& bundleIdentifier)
+QString alternateAXAppDisplayName(
+    const AppModel& model, const QString& bundleIdentifier, platform::Workspace* workspace)
 {
     for (const auto& task : model.runningApps())
         if (task.bundleIdentifier == bundleIdentifier)
             return task.appName;
-    return bundleIdentifier;
+    // Where bundle identifiers are the applications' own names, the identifier says it all.
+    if (!workspace || model.desktopOffers(platform::DesktopFeature::MacOSServices))
+        return bundleIdentifier;
+    const auto installed
+        = launchers::RoleApplication::resolve(*workspace, bundleIdentifier, bundleIdentifier);
+    if (!installed.path)
+        return bundleIdentifier + QStringLiteral(" (not installed)");
+    return installed.name;
 }
 
 QStringList alternateAXSuggestions(const AppModel& model)

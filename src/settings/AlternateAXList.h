@@ -8,12 +8,18 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::platform {
+class Workspace;
+}
 
 namespace deze::settings {
 
-// The application name of the first running task with exactly this bundle identifier; the
-// identifier itself when none runs.
-QString alternateAXAppDisplayName(const AppModel& model, const QString& bundleIdentifier);
+// The application name of the first running task with exactly this bundle identifier. When none
+// runs, the identifier; but on a desktop whose applications go by other names (no macOS services)
+// and when the desktop is given: the name of the installed application that stands for it here
+// (a stand-in's own name), else the identifier with "(not installed)".
+QString alternateAXAppDisplayName(
+    const AppModel& model, const QString& bundleIdentifier, platform::Workspace* workspace = nullptr);
 
 // The add menu's applications: every running task's bundle identifier once, none listed
 // already, ordered by display name without regard to letter case.

@@ -1,6 +1,8 @@
 #include "settings/MaintenanceActions.h"
 
+#include "model/AppModel.h"
 #include "platform/Scheduler.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 
@@ -25,6 +27,22 @@ QObject* reportContext(const MaintenanceCleanups& c)
 
 void confirmClearTemporaryFiles(const MaintenanceCleanups& c)
 {
+    // Without macOS's own update data the clean-up empties the temporary and cache folders only.
+    if (!c.model.desktopOffers(platform::DesktopFeature::MacOSServices)) {
+        const bool clear = c.alerts.confirm({
+            .style = shell::AlertStyle::Warning,
+            .messageText = u"Clear Temporary Files?"_s,
+            .informativeText
+            = u"This clears your own temporary files and your cache folder (~/.cache), which programs "
+              u"rebuild when they need them.\n\nIt does NOT remove Deze files, documents, saved passwords, "
+              u"backups or other personal files, nor change system permissions. Protected or in-use files "
+              u"are skipped."_s,
+            .buttons = { u"Clear Temporary Files"_s, u"Cancel"_s },
+        });
+        if (clear)
+            runTemporaryCleanup(c.model, c.alerts, c.where, reportContext(c));
+        return;
+    }
     const bool clear = c.alerts.confirm({
         .style = shell::AlertStyle::Warning,
         .messageText = u"Clear MacOS Temporary Files?"_s,

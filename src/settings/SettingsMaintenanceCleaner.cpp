@@ -162,9 +162,11 @@ void showResult(const SettingsMaintenanceCleaner::Result& result, shell::Alerts&
 
 } // namespace
 
-void showTemporaryCleanupResult(const SettingsMaintenanceCleaner::Result& result, shell::Alerts& alerts)
+void showTemporaryCleanupResult(
+    const SettingsMaintenanceCleaner::Result& result, shell::Alerts& alerts, bool macOSUpdates)
 {
-    showResult(result, alerts, u"Temporary File Cleanup Complete"_s, u" temporary/cache/macOS update item(s)."_s,
+    showResult(result, alerts, u"Temporary File Cleanup Complete"_s,
+        macOSUpdates ? u" temporary/cache/macOS update item(s)."_s : u" temporary/cache item(s)."_s,
         u" protected, busy, or otherwise unavailable item(s) could not be removed and were left alone."_s);
 }
 
@@ -180,8 +182,12 @@ void runTemporaryCleanup(
 {
     install::run<SettingsMaintenanceCleaner::Result>(
         model, model.effectiveWorkPriority(),
-        [where = std::move(where)] { return SettingsMaintenanceCleaner::cleanTemporaryFiles(where); }, context,
-        [&alerts](SettingsMaintenanceCleaner::Result result) { showTemporaryCleanupResult(result, alerts); });
+        [where = std::move(where)] { return SettingsMaintenanceCleaner::cleanTemporaryFiles(where); },
+        context,
+        [&alerts, macOSUpdates = model.desktopOffers(platform::DesktopFeature::MacOSServices)](
+            SettingsMaintenanceCleaner::Result result) {
+            showTemporaryCleanupResult(result, alerts, macOSUpdates);
+        });
 }
 
 void runSafariCleanup(

@@ -54,8 +54,9 @@ bool isPrivateFolder(const QString& path, unsigned userId);
 } // namespace SettingsMaintenanceCleaner
 
 // "Removed N …" and, with failures, the count of what stayed; informational without failures,
-// a warning with them.
-void showTemporaryCleanupResult(const SettingsMaintenanceCleaner::Result& result, shell::Alerts& alerts);
+// a warning with them. `macOSUpdates`: the count includes macOS's update data (MacOSServices).
+void showTemporaryCleanupResult(
+    const SettingsMaintenanceCleaner::Result& result, shell::Alerts& alerts, bool macOSUpdates = true);
 void showSafariCleanupResult(const SettingsMaintenanceCleaner::Result& result, shell::Alerts& alerts);
 
 // Runs the clean-up on a background pool of the work priority in effect and shows its report

@@ -116,10 +116,12 @@ void restoreInstalledTaskbarPreset(const InstalledPresetRestore& restore)
     restore.host.reapplyTaskbarState();
 }
 
-void changeOpenAtLogin(SettingsTabState& state, bool enabled, const std::function<bool(bool)>& setOpenAtLogin,
-    const platform::LoginItems& loginItems, shell::Alerts& alerts)
+void changeOpenAtLogin(SettingsTabState& state, bool enabled, const OpenAtLoginChange& setOpenAtLogin,
+    const platform::LoginItems& loginItems, shell::Alerts& alerts, bool macOSServices)
 {
-    if (setOpenAtLogin && setOpenAtLogin(enabled)) {
+    const auto changed
+        = setOpenAtLogin ? setOpenAtLogin(enabled) : std::expected<void, QString>(std::unexpected(QString()));
+    if (changed) {
         state.launchAtLoginEnabled = enabled;
         return;
     }
@@ -127,13 +129,15 @@ void changeOpenAtLogin(SettingsTabState& state, bool enabled, const std::functio
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Open at Login could not be changed."_s;
-    alert.informativeText = u"macOS did not accept the login item change."_s;
+    alert.informativeText = macOSServices ? u"macOS did not accept the login item change."_s
+        : changed.error().isEmpty()       ? u"The autostart entry was not changed."_s
+                                          : u"The autostart entry was not changed: "_s + changed.error();
     alert.buttons = { u"OK"_s };
     alerts.presentTaskbarAlert(alert, 0.5);
 }
 
 void changeQPAKRegistration(SettingsTabState& state, bool enabled, packages::QPAKRegistration& registration,
-    std::function<void()> changed)
+    std::function<void()> changed, bool finder)
 {
     if (state.qpakRegistrationBusy)
         return;
@@ -141,18 +145,31 @@ void changeQPAKRegistration(SettingsTabState& state, bool enabled, packages::QPA
     if (changed)
         changed();
     registration.setQPAKAssociation(enabled,
-        [&state, &registration, changed](bool success, const std::optional<QString>& message) {
+        [&state, &registration, changed, finder](bool success, const std::optional<QString>& message) {
             state.qpakRegistrationBusy = false;
             state.qpakIsRegistered = registration.isRunningCopyDefaultQPAKHandler();
             if (changed)
                 changed();
-            if (!success && message)
+            if (success || !message)
+                return;
+            if (finder || *message != packages::QPAKRegistration::noAlternateMessage) {
                 registration.showQPAKAssociationAlert(*message);
+                return;
+            }
+            if (registration.offerToStopBeingQPAKDefault()) {
+                state.qpakIsRegistered = registration.isRunningCopyDefaultQPAKHandler();
+                if (changed)
+                    changed();
+            }
         });
 }
 
 bool askHideMacOSMenuBar(const MenuBarPrompt& prompt)
 {
+    // A desktop without a menu bar has nothing to hide: no question, nothing written, and the
+    // preset goes on.
+    if (!prompt.systemInfo.hasFeature(platform::DesktopFeature::MenuBar))
+        return true;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Informational;
     alert.messageText = u"MacOS Top Menu Bar"_s;
@@ -163,8 +180,7 @@ bool askHideMacOSMenuBar(const MenuBarPrompt& prompt)
     if (prompt.alerts.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     prompt.model.set(setting::macOSTopContextMenuMode, u"Always"_s);
-    // A desktop without a menu bar has nothing to hide: nothing is written for it.
-    bool applied = prompt.systemInfo.hasFeature(platform::DesktopFeature::MenuBar) && prompt.writeGlobalBool;
+    bool applied = static_cast<bool>(prompt.writeGlobalBool);
     if (applied) {
         applied = prompt.writeGlobalBool(u"_HIHideMenuBar"_s, true);
         applied = prompt.writeGlobalBool(u"AppleMenuBarVisibleInFullscreen"_s, false) && applied;

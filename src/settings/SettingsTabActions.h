@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <expected>
 #include <functional>
 #include <optional>
 
@@ -67,15 +68,21 @@ struct InstalledPresetRestore {
 // The preset chosen at installation ("Bottom Glass" when none is recorded) applied and recorded.
 void restoreInstalledTaskbarPreset(const InstalledPresetRestore& restore);
 
+// Switches the login item; the failure says what did not change.
+using OpenAtLoginChange = std::function<std::expected<void, QString>(bool enabled)>;
+
 // "Open Deze at Login" changed to `enabled`: a refused change snaps back to what the desktop
-// reports and says so once.
-void changeOpenAtLogin(SettingsTabState& state, bool enabled, const std::function<bool(bool)>& setOpenAtLogin,
-    const platform::LoginItems& loginItems, shell::Alerts& alerts);
+// reports and says so once; without macOS's services (a desktop's autostart entry) the alert says
+// what failed.
+void changeOpenAtLogin(SettingsTabState& state, bool enabled, const OpenAtLoginChange& setOpenAtLogin,
+    const platform::LoginItems& loginItems, shell::Alerts& alerts, bool macOSServices = true);
 
 // The .qpak tick changed: one change at a time; the tick follows the real state once it is done.
 // `changed` runs when the state changed (busy now, or done).
+// Without the Finder (files opened by the freedesktop rules) a default with no other application to
+// give it to is offered to be dropped instead (QPAKRegistration::offerToStopBeingQPAKDefault).
 void changeQPAKRegistration(SettingsTabState& state, bool enabled, packages::QPAKRegistration& registration,
-    std::function<void()> changed);
+    std::function<void()> changed, bool finder = true);
 
 struct MenuBarPrompt {
     AppModel& model;
@@ -84,8 +91,8 @@ struct MenuBarPrompt {
     // `writeGlobalDefaultsBool` on the platform's defaults.
     std::function<bool(const QString& key, bool value)> writeGlobalBool;
 };
-// "MacOS Top Menu Bar": true when the user continued. A desktop without a menu bar, or a write
-// that did not take, is told that the setting could not be changed.
+// "MacOS Top Menu Bar": true when the user continued. A write that did not take is told that the
+// setting could not be changed; a desktop without a menu bar is asked nothing and goes on.
 bool askHideMacOSMenuBar(const MenuBarPrompt& prompt);
 
 // Top detection manual with no buffer at once; the Applications Container locks a turn later.

@@ -58,6 +58,9 @@ public:
 
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;
+    // True once a quit was asked for. A window's loop then ends at once: whatever asks the user
+    // again after it (an installer that asks before quitting) stops asking.
+    virtual bool isEnding() const = 0;
     // Saves, starts the program anew and quits; when the new copy cannot start, says "Unable to
     // Restart Deze" and stays running.
     virtual void relaunchProgram() = 0;

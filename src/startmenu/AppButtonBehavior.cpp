@@ -4,7 +4,9 @@
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
+#include "shell/UnavailableReasons.h"
 #include "tracking/utilities/DeferredCalls.h"
 
 
@@ -53,13 +55,31 @@ void gather(const QString& folder, QSet<QString>& seen, QSet<QString>& walked, Q
 
 } // namespace
 
-QString AppButtonBehavior::description(const QString& behavior)
+QString AppButtonBehavior::description(const QString& behavior, bool macOS)
 {
     if (behavior == applicationsList)
         return u"Lists the apps in the ticked folders."_s;
     if (behavior == finderFolders)
-        return u"Opens the ticked folders in Finder."_s;
-    return u"Opens the macOS app launcher; the folders aren't used."_s;
+        return macOS ? u"Opens the ticked folders in Finder."_s
+                     : u"Opens the ticked folders in the file manager."_s;
+    return macOS ? u"Opens the macOS app launcher; the folders aren't used."_s
+                 : shell::unavailable::applicationLauncher;
+}
+
+QString AppButtonBehavior::label(const QString& behavior, bool macOS)
+{
+    return !macOS && behavior == finderFolders ? u"File Manager Folders"_s : behavior;
+}
+
+bool AppButtonBehavior::macOS() const
+{
+    return platform_.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices);
+}
+
+QString AppButtonBehavior::userApplicationsFolderName() const
+{
+    return macOS() ? u"~User/Applications"_s
+                   : platform::homeAbbreviated(userApplicationsFolder(), platform_.paths.home());
 }
 
 AppButtonBehavior::AppButtonBehavior(AppModel& model, platform::Platform& platform)

@@ -32,8 +32,12 @@ public:
     static inline const QString macOSLauncher = QStringLiteral("macOS Launcher");
     // The three behaviours in the order they are offered.
     static QStringList behaviors() { return { applicationsList, finderFolders, macOSLauncher }; }
-    // The line that says what a behaviour does.
-    static QString description(const QString& behavior);
+    // The line that says what a behaviour does; without macOS's services (its app launcher and the
+    // Finder) the Linux way.
+    static QString description(const QString& behavior, bool macOS = true);
+    // The name a behaviour is offered under: its stored name, or without macOS the file manager's
+    // folders for "Finder Folders".
+    static QString label(const QString& behavior, bool macOS = true);
 
     AppButtonBehavior(AppModel& model, platform::Platform& platform);
     ~AppButtonBehavior();
@@ -49,6 +53,10 @@ public:
     // The system's application folders, then the user's.
     QStringList builtInFolders() const;
     QString userApplicationsFolder() const;
+    // The desktop has macOS's launcher and Finder (DesktopFeature::MacOSServices).
+    bool macOS() const;
+    // The user's application folder as a folder row names it.
+    QString userApplicationsFolderName() const;
     // The built-in folders, then the ones the user added to the kind.
     QStringList folderList(Kind kind) const;
 

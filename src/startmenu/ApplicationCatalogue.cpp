@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,28 @@ QList<SearchableApplication> ApplicationCatalogue::applicationSearchResults(cons
         return {};
     prepare();
     return matching(applications_, text);
+}
+
+void ApplicationCatalogue::withApplications(const QObject& context, Ready ready)
+{
+    const auto hand = [this, ready = std::move(ready)] {
+        QList<packages::IndexedApplication> indexed;
+        indexed.reserve(applications_.size());
+        for (const auto& application : std::as_const(applications_))
+            indexed.append({ .path = application.path, .name = application.name });
+        ready(indexed);
+    };
+    if (scanned_) {
+        hand();
+        return;
+    }
+    prepare();
+    // Once: the first index that comes in. Gone with the context.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(this, &ApplicationCatalogue::indexChanged, &context, [once, hand] {
+        QObject::disconnect(*once);
+        hand();
+    });
 }
 
 } // namespace deze::startmenu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/editor/InstalledApplicationIndex.h"
+
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
@@ -20,9 +22,10 @@ struct SearchableApplication {
 };
 
 // Every application of the application folders, sorted by name: an index read on a worker thread
-// at the first search of the run and handed to the main thread whole, then read again the same
-// way when the folders change; searches answer from the index there is meanwhile. Main thread.
-class ApplicationCatalogue final : public QObject {
+// at the first search of the run (or the first question of the package editor) and handed to the
+// main thread whole, then read again the same way when the folders change; searches answer from
+// the index there is meanwhile. Main thread.
+class ApplicationCatalogue final : public QObject, public packages::InstalledApplicationIndex {
     Q_OBJECT
 public:
     static constexpr qsizetype resultLimit = 30;
@@ -53,6 +56,9 @@ public:
     QList<SearchableApplication> applicationSearchResults(const QString& text);
     static QList<SearchableApplication> matching(
         const QList<SearchableApplication>& catalogue, const QString& text);
+
+    // The index for the package editor.
+    void withApplications(const QObject& context, Ready ready) override;
 
 Q_SIGNALS:
     // A new index came in.

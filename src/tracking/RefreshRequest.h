@@ -13,6 +13,10 @@ struct RefreshRequest {
     bool dirtyOnly = false;
     // Publishes the list to `runningApps`; otherwise it is kept aside in `scannedRunningApps`.
     bool publish = false;
+    // Under the background reads (heavy-load method two) too, the windows are read at once, on
+    // the main thread within the busy limit: the start-up's first scan, whose list the bar's
+    // first paint shows, and the window-list watchdog's.
+    bool readNow = false;
 
     friend bool operator==(const RefreshRequest&, const RefreshRequest&) = default;
 };

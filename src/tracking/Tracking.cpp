@@ -89,7 +89,8 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
       platform_(platform),
       alerts_(alerts),
       requests_(requests),
-      recordIssue_(std::move(recordIssue))
+      recordIssue_(std::move(recordIssue)),
+      startupSteps_(platform.clock)
 {
     badges_ = std::make_unique<NotificationBadges>(
         model_, platform_.dockBadges, platform_.clock, badgeSources(*this));
@@ -97,8 +98,12 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         model_, platform_.workspace, platform_.clock, *badges_, workspaceItemIcons(*this));
     groups_ = std::make_unique<TaskGroups>(model_, *workspaceItems_);
     // Whoever replaces the task list, the tab times follow it.
-    tabTimesFollower_
-        = model_.onChange(state::runningApps, this, [this] { workspaceItems_->refreshTabTimestamps(); });
+    tabTimesFollower_ = model_.onChange(state::runningApps, this, [this] {
+        workspaceItems_->refreshTabTimestamps();
+        if (!model_.runningApps().isEmpty())
+            startupSteps_.completed(StartupSteps::Step::firstWindowsListed);
+    });
+
     // However an open was asked for, its failure is told, as the system would tell it.
     connect(&platform_.workspace, &platform::Workspace::applicationOpenFailed, this,
         [this](const platform::OpenFailure& failure) {
@@ -148,7 +153,9 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
+    scanner_->readPendingHandler = [this] { startupSteps_.requested(StartupSteps::Step::windowAnswers); };
     scanner_->answersArrivedHandler = [this](const PidSet& answered, const PidSet& stale) {
+        startupSteps_.completed(StartupSteps::Step::windowAnswers);
         observers_->markApplicationsDirty(answered, stale);
     };
 
@@ -216,6 +223,8 @@ void Tracking::recordIssue(const RuntimeIssue& issue) const
 void Tracking::refreshRunningApps(RefreshRequest request)
 {
     runner_->refreshRunningApps(request);
+    if (model_.hasCompletedInitialRefresh())
+        startupSteps_.completed(StartupSteps::Step::firstFullRefresh);
 }
 
 void Tracking::desktopScanDidRefresh()

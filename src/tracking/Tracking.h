@@ -11,6 +11,7 @@
 #include "tracking/RuntimeIssue.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
+#include "tracking/refresh/StartupSteps.h"
 
 #include <QHash>
 #include <QImage>
@@ -112,6 +113,9 @@ public:
     ApplicationObservers& applicationObservers() { return *observers_; }
     const ApplicationObservers& applicationObservers() const { return *observers_; }
     BackgroundAsk& backgroundAsk() { return *backgroundAsk_; }
+    // When each step of the start to the first window list was asked for and done.
+    StartupSteps& startupSteps() { return startupSteps_; }
+    const StartupSteps& startupSteps() const { return startupSteps_; }
     WindowServerLists& windowServerLists() { return *windowServerLists_; }
     AppIcons& appIcons() { return *icons_; }
     // The per-application window cache the scan, the observers and the recent windows share.
@@ -192,6 +196,7 @@ private:
     shell::Requests& requests_;
     IssueRecorder recordIssue_;
     RefreshCycle refreshCycle_;
+    StartupSteps startupSteps_;
     // Badges and the attention list, workspace task items and tab times, task groups.
     std::unique_ptr<NotificationBadges> badges_;
     std::unique_ptr<WorkspaceTaskItems> workspaceItems_;

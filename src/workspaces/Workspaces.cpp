@@ -17,6 +17,7 @@
 #include "workspaces/spaces/ManagedSpacesReader.h"
 #include "workspaces/spaces/SpaceWindows.h"
 #include "workspaces/startup/ModelStartup.h"
+#include "workspaces/startup/WindowListWatchdog.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/switching/WorkspaceWindowActions.h"
@@ -49,6 +50,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
         options_.legacyPermissionReset);
     startup_ = std::make_unique<ModelStartup>(model, platform, tracking, *timers_, *list_, *states_, *switcher_,
         options_.legacyPermissionReset, options_.permissionSetup);
+    watchdog_ = std::make_unique<WindowListWatchdog>(model, platform, tracking);
     opener_ = std::make_unique<WorkspaceOpener>(model, platform.scheduler, tracking, *switcher_, *list_);
     entries_ = std::make_unique<WorkspaceEntries>(model, tracking);
     windowOperations_ = std::make_unique<WindowOperations>(WindowOperationsContext {
@@ -173,11 +175,13 @@ void Workspaces::startModelObservers()
 {
     started_ = true;
     startup_->startModelObservers();
+    watchdog_->start();
 }
 
 void Workspaces::stopModel()
 {
     started_ = false;
+    watchdog_->stop();
     startup_->stop();
     timers_->stop();
     // Window actions and closing: a file manager restart under way stops quietly.

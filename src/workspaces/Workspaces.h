@@ -29,6 +29,7 @@ class DefaultsDomain;
 namespace deze::workspaces {
 
 class ModelStartup;
+class WindowListWatchdog;
 class RefreshTimers;
 class ManagedSpacesReader;
 class SpaceWindows;
@@ -143,6 +144,7 @@ public:
     RefreshTimers& refreshTimers() { return *timers_; }
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
     const ModelStartup& modelStartup() const { return *startup_; }
+    const WindowListWatchdog& windowListWatchdog() const { return *watchdog_; }
 
 private:
     void watchSettings();
@@ -167,6 +169,7 @@ private:
     QMetaObject::Connection revisedWake_;
 
     std::unique_ptr<ModelStartup> startup_;
+    std::unique_ptr<WindowListWatchdog> watchdog_;
     std::unique_ptr<RefreshTimers> timers_;
     std::unique_ptr<ManagedSpacesReader> spaces_;
     std::unique_ptr<SpaceWindows> spaceWindows_;

@@ -33,7 +33,7 @@ TEST(CommandLine, ReadsEveryFlagAndPackage)
     EXPECT_TRUE(line.problems.isEmpty()) << line.problems.join(u'\n').toStdString();
 }
 
-TEST(CommandLine, IgnoresUnknownFlagsAndOtherFiles)
+TEST(CommandLine, KeepsUnknownOptionsAndIgnoresOtherFiles)
 {
     const auto line = parse({ QStringLiteral("--verbose"), QStringLiteral("-x"), QStringLiteral("notes.txt"),
         QStringLiteral("a.qpak"), QStringLiteral("./a.qpak") });
@@ -41,7 +41,41 @@ TEST(CommandLine, IgnoresUnknownFlagsAndOtherFiles)
     EXPECT_FALSE(line.installHandOff.has_value());
     EXPECT_EQ(line.packagePaths, QStringList { QStringLiteral("/home/ann/Downloads/a.qpak") })
         << "duplicates merge";
+    EXPECT_EQ(line.unknownOptions, (QStringList { QStringLiteral("--verbose"), QStringLiteral("-x") }));
     EXPECT_TRUE(line.problems.isEmpty());
+    EXPECT_EQ(CommandLine::unknownOptionText(QStringLiteral("deze"), QStringLiteral("--bogus")),
+        QStringLiteral("deze: unknown option \u2018--bogus\u2019\n"));
+}
+
+// Qt's own options, with their values, are Qt's: none is unknown, and no value is read as a package.
+TEST(CommandLine, QtsOwnOptionsAndTheirValuesAreLeftToQt)
+{
+    const struct {
+        QStringList arguments;
+        QStringList unknown;
+        QStringList packages;
+    } cases[] = {
+        { { QStringLiteral("-platform"), QStringLiteral("offscreen") }, {}, {} },
+        { { QStringLiteral("--platform"), QStringLiteral("x.qpak") }, {}, {} },
+        { { QStringLiteral("-platform=xcb"), QStringLiteral("y.qpak") }, {},
+            { QStringLiteral("/home/ann/Downloads/y.qpak") } },
+        { { QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse") }, {}, {} },
+        { { QStringLiteral("-reverse"), QStringLiteral("z.qpak") }, {},
+            { QStringLiteral("/home/ann/Downloads/z.qpak") } },
+        { { QStringLiteral("--bogus") }, { QStringLiteral("--bogus") }, {} },
+        { { QStringLiteral("-platformx") }, { QStringLiteral("-platformx") }, {} },
+        // A lone "-" is no option.
+        { { QStringLiteral("-") }, {}, {} },
+        // "--" ends the options: what follows is a file, whatever its name.
+        { { QStringLiteral("-reverse"), QStringLiteral("--"), QStringLiteral("-odd.qpak"),
+              QStringLiteral("--bogus"), QStringLiteral("--") },
+            {}, { QStringLiteral("/home/ann/Downloads/-odd.qpak") } },
+    };
+    for (const auto& c : cases) {
+        const auto line = parse(c.arguments);
+        EXPECT_EQ(line.unknownOptions, c.unknown) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(line.packagePaths, c.packages) << c.arguments.join(u' ').toStdString();
+    }
 }
 
 TEST(CommandLine, HelpAndVersionAreAskedForAndDescribed)

@@ -40,12 +40,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,38 @@ TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
     composition->finish();
     EXPECT_EQ(traceSince(before).size(), quitSteps.size());
     EXPECT_EQ(ended, 1);
+}
+
+// A quit asked for from inside a window's own loop (a termination signal while an alert or the
+// installer window is up) leaves what runs that window in place until its loop has given back;
+// the teardown comes once the program's loop has ended.
+TEST_F(CompositionTest, AQuitFromInsideAWindowsLoopTearsDownOnlyOnceTheLoopsHaveEnded)
+{
+    start();
+    const qsizetype before = trace().size();
+    bool partsWhileInside = false;
+    bool partsAfterTheWindow = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QEventLoop window;
+        QTimer::singleShot(0, &window, [&] {
+            composition->quit();
+            partsWhileInside = composition->parts() != nullptr;
+            window.quit();
+        });
+        window.exec();
+        partsAfterTheWindow = composition->parts() != nullptr;
+        program.quit();
+    });
+    program.exec();
+    EXPECT_TRUE(partsWhileInside);
+    EXPECT_TRUE(partsAfterTheWindow);
+    EXPECT_TRUE(composition->isEnding());
+    EXPECT_EQ(ended, 1) << "the loops were told to end";
+
+    composition->finish();
+    EXPECT_EQ(composition->parts(), nullptr);
+    EXPECT_EQ(trace().mid(before), quitSteps);
 }
 
 TEST_F(CompositionTest, QuittingEndsTheDisplayHold)

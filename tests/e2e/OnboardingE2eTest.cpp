@@ -42,9 +42,9 @@ TEST(Onboarding, APendingSetupShowsOnceAndDoneEndsItWithoutARestart)
     EXPECT_FALSE(windowShown());
 }
 
-// "Reset Permissions" and its confirmation: there is no tccutil here, so both services fail, the
-// message says so and the window stays open.
-TEST(Onboarding, AResetWithoutTheToolEndsInTheFailureMessageWithTheWindowOpen)
+// "Reset Permissions" on a desktop without grants to reset: it stays, disabled, and a click on it
+// asks nothing; the window stays open.
+TEST(Onboarding, TheResetIsOffWhereThereAreNoGrantsAndAsksNothing)
 {
     ASSERT_TRUE(writeSettings({ { u"autoHideEnabled"_s, u"<false/>"_s },
         { u"dezePermissionSetupPending"_s, u"<true/>"_s } }));
@@ -54,26 +54,11 @@ TEST(Onboarding, AResetWithoutTheToolEndsInTheFailureMessageWithTheWindowOpen)
     // "Reset Permissions" lies at the left of the main row, 219 below the middle of the window.
     const QPoint middle = middleOfWindow(windowTitle);
     clickAt(middle + QPoint(-220, 219), 1);
-    QString question;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            question = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"Reset Deze Permissions"_s })
-                           .section(u'\n', 0, 0)
-                           .trimmed();
-            return !question.isEmpty();
-        },
-        10s))
-        << deze.readOutput().toStdString();
-    screenshot(u"permission-window-e2e-reset-question"_s);
-    tool(u"xdotool"_s, { u"windowactivate"_s, u"--sync"_s, question });
-    tool(u"xdotool"_s, { u"key"_s, u"--clearmodifiers"_s, u"Return"_s });
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"Reset Deze Permissions"_s }).trimmed().isEmpty();
-        },
-        10s));
-    pause(3s);
-    screenshot(u"permission-window-e2e-reset-failed"_s);
+    EXPECT_FALSE(waitUntil(
+        [] { return !tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"Reset Deze Permissions"_s }).trimmed().isEmpty(); },
+        3s))
+        << "no question: there is nothing to reset";
+    screenshot(u"permission-window-e2e-no-grants"_s);
     EXPECT_TRUE(windowShown());
     EXPECT_TRUE(deze.isRunning());
 }

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "startmenu/ApplicationCatalogue.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         .bundleIdentifier = QStringLiteral("com.dezesoftware.deze") });
     packages::IconPackImport iconPackImport({ alerts, dialogs, iconPacks, platform.paths.applicationSupport() });
 
+    startmenu::ApplicationCatalogue applications(platform.installedApplications);
     packages::DezePackageDocument document({ .model = model,
         .paths = platform.paths,
         .workspace = platform.workspace,
@@ -88,6 +90,7 @@ int main(int argc, char* argv[])
         .requests = requests,
         .customIcons = icons,
         .presetSettings = presetSettings,
+        .applications = applications,
         .importPackage =
             [&](const QString& package) { iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true); },
         .cropImage = [](const QImage& image) -> std::optional<QImage> { return image; },

@@ -68,8 +68,8 @@ protected:
 };
 
 // Three terminals in the Running list, all ticked: a row click and its "Windows" menu bring a
-// terminal forward, Recents lists the ones used, and quitting with one unticked ends exactly the
-// other two.
+// terminal forward, Recents lists the one the program brought forward, and quitting with one
+// unticked ends exactly the other two.
 TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
 {
     // The bar along the bottom, the start button in its left corner.
@@ -113,13 +113,18 @@ TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
         << activeWindowName().toStdString();
     EXPECT_TRUE(menuClosed());
 
-    // Recents holds the terminals used; a row there brings its window forward.
+    // Recents holds the window the program brought forward, not the windows found at the start;
+    // a row there brings its window forward again.
+    ASSERT_TRUE(openList(deze, u"Running"_s));
+    clickAt(waitForPlace(deze, row(third)).center(), 1);
+    ASSERT_TRUE(waitUntil([] { return activeWindowName() == u"gamma"_s; }, 5s))
+        << activeWindowName().toStdString();
     ASSERT_TRUE(openList(deze, u"Recents"_s));
     EXPECT_FALSE(waitForPlace(deze, u"recent:alpha"_s).isEmpty());
-    EXPECT_FALSE(waitForPlace(deze, u"recent:gamma"_s).isEmpty());
     screenshot(u"startmenu-recents"_s);
-    clickAt(place(deze, u"recent:gamma"_s).center(), 1);
-    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"gamma"_s; }, 5s))
+    EXPECT_TRUE(place(deze, u"recent:beta"_s).isEmpty()) << "found at the start, never brought forward";
+    clickAt(place(deze, u"recent:alpha"_s).center(), 1);
+    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"alpha"_s; }, 5s))
         << activeWindowName().toStdString();
     EXPECT_TRUE(menuClosed());
 

@@ -1,8 +1,15 @@
 #include "e2e/X11Desktop.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 using namespace deze::e2e;
 using namespace std::chrono_literals;
@@ -70,6 +77,93 @@ TEST(TaskbarEntries, TheTaskAreaShowsOneEntryPerXtermWindow)
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value()) << deze.output().toStdString();
     EXPECT_EQ(*status, 0);
+}
+
+// The window-list watchdog looks only while the bar's list is empty with windows open: a normal
+// start, whose first scan lists the windows, never has it warn, nor do the windows that come and
+// go afterwards.
+TEST(TaskbarEntries, ANormalStartNeverHasTheWindowListWatchdogWarn)
+{
+    keepTaskbarShown();
+    DezeProcess deze({}, { QStringLiteral("QT_LOGGING_RULES=deze.taskbar.debug=true") });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && titlesNaming(*entries, QStringLiteral("alpha")) == 1
+                && titlesNaming(*entries, QStringLiteral("beta")) == 1;
+        },
+        30s))
+        << deze.output().toStdString();
+    QProcess gamma;
+    gamma.start(QStringLiteral("xterm"), { QStringLiteral("-T"), QStringLiteral("gamma") });
+    ASSERT_TRUE(waitUntil([] { return windowTitled(QStringLiteral("gamma")).has_value(); }, 20s));
+    pause(2s);
+    gamma.kill();
+    gamma.waitForFinished(5000);
+    // Past two of the watchdog's looks.
+    pause(12s);
+    EXPECT_FALSE(deze.readOutput().contains("listed no window")) << deze.output().toStdString();
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+// A client that retitles its window as fast as the X server takes it: the program takes the
+// flood in bounded rounds and reads the titles at most once per short gap, and still shows the
+// last title once the flood is over.
+TEST(TaskbarEntries, AfterAFloodOfTitleChangesTheTabShowsTheLastTitle)
+{
+    keepTaskbarShown();
+    DezeProcess deze({}, { QStringLiteral("QT_LOGGING_RULES=deze.taskbar.debug=true") });
+    ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const auto intern = [c](const char* name) {
+        auto* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t netName = intern("_NET_WM_NAME"), utf8 = intern("UTF8_STRING");
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const auto retitle = [&](const std::string& title) {
+        const auto size = static_cast<std::uint32_t>(title.size());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netName, utf8, 8, size, title.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, utf8, 8, size, title.data());
+    };
+    retitle("flooded take 0");
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && titlesNaming(*entries, QStringLiteral("flooded take")) == 1;
+        },
+        20s))
+        << deze.output().toStdString();
+
+    constexpr int takes = 200000;
+    for (int take = 1; take <= takes; ++take) {
+        retitle("flooded take " + std::to_string(take));
+        if (take % 64 == 0)
+            xcb_flush(c);
+    }
+    xcb_flush(c);
+    const QString last = QStringLiteral("flooded take %1").arg(takes);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && entries->titles.contains(last);
+        },
+        30s))
+        << "the last title never came: " << lastShownEntries(deze.output())->titles.join(u", ").toStdString();
+    EXPECT_TRUE(deze.isRunning());
+    xcb_disconnect(c);
 }
 
 } // namespace

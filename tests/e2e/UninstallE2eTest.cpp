@@ -82,7 +82,7 @@ TEST_F(Uninstall, UninstallSelectedWithTheDefaultTicksRemovesTheSavedDataAndQuit
     EXPECT_FALSE(QFileInfo::exists(autostartEntry()));
 }
 
-// Ticked, the checklist's .app file item lists the old copies: three bundles and a link to a
+// Ticked, the checklist's application folder item lists the old copies: three bundles and a link to a
 // folder outside ~/Applications. With one bundle unticked, REMOVE deletes the others and the
 // link, and leaves the linked folder.
 TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndNeverALink)
@@ -100,12 +100,12 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndNeverALink)
     DezeProcess deze({}, environment());
     ASSERT_TRUE(openChecklist(deze)) << log_.right(3000).toStdString();
     const QRect appFile
-        = waitForControl(deze, u"alertCheck:Remove .app file (manual removal of running app)"_s);
+        = waitForControl(deze, u"alertCheck:Remove the application folder (manual removal of the running copy)"_s);
     ASSERT_FALSE(appFile.isEmpty()) << log_.right(3000).toStdString();
     clickAt(QPoint(appFile.left() + 8, appFile.center().y()), 1);
     qsizetype mark = logMark(deze);
     ASSERT_TRUE(pressAlertButton(deze, u"Uninstall Selected"_s));
-    // The warning for every user of the .app file.
+    // The warning for every user of the application folder.
     ASSERT_FALSE(waitForControl(deze, u"alertButton:Continue"_s, 20s, mark).isEmpty())
         << log_.right(3000).toStdString();
     pause(500ms);

@@ -70,6 +70,50 @@ private:
     QString log_;
 };
 
+// Opens the workspace list from its tab: its rows, top to bottom, where they are on the screen.
+// The program notes each row where the X server has it when the row is painted; a busy program
+// can paint the list while the window manager still holds its window at its frame's origin, and
+// the rows are then noted at their place within the window, not painted again once it is placed.
+QList<Deze::Row> openList(Deze& deze, QRect tab)
+{
+    const qsizetype from = deze.mark();
+    const QString list = clickOpening(deze.process().pid(), tab.center(), 1);
+    if (list.isEmpty()) {
+        ADD_FAILURE() << "the list did not open";
+        return {};
+    }
+    QList<Deze::Row> rows;
+    QRect frame;
+    const bool placed = waitUntil(
+        [&] {
+            frame = windowGeometry(list);
+            rows = deze.rowsSince(from);
+            if (rows.size() != 4) {
+                pause(200ms);
+                return false;
+            }
+            const auto within = [&rows](QRect place) {
+                return std::ranges::all_of(rows, [&](const Deze::Row& r) { return place.contains(r.frame); });
+            };
+            if (within(frame))
+                return true;
+            if (within(QRect(QPoint(0, 0), frame.size()))) {
+                for (Deze::Row& r : rows)
+                    r.frame.translate(frame.topLeft());
+                return true;
+            }
+            pause(200ms);
+            return false;
+        },
+        15s);
+    if (!placed) {
+        ADD_FAILURE() << "the list's rows were not painted where its window " << frame.x() << ',' << frame.y()
+                      << ' ' << frame.width() << 'x' << frame.height() << " lies";
+        return {};
+    }
+    return rows;
+}
+
 TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 {
     tool(u"wmctrl"_s, { u"-s"_s, u"1"_s });
@@ -81,44 +125,30 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     pause(1000ms);
     const QRect tab = deze.painted()[u"[workspaceGroup]"_s];
 
-    qsizetype from = deze.mark();
-    const QString list = clickOpening(deze.process().pid(), tab.center(), 1);
-    ASSERT_FALSE(list.isEmpty()) << "the list did not open";
-    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 15s))
-        << deze.log().right(3000).toStdString();
-    pause(300ms);
-    const auto rows = deze.rowsSince(from);
-    ASSERT_EQ(rows.size(), 4);
-    const QRect listFrame = windowGeometry(list);
-    for (const auto& row : rows)
-        EXPECT_TRUE(listFrame.contains(row.frame))
-            << "the list's window lies at " << listFrame.x() << ',' << listFrame.y() << ' '
-            << listFrame.width() << 'x' << listFrame.height() << ", a row at " << row.frame.x() << ','
-            << row.frame.y();
+    const auto rows = openList(deze, tab);
+    ASSERT_EQ(rows.size(), 4) << deze.log().right(3000).toStdString();
     EXPECT_EQ(Deze::checks(rows), (QList<bool> { false, true, false, false }))
         << "in the desktops' order, the current one checked";
     screenshot(u"workspace-popup"_s);
 
     // A click on a row switches there and closes the list.
     clickAt(rows[2].frame.center(), 1);
-    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 2; }, 15s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
+    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 2; }, 15s))
+        << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     // A desktop's row menu is the desktop variant, which ends with Open: it switches there.
     pause(1500ms); // the bar is rebuilt for the new desktop
-    from = deze.mark();
-    clickAt(tab.center(), 1);
-    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 15s))
-        << deze.log().right(3000).toStdString();
-    pause(300ms);
-    const auto again = deze.rowsSince(from);
-    ASSERT_EQ(again.size(), 4);
-    EXPECT_EQ(Deze::checks(again), (QList<bool> { false, false, true, false })) << "the check moved with the switch";
+    const auto again = openList(deze, tab);
+    ASSERT_EQ(again.size(), 4) << deze.log().right(3000).toStdString();
+    EXPECT_EQ(Deze::checks(again), (QList<bool> { false, false, true, false }))
+        << "the check moved with the switch";
     const QString menu = clickOpening(deze.process().pid(), again[3].frame.center(), 3);
     ASSERT_FALSE(menu.isEmpty()) << "no menu for the row";
     pause(600ms); // only for the picture
     screenshot(u"workspace-popup-row-menu"_s);
     keysToWindow(menu, { u"Up"_s, u"Return"_s });
-    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 3; }, 15s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
+    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 3; }, 15s))
+        << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     tool(u"wmctrl"_s, { u"-s"_s, u"0"_s });
     EXPECT_TRUE(deze.process().terminate(10s).has_value());
@@ -155,7 +185,8 @@ TEST(CpuIndicator, ABusyLoopRaisesTheReading)
         loop->waitForFinished(3000);
         delete loop;
     }
-    EXPECT_TRUE(busy) << "from " << before << " to " << latest() << "\n" << deze.log().right(2000).toStdString();
+    EXPECT_TRUE(busy) << "from " << before << " to " << latest() << "\n"
+                      << deze.log().right(2000).toStdString();
     EXPECT_TRUE(deze.process().terminate(10s).has_value());
 }
 

@@ -5,6 +5,7 @@
 #include "install/views/InstallationOptionsTarget.h"
 #include "install/views/InstallationOptionsWindow.h"
 #include "packages/BlueTaskbarPresetImages.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ protected:
                         done();
                     },
                 .versionText = u"v1.0"_s,
-                .dockAvailable = false },
+                .dockAvailable = dockAvailable },
             [&](Window& window) {
                 ++runsMade;
                 // Past the script the user quits for good.
@@ -76,6 +77,7 @@ protected:
     QStringList oldCopies;
     int updateChecks = 0;
     int runsMade = 0;
+    bool dockAvailable = false;
 };
 
 TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScrollsWithThree)
@@ -161,6 +163,24 @@ TEST_F(InstallationOptionsWindowTest, QuitAndTheCloseButtonAskAndCancelKeepsEver
     EXPECT_EQ(requests.quits, 1);
 }
 
+// A window whose loop is ended under it (the program's quit ends every loop) answers none of its
+// codes: that is a close, and once the program is ending it quits without asking, instead of
+// showing the window and the question again and again, each ended at once.
+TEST_F(InstallationOptionsWindowTest, ALoopEndedUnderTheWindowQuitsWithoutAskingOnceTheProgramEnds)
+{
+    constexpr int endedLoop = 0;
+    alerts.answer(shell::alertFirstButton); // "Cancel": not ending yet, the window comes back
+    EXPECT_EQ(show({ [](Window&) { return endedLoop; },
+                  [this](Window&) {
+                      requests.ending = true;
+                      return endedLoop;
+                  } }),
+        InstallResult::Quit);
+    EXPECT_EQ(runsMade, 2);
+    EXPECT_EQ(shownMessages(), QStringList { quitPromptMessage() }) << "asked only while not ending";
+    EXPECT_TRUE(handOver.copiesToRemove.isEmpty());
+}
+
 TEST_F(InstallationOptionsWindowTest, FreshInstallWithoutAPresetOpensThePageOnBottomGlass)
 {
     alerts.answer(shell::alertSecondButton); // the page's "Cancel"
@@ -205,12 +225,13 @@ TEST_F(InstallationOptionsWindowTest, UninstallNeedsNoPresetAndHandsOverTheChoic
 
 TEST_F(InstallationOptionsWindowTest, TheDockBoxIsSavedOnEveryAnswerAndCheckForUpdatesComesBack)
 {
+    dockAvailable = true;
     model.set(setting::restartDockOnStartup, true);
     alerts.answer(shell::alertThirdButton);
     const InstallResult result = show({
         [](Window& window) {
             EXPECT_TRUE(window.restartDock()->isChecked());
-            EXPECT_FALSE(window.restartDock()->isEnabled()) << "no Dock on this desktop";
+            EXPECT_TRUE(window.restartDock()->isEnabled());
             window.restartDock()->setChecked(false);
             return Window::checkForUpdatesCode;
         },
@@ -224,6 +245,23 @@ TEST_F(InstallationOptionsWindowTest, TheDockBoxIsSavedOnEveryAnswerAndCheckForU
     EXPECT_FALSE(model.restartDockOnStartup());
     EXPECT_FALSE(handOver.restartDock);
     EXPECT_EQ(defaults.value(u"restartDockOnStartup"_s), QVariant(false));
+}
+
+// Without a Dock the box stays in its place, unticked and disabled with the reason, and the stored
+// choice is kept for a desktop that has one.
+TEST_F(InstallationOptionsWindowTest, WithoutADockTheBoxIsUntickedDisabledAndTheStoredChoiceKept)
+{
+    model.set(setting::restartDockOnStartup, true);
+    alerts.answer(shell::alertThirdButton);
+    const InstallResult result = show({ [](Window& window) {
+        EXPECT_FALSE(window.restartDock()->isChecked());
+        EXPECT_FALSE(window.restartDock()->isEnabled());
+        EXPECT_EQ(window.restartDock()->toolTip(), shell::unavailable::dock);
+        return Window::quitCode;
+    } });
+    EXPECT_EQ(result, InstallResult::Quit);
+    EXPECT_TRUE(model.restartDockOnStartup());
+    EXPECT_TRUE(handOver.restartDock);
 }
 
 } // namespace

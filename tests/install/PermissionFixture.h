@@ -61,6 +61,7 @@ protected:
         e.applicationURL = u"/home/user/Applications/Deze.app"_s;
         e.applicationIcon = QIcon(u":/deze/deze.svg"_s).pixmap(128).toImage();
         e.bundleID = u"com.dezesoftware.deze"_s;
+        e.grantsExist = grantsExist;
         e.accessibilityStatus = [this] { return accessibility; };
         e.screenStatus = [this] { return screen; };
         e.openSettings = [this](const QString& anchor) { anchors.append(anchor); };
@@ -114,6 +115,7 @@ protected:
     std::unique_ptr<DezePermissionController> controller_;
     bool accessibility = false;
     bool screen = false;
+    bool grantsExist = true;
     bool mayChange = true;
     int restarts = 0;
     int directMethods = 0;

@@ -5,6 +5,8 @@
 #include "install/onboarding/views/DezePermissionDragHelper.h"
 #include "install/onboarding/views/DezePermissionSetupView.h"
 
+#include "shell/UnavailableReasons.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +73,36 @@ TEST_F(PermissionViewsTest, TheButtonsFollowTheState)
     EXPECT_EQ(view.accessibilityCard().borderWidth(), 1.0);
     controller().state().setAccessibility(false);
     EXPECT_EQ(view.accessibilityCard().borderWidth(), 1.5);
+}
+
+// A desktop without the grants (X11's): both stand done, and what would open or reset them stays,
+// off, with the reason; nothing opens a settings page or asks to reset.
+TEST_F(PermissionViewsTest, WithoutGrantsNothingOpensOrResetsAndTheWindowSaysWhy)
+{
+    grantsExist = false;
+    accessibility = true;
+    screen = true;
+    presented();
+    DezePermissionSetupView view(controller());
+    EXPECT_EQ(view.mainButton().text(), u"Done"_s);
+    EXPECT_TRUE(view.mainButton().isEnabled());
+    for (QPushButton* off : { &view.resetButton(), &view.directMethodLink(), &view.accessibilityLink() }) {
+        EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
+        EXPECT_EQ(off->toolTip(), shell::unavailable::privacyGrants);
+    }
+    bool explained = false;
+    for (QLabel* label : view.findChildren<QLabel*>())
+        explained = explained || label->text().startsWith(u"X11 lets Deze manage every window"_s);
+    EXPECT_TRUE(explained);
+    controller().confirmReset();
+    controller().openAccessibility();
+    controller().openScreenRecording();
+    controller().openAccessibilityDirectly();
+    controller().useDirectMethod();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(anchors.isEmpty());
+    EXPECT_EQ(directMethods, 0);
+    render(view, u"permission-window-no-grants.png"_s);
 }
 
 TEST_F(PermissionViewsTest, TheWindowRendersInItsStates)

@@ -2,6 +2,9 @@
 
 #include "install/UninstallChecklistFixture.h"
 
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,42 @@ TEST_F(UninstallChecklistTest, TheChecklistIsOneAlertWithTwelveBoxesInTheirStart
     EXPECT_EQ(alert.checkBoxes[8].title, u"Close Deze when complete"_s);
     expectNothingRemoved();
     EXPECT_EQ(requests.quits, 0);
+}
+
+// On a desktop without a Dock, privacy grants or the Finder (a Linux one) what it lacks stays in its
+// place, unticked and disabled, with the reason; a tick that comes anyway does nothing there.
+TEST_F(UninstallChecklistTest, WhatTheDesktopLacksStaysUntickedAndDisabledWithTheReason)
+{
+    sim.dock.present = false;
+    for (const auto feature : { platform::DesktopFeature::PrivacyGrants, platform::DesktopFeature::Finder })
+        sim.systemInfo.missing.insert(feature);
+    alerts.answer(shell::alertSecondButton);
+    EXPECT_FALSE(checklist.showUninstallChecklist());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    const auto& boxes = alerts.shown.front().alert.checkBoxes;
+    ASSERT_EQ(boxes.size(), 12u);
+    const struct {
+        Item item;
+        const QString& reason;
+    } off[] = {
+        { Item::AccessibilityPermission, shell::unavailable::privacyGrants },
+        { Item::ScreenRecordingPermission, shell::unavailable::privacyGrants },
+        { Item::AutomationPermissions, shell::unavailable::privacyGrants },
+        { Item::DockToBottom, shell::unavailable::dock },
+        { Item::DockRevealDelay, shell::unavailable::dock },
+    };
+    for (const auto& o : off) {
+        EXPECT_FALSE(boxes[o.item].checked) << o.item;
+        EXPECT_FALSE(boxes[o.item].enabled) << o.item;
+        EXPECT_EQ(boxes[o.item].toolTip, o.reason) << o.item;
+    }
+    EXPECT_TRUE(boxes[Item::Settings].enabled && boxes[Item::Settings].checked);
+    EXPECT_EQ(boxes[Item::ApplicationFile].title,
+        u"Remove the application folder (manual removal of the running copy)"_s);
+
+    alerts.shown.clear();
+    EXPECT_TRUE(run({ Item::AutomationPermissions, Item::AccessibilityPermission }, { shell::alertFirstButton }));
+    EXPECT_TRUE(toolRuns().isEmpty()) << toolRuns().join(u"; "_s).toStdString();
 }
 
 TEST_F(UninstallChecklistTest, CloseAloneQuitsAndNothingTickedChangesNothing)

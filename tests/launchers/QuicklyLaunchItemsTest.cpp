@@ -69,7 +69,7 @@ TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWha
         { "finder", u"Files"_s, {} },
         { "chrome", u"Google Chrome"_s, u"Neither Google Chrome nor Chromium is installed."_s },
         { "textEdit", u"TextEdit"_s, u"No text editor is installed or chosen for text files."_s },
-        { "photos", u"Photos"_s, u"No image viewer is installed or chosen for JPEG images."_s },
+        { "photos", u"Photos"_s, u"No image viewer is installed or chosen for images."_s },
         { "terminal", u"Terminal"_s, u"No terminal is installed."_s },
         { "screenshot", u"Screenshot"_s, u"No screenshot tool is installed."_s },
         { "piVo", u"Pivo Switcher"_s, {} },

@@ -241,8 +241,20 @@ TEST_F(QuicklyLaunchRunnerTest, FavoritesOpenByKindAndAClosedWindowFallsBackToIt
     runner().openStartFavorite(favorite(u"favoriteFolder"_s, u""_s));
     advance(0.5);
     EXPECT_TRUE(actions().isEmpty());
+    // An application's entry starts it, and a start that fails is told.
     runner().openStartFavorite(favorite(u"path"_s, u"/apps/Tool.app"_s));
-    EXPECT_EQ(actions(), QStringList { u"open-url file:///apps/Tool.app"_s });
+    EXPECT_EQ(actions(), QStringList { u"open-application /apps/Tool.app"_s });
+    runner().openStartFavorite(favorite(u"path"_s, u"/home/me/notes.txt"_s));
+    EXPECT_EQ(actions(), QStringList { u"open-url file:///home/me/notes.txt"_s });
+    const QString empty = u"/usr/share/applications/empty.desktop"_s;
+    sim.desktop.workspace().failingOpens[empty] = platform::OpenError::NoCommand;
+    const std::size_t shown = alerts.shown.size();
+    runner().openStartFavorite(favorite(u"path"_s, empty, u"empty"_s));
+    advance(0.5);
+    ASSERT_EQ(alerts.shown.size(), shown + 1);
+    EXPECT_EQ(alerts.shown.back().alert.messageText, u"Unable to Open “empty”"_s);
+    EXPECT_EQ(alerts.shown.back().alert.informativeText, u"Its desktop entry names no program to run."_s);
+    EXPECT_TRUE(actions().contains(u"open-application "_s + empty));
     // A Quickly Launch favorite runs its item, hidden or not.
     sim.desktop.addApplication(u"com.apple.Safari"_s, u"Safari"_s);
     items().setQuicklyLaunchItemHidden(u"safari"_s, true);

@@ -353,7 +353,7 @@ TEST_F(StartFavoritesTest, TheDefaultFavoritesResolveToThisDesktopsApplicationsI
         (QStringList { u"No calendar is installed or chosen for calendar files."_s,
             u"No notes application is installed."_s, u"No video call application is installed."_s,
             u"No messaging application is installed."_s,
-            u"No image viewer is installed or chosen for JPEG images."_s,
+            u"No image viewer is installed or chosen for images."_s,
             u"No web browser is installed or chosen for web links."_s,
             u"Shortcuts has no counterpart on this desktop."_s }));
 }

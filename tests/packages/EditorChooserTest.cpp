@@ -3,7 +3,6 @@
 #include "packages/editor/ApplicationChooser.h"
 #include "packages/editor/views/AddApplicationsChooser.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,22 +19,24 @@ protected:
     void SetUp() override
     {
         sim.paths.systemApplications = { home.path() + u"/usr/share/applications"_s };
-        // Two applications that go by the same name, one of them in the user's folder.
-        editorSystem = installAt(u"usr/share/applications/editor.desktop"_s, u"org.editor"_s, u"Editor"_s);
-        editorUser = installAt(u".local/share/applications/editor.desktop"_s, u"my.editor"_s, u"Editor"_s);
-        files = installAt(u"usr/share/applications/files.desktop"_s, u"org.files"_s, u"Files"_s);
+        // Two applications that go by the same name, one of them in a subfolder of the user's.
+        editorSystem
+            = installAt(u"usr/share/applications/org.editor.desktop"_s, u"org.editor"_s, u"Editor"_s);
+        editorUser = installAt(u".local/share/applications/my/editor.desktop"_s, u"my-editor"_s, u"Editor"_s);
+        files = installAt(u"usr/share/applications/org.files.desktop"_s, u"org.files"_s, u"Files"_s);
         document().startBlankPackage();
     }
-    QString installAt(const QString& relative, const QString& id, const QString& name)
+    static QListWidgetItem* tick(AddApplicationsChooser& chooser, int row)
     {
-        const QString path = writeDesktopEntry(relative, name);
-        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = id, .name = name, .bundlePath = path });
-        return path;
+        return chooser.candidateRows()->item(row);
     }
-    QCheckBox* tick(AddApplicationsChooser& chooser, int row)
+    static void click(QListWidgetItem* item)
     {
-        QListWidget* rows = chooser.candidateRows();
-        return rows->itemWidget(rows->item(row))->findChild<QCheckBox*>();
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    void open(bool systemOnly)
+    {
+        openApplicationChooser(state, applicationIndex, platform().paths, systemOnly);
     }
 
     QString editorSystem, editorUser, files;
@@ -44,21 +45,21 @@ protected:
 TEST_F(EditorChooserTest, OpensOnTheScanWithEveryCandidateTickedAndAddsTheTickedOnesInListOrder)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, true);
+    open(true);
     EXPECT_TRUE(state.showingAppChooser());
     EXPECT_EQ(chooser.candidateRows()->count(), 2);
     EXPECT_EQ(chooser.countLabel()->text(), u"2 of 2 selected"_s);
 
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    open(false);
     ASSERT_EQ(state.candidateList().size(), 3);
     EXPECT_EQ(state.selectedCandidatePaths(), (QSet<QString> { editorSystem, editorUser, files }));
     EXPECT_EQ(chooser.countLabel()->text(), u"3 of 3 selected"_s);
 
     // The twins tick apart: their paths differ.
     const int userRow = state.candidateList()[0].url == editorUser ? 0 : 1;
-    tick(chooser, userRow)->click();
+    click(tick(chooser, userRow));
     EXPECT_EQ(state.selectedCandidatePaths(), (QSet<QString> { editorSystem, files }));
-    EXPECT_TRUE(tick(chooser, 1 - userRow)->isChecked());
+    EXPECT_EQ(tick(chooser, 1 - userRow)->checkState(), Qt::Checked);
     EXPECT_EQ(chooser.countLabel()->text(), u"2 of 3 selected"_s);
 
     chooser.addSelectedButton()->click();
@@ -69,6 +70,13 @@ TEST_F(EditorChooserTest, OpensOnTheScanWithEveryCandidateTickedAndAddsTheTicked
     // The list and the ticks stay until the next opening.
     EXPECT_EQ(state.candidateList().size(), 3);
     EXPECT_EQ(state.selectedCandidatePaths().size(), 2);
+
+    // The one in the subfolder goes by its desktop-file id, the subfolder's name in front.
+    open(false);
+    chooser.selectNoneButton()->click();
+    click(tick(chooser, state.candidateList()[0].url == editorUser ? 0 : 1));
+    chooser.addSelectedButton()->click();
+    EXPECT_EQ(entry(u"Editor 2"_s).value(u"bundleIdentifier"_s).toString(), u"my-editor"_s);
 }
 
 TEST_F(EditorChooserTest, NothingTickedOrNothingFoundAddsNothingAndReportsZero)
@@ -80,12 +88,11 @@ TEST_F(EditorChooserTest, NothingTickedOrNothingFoundAddsNothingAndReportsZero)
     for (const Case& c : { Case { "Select None", false }, Case { "no candidates", true } }) {
         SCOPED_TRACE(c.name);
         if (c.emptyFolders)
-            for (const QString& path : { editorSystem, editorUser, files })
-                QFile::remove(path);
+            applicationIndex.applications.clear();
         document().startBlankPackage();
         const auto before = document().applications();
         AddApplicationsChooser chooser(state, document());
-        openApplicationChooser(state, platform().paths, platform().workspace, false);
+        open(false);
         chooser.selectNoneButton()->click();
         const QString total = c.emptyFolders ? u"0"_s : u"3"_s;
         EXPECT_EQ(chooser.countLabel()->text(), u"0 of "_s + total + u" selected"_s);
@@ -99,13 +106,13 @@ TEST_F(EditorChooserTest, NothingTickedOrNothingFoundAddsNothingAndReportsZero)
 TEST_F(EditorChooserTest, SelectAllTicksEveryoneAgainAndCancelOnlyCloses)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    open(false);
     ASSERT_EQ(chooser.candidateRows()->count(), 3);
     chooser.selectNoneButton()->click();
     chooser.selectAllButton()->click();
     EXPECT_EQ(chooser.countLabel()->text(), u"3 of 3 selected"_s);
     for (int row = 0; row < 3; ++row)
-        EXPECT_TRUE(tick(chooser, row)->isChecked());
+        EXPECT_EQ(tick(chooser, row)->checkState(), Qt::Checked);
 
     const auto before = document().applications();
     const QString status = document().status();
@@ -115,12 +122,46 @@ TEST_F(EditorChooserTest, SelectAllTicksEveryoneAgainAndCancelOnlyCloses)
     EXPECT_EQ(document().status(), status);
 }
 
+// Opened before the installed applications have been read, the sheet says it reads and offers
+// nothing to add; their list fills it. An answer for a sheet closed meanwhile is dropped, and the
+// next opening is filled by its own.
+TEST_F(EditorChooserTest, WhileTheApplicationsAreReadTheSheetSaysSoAndTheirListFillsIt)
+{
+    AddApplicationsChooser chooser(state, document());
+    applicationIndex.holding = true;
+    open(false);
+    EXPECT_TRUE(state.showingAppChooser());
+    EXPECT_TRUE(chooser.readingLabel()->isVisibleTo(&chooser));
+    EXPECT_FALSE(chooser.addSelectedButton()->isEnabled());
+    EXPECT_EQ(chooser.candidateRows()->count(), 0);
+    EXPECT_EQ(chooser.countLabel()->text(), u"0 of 0 selected"_s);
+    applicationIndex.release();
+    EXPECT_FALSE(chooser.readingLabel()->isVisibleTo(&chooser));
+    EXPECT_TRUE(chooser.addSelectedButton()->isEnabled());
+    EXPECT_EQ(chooser.candidateRows()->count(), 3);
+    EXPECT_EQ(chooser.countLabel()->text(), u"3 of 3 selected"_s);
+
+    applicationIndex.holding = true;
+    open(true);
+    chooser.cancelButton()->click();
+    applicationIndex.release();
+    EXPECT_FALSE(state.showingAppChooser());
+    EXPECT_TRUE(state.candidateList().isEmpty()) << "the closed sheet's answer is dropped";
+    EXPECT_FALSE(state.readingCandidates());
+
+    applicationIndex.holding = true;
+    open(true);
+    open(false);
+    applicationIndex.release();
+    EXPECT_EQ(state.candidateList().size(), 3) << "the later opening's answer fills it";
+}
+
 TEST_F(EditorChooserTest, Render)
 {
     AddApplicationsChooser chooser(state, document());
-    openApplicationChooser(state, platform().paths, platform().workspace, false);
+    open(false);
     ASSERT_EQ(chooser.candidateRows()->count(), 3);
-    tick(chooser, 2)->click();
+    click(tick(chooser, 2));
     render(chooser, QSize(650, 560), u"editor-add-applications-chooser.png"_s);
 }
 

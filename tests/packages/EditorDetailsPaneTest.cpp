@@ -98,8 +98,9 @@ TEST_F(EditorDetailsPaneTest, FieldsWriteTheSelectedEntryAsTheyAreTyped)
     for (const Case& c : {
              Case { "identifier kept as typed", details.bundleIdentifierField(), u" org.gnome.Web "_s,
                  u"bundleIdentifier"_s, u" org.gnome.Web "_s, u" org.gnome.Web "_s },
-             Case { "aliases split and trimmed", details.aliasesField(), u"Safari,  Web Browser ,,x"_s, u"aliases"_s,
-                 QJsonArray { u"Safari"_s, u"Web Browser"_s, u"x"_s }, u"Safari, Web Browser, x"_s },
+             Case { "aliases split and trimmed", details.aliasesField(), u"Safari,  Web Browser ,,x"_s,
+                 u"aliases"_s, QJsonArray { u"Safari"_s, u"Web Browser"_s, u"x"_s },
+                 u"Safari, Web Browser, x"_s },
              Case { "an invalid colour stored as typed", details.colorField(), u"#12abzz"_s, u"colorHex"_s,
                  u"#12abzz"_s, u"#12abzz"_s },
              Case { "an empty colour is null", details.colorField(), QString(), u"colorHex"_s,
@@ -168,8 +169,8 @@ TEST_F(EditorDetailsPaneTest, TheSearchMenuNeedsANameBeyondSpacesAndCallsItsActi
 {
     document().setSelectedName(u"Firefox"_s);
     ApplicationDetailsPane& details = pane();
-    for (const auto& [name, enabled] : { std::pair { u""_s, false }, std::pair { u"  \n"_s, false },
-             std::pair { u" Firefox "_s, true } }) {
+    for (const auto& [name, enabled] :
+        { std::pair { u""_s, false }, std::pair { u"  \n"_s, false }, std::pair { u" Firefox "_s, true } }) {
         state.setNewName(name);
         EXPECT_EQ(details.searchMenuButton()->isEnabled(), enabled) << name.toStdString();
         EXPECT_EQ(details.nameField()->text(), name);
@@ -193,11 +194,25 @@ TEST_F(EditorDetailsPaneTest, Render)
     document().setSelectedField(u"aliases"_s, u"Web Browser, Browser"_s);
     document().setSelectedField(u"colorHex"_s, u"#E66000"_s);
     state.setNewName(u"Firefox"_s);
-    render(pane(imageArea), QSize(360, 620), u"editor-details-pane-entry.png"_s);
+    // An entry: the image options and its fields with what they hold, no theme note.
+    const QStringList entry = render(pane(imageArea), QSize(360, 620), u"editor-details-pane-entry.png"_s);
+    for (const QString& text :
+        { u"Firefox"_s, u"org.mozilla.firefox"_s, u"Web Browser, Browser"_s, u"#E66000"_s, u"Search"_s })
+        EXPECT_TRUE(entry.contains(text)) << text.toStdString();
+    EXPECT_TRUE(deze::test::wholeWithin(pane(), imageArea));
+    EXPECT_FALSE(entry.contains(u"Theme image \u00B7 no application name, bundle ID or app color"_s));
+    // A theme slot: the note, and none of an entry's fields.
     document().setSelectedName(u"Start Menu Image"_s);
-    render(pane(), QSize(360, 620), u"editor-details-pane-theme-slot.png"_s);
+    const QStringList slot = render(pane(), QSize(360, 620), u"editor-details-pane-theme-slot.png"_s);
+    EXPECT_TRUE(slot.contains(u"Theme image \u00B7 no application name, bundle ID or app color"_s));
+    EXPECT_FALSE(pane().bundleIdentifierField()->isVisibleTo(&pane()));
+    EXPECT_FALSE(slot.contains(u"org.mozilla.firefox"_s));
+    // Nothing selected: the placeholder alone.
     document().setSelectedName(std::nullopt);
-    render(pane(), QSize(360, 620), u"editor-details-pane-nothing.png"_s);
+    const QStringList nothing = render(pane(), QSize(360, 620), u"editor-details-pane-nothing.png"_s);
+    EXPECT_TRUE(nothing.contains(u"Select an Application"_s));
+    EXPECT_FALSE(nothing.contains(u"Search"_s));
+    EXPECT_FALSE(imageArea->isVisibleTo(&pane()));
 }
 
 } // namespace

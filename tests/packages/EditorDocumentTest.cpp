@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "appearance/TaskbarHighlights.h"
+#include "packages/editor/ApplicationFolderScan.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -211,60 +212,44 @@ TEST_F(EditorTest, DisposeWorksOnceAndStopsTheOperationsThatTestIt)
     EXPECT_EQ(status.count(), 0);
 }
 
-// --- the application folder scan ---
+// --- the candidates of the installed applications ---
 
-class EditorScanTest : public EditorTest {
-protected:
-    void SetUp() override
-    {
-        sim.paths.systemApplications = { home.path() + u"/usr/share/applications"_s,
-            home.path() + u"/usr/local/share/applications"_s };
-    }
-};
-
-TEST_F(EditorScanTest, OnlyApplicationEntriesDirectlyInTheFoldersSortedByName)
+// Sorted as a file manager sorts names, each with its desktop-file id (a subfolder's name in
+// front); the user's own are left out of the system-only list, and equal names stay apart by
+// their paths.
+TEST(ApplicationCandidates, SortedByLabelWithTwoBeforeTenEachWithItsIdAndTheUsersOwnLeftOutOfTheSystemList)
 {
-    writeDesktopEntry(u"usr/share/applications/ten.desktop"_s, u"Tool 10"_s);
-    writeDesktopEntry(u"usr/share/applications/two.DESKTOP"_s, u"tool 2"_s);
-    writeDesktopEntry(u"usr/share/applications/sub/deep.desktop"_s, u"Deep"_s);
-    writeDesktopEntry(u"usr/share/applications/link.desktop"_s, u"Link"_s, "Link");
-    writeDesktopEntry(u"usr/share/applications/.hidden.desktop"_s, u"Hidden"_s);
-    home.writeFile(u"usr/share/applications/notes.txt"_s, "[Desktop Entry]\nType=Application\n");
-    writeDesktopEntry(u"usr/local/share/applications/local.desktop"_s, u"Local"_s);
-    writeDesktopEntry(u".local/share/applications/mine.desktop"_s, u"Mine"_s);
-    writeDesktopEntry(u".local/share/applications/twin.desktop"_s, u"Local"_s);
-
-    const auto labels = [](const QList<DezeEditorCandidate>& found) {
-        QStringList names;
+    const QString user = u"/home/me/.local/share/applications"_s;
+    const QStringList folders { user, u"/usr/share/applications"_s, u"/usr/share/applications/kde"_s };
+    const QList<IndexedApplication> installed { { u"/usr/share/applications/ten.desktop"_s, u"Tool 10"_s },
+        { u"/usr/share/applications/vendor/two.desktop"_s, u"tool 2"_s },
+        { user + u"/mine.desktop"_s, u"Editor"_s },
+        { u"/usr/share/applications/org.editor.desktop"_s, u"Editor"_s },
+        { u"/home/me/.local/share/applications-old/look-alike.desktop"_s, u"Alike"_s } };
+    const auto paths = [](const QList<DezeEditorCandidate>& found) {
+        QStringList out;
         for (const auto& c : found)
-            names.append(QFileInfo(c.url).fileName());
-        return names;
+            out << QFileInfo(c.url).fileName();
+        return out;
     };
-    // The sim's workspace names an entry it does not know by its file name.
-    const auto all = scanApplicationFolders(platform().paths, platform().workspace, false);
-    EXPECT_EQ(labels(all),
-        (QStringList { u"local.desktop"_s, u"mine.desktop"_s, u"ten.desktop"_s, u"twin.desktop"_s, u"two.DESKTOP"_s }));
-    const auto system = scanApplicationFolders(platform().paths, platform().workspace, true);
-    EXPECT_EQ(labels(system), (QStringList { u"local.desktop"_s, u"ten.desktop"_s, u"two.DESKTOP"_s }));
-}
+    const auto all = applicationCandidates(installed, folders, user, false);
+    EXPECT_EQ(paths(all),
+        (QStringList { u"look-alike.desktop"_s, u"mine.desktop"_s, u"org.editor.desktop"_s, u"two.desktop"_s,
+            u"ten.desktop"_s }));
+    EXPECT_EQ(all.at(3),
+        (DezeEditorCandidate {
+            u"/usr/share/applications/vendor/two.desktop"_s, u"tool 2"_s, u"vendor-two"_s }));
+    EXPECT_EQ(all.at(2).identifier, u"org.editor"_s);
+    EXPECT_EQ(all.at(0).identifier, u"look-alike"_s) << "outside every folder: its file's name";
+    EXPECT_EQ(paths(applicationCandidates(installed, folders, user + u'/', true)),
+        (QStringList {
+            u"look-alike.desktop"_s, u"org.editor.desktop"_s, u"two.desktop"_s, u"ten.desktop"_s }));
+    EXPECT_TRUE(applicationCandidates({}, folders, user, false).isEmpty());
 
-TEST_F(EditorScanTest, LabelsAreTheApplicationsNamesWithTwoBeforeTen)
-{
-    const QString ten = writeDesktopEntry(u"usr/share/applications/a.desktop"_s, u"Tool 10"_s);
-    const QString two = writeDesktopEntry(u"usr/share/applications/b.desktop"_s, u"tool 2"_s);
-    sim.desktop.installApplication(ten, sim::SimApplication { .bundleIdentifier = u"a"_s, .name = u"Tool 10"_s });
-    sim.desktop.installApplication(two, sim::SimApplication { .bundleIdentifier = u"b"_s, .name = u"tool 2"_s });
-    const auto found = scanApplicationFolders(platform().paths, platform().workspace, true);
-    ASSERT_EQ(found.size(), 2);
-    EXPECT_EQ(found[0].label, u"tool 2"_s);
-    EXPECT_EQ(found[1].label, u"Tool 10"_s);
-    EXPECT_EQ(found[0].url, two);
-}
-
-TEST_F(EditorScanTest, MissingFoldersGiveNothingAndNoMessage)
-{
-    EXPECT_TRUE(scanApplicationFolders(platform().paths, platform().workspace, false).isEmpty());
-    EXPECT_TRUE(alerts.shown.empty());
+    // The deepest folder that holds an entry names it.
+    EXPECT_EQ(
+        desktopFileId(u"/usr/share/applications/kde/org.kde.tool.desktop"_s, folders), u"org.kde.tool"_s);
+    EXPECT_EQ(desktopFileId(u"/usr/share/applications/a/b/c.desktop"_s, folders), u"a-b-c"_s);
 }
 
 } // namespace

@@ -42,11 +42,15 @@ TEST_F(EditorTest, CandidatesCountAsGivenAndTheOwnEntryAndSlotsCannotBeRemoved)
     const QString a = installApplication(u"org.a"_s, u"Alpha"_s);
     const QString b = installApplication(u"org.b"_s, u"Beta"_s);
     document().addIdentity(u"Alpha"_s, u"ORG.A"_s);
-    document().addCandidates({ { a, u"a"_s }, { b, u"b"_s }, { home.path() + u"/none.desktop"_s, u"n"_s } });
+    // Each is added by the identifier it comes with; one without is passed over.
+    document().addCandidates({ { a, u"Alpha"_s, u"org.a"_s }, { b, u"Beta"_s, u"org.b"_s },
+        { home.path() + u"/none.desktop"_s, u"n"_s, {} } });
     EXPECT_EQ(
         document().status(), u"Added 3 selected application identities; no bundled icons were copied."_s);
     EXPECT_TRUE(document().applications().contains(u"Beta"_s));
+    EXPECT_EQ(entry(u"Beta"_s).value(u"bundleIdentifier"_s).toString(), u"org.b"_s);
     EXPECT_FALSE(document().applications().contains(u"Alpha 2"_s));
+    EXPECT_FALSE(document().applications().contains(u"n"_s));
     document().addCandidates({});
     EXPECT_EQ(
         document().status(), u"Added 0 selected application identities; no bundled icons were copied."_s);

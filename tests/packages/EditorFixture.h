@@ -3,6 +3,7 @@
 #include "PresetsFixture.h"
 
 #include "packages/editor/DezePackageDocument.h"
+#include "packages/editor/InstalledApplicationIndex.h"
 #include "support/ZipForge.h"
 
 #include <QBuffer>
@@ -12,6 +13,38 @@
 #include <memory>
 
 namespace deze::packages::test {
+
+// The installed applications as the program's catalogue hands them: at once, or while `holding`
+// once `release` is called (a read that takes its time).
+class ScriptedApplicationIndex final : public InstalledApplicationIndex {
+public:
+    void withApplications(const QObject& context, Ready ready) override
+    {
+        ++questions;
+        if (!holding) {
+            ready(applications);
+            return;
+        }
+        // The context's end is followed as the catalogue follows it.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(&released_, &QObject::objectNameChanged, &context, [this, once, ready] {
+            QObject::disconnect(*once);
+            ready(applications);
+        });
+    }
+    void release()
+    {
+        holding = false;
+        released_.setObjectName(released_.objectName() + u'x');
+    }
+
+    QList<IndexedApplication> applications;
+    bool holding = false;
+    int questions = 0;
+
+private:
+    QObject released_;
+};
 
 // The package editor's document on the simulated desktop, with scripted alerts, panels, crop
 // and fitting answers and the real package archive behind it.
@@ -36,6 +69,7 @@ protected:
                 .requests = requests,
                 .customIcons = icons,
                 .presetSettings = settings,
+                .applications = applicationIndex,
                 .importPackage = [this](const QString& package) { imported.append(package); },
                 .cropImage = [this](const QImage& image) -> std::optional<QImage> {
                     ++crops;
@@ -97,11 +131,19 @@ protected:
     {
         return home.writeFile(relative, "[Desktop Entry]\nType=" + type + "\nName=" + name.toUtf8() + "\nExec=true\n");
     }
-    // An installed application the workspace knows, by its desktop entry.
+    // An installed application the workspace and the index of installed applications know, by
+    // its desktop entry.
     QString installApplication(const QString& id, const QString& name)
     {
-        const QString path = writeDesktopEntry(QStringLiteral(".local/share/applications/") + id + QStringLiteral(".desktop"), name);
-        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = id, .name = name, .bundlePath = path });
+        return installAt(
+            QStringLiteral(".local/share/applications/") + id + QStringLiteral(".desktop"), id, name);
+    }
+    QString installAt(const QString& relative, const QString& id, const QString& name)
+    {
+        const QString path = writeDesktopEntry(relative, name);
+        sim.desktop.installApplication(
+            path, sim::SimApplication { .bundleIdentifier = id, .name = name, .bundlePath = path });
+        applicationIndex.applications.append({ .path = path, .name = name });
         return path;
     }
     // A package of the given members, as the archive reads them.
@@ -124,6 +166,7 @@ protected:
         return found;
     }
 
+    ScriptedApplicationIndex applicationIndex;
     QString ownIdentifier = QStringLiteral("com.dezesoftware.deze26");
     QUrl storeAddress = QUrl(QStringLiteral("http://127.0.0.1:9"));
     QStringList imported;

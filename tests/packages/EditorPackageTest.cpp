@@ -205,13 +205,43 @@ TEST_F(EditorPackageTest, TheStarterTemplateCountsItsOwnEntriesOnly)
     EXPECT_EQ(document().status(), status);
 }
 
+// The installed applications join the template once they have been read; a new start meanwhile
+// leaves them out.
+TEST_F(EditorPackageTest, TheTemplatesInstalledApplicationsJoinOnceReadAndNotAfterANewStart)
+{
+    installApplication(u"org.extra.Tool"_s, u"Extra Tool"_s);
+    applicationIndex.holding = true;
+    document().loadStarterTemplate();
+    EXPECT_EQ(document().name(), u"Deze Starter Template"_s);
+    EXPECT_EQ(document().status(), u"Reading the installed applications…"_s);
+    EXPECT_FALSE(document().applications().contains(u"Extra Tool"_s));
+    applicationIndex.release();
+    EXPECT_EQ(entry(u"Extra Tool"_s).value(u"bundleIdentifier"_s).toString(), u"org.extra.Tool"_s);
+    EXPECT_TRUE(document().status().startsWith(u"Loaded "_s));
+
+    applicationIndex.holding = true;
+    document().loadStarterTemplate();
+    document().startBlankPackage();
+    applicationIndex.release();
+    EXPECT_EQ(document().applications().keys(), QStringList { Doc::ownApplicationKey });
+    EXPECT_EQ(document().status(), u"New package. Add applications and custom icons to begin."_s);
+}
+
 TEST_F(EditorPackageTest, AMissingTemplateIsReportedAndChangesNothing)
 {
     document().addIdentity(u"App"_s, u"org.app"_s);
     const auto before = document().applications();
-    DezePackageDocument other({ .model = model(), .paths = platform().paths, .workspace = platform().workspace,
-        .iconFiles = platform().iconFiles, .alerts = alerts, .fileDialogs = dialogs, .requests = requests,
-        .customIcons = icons, .presetSettings = settings, .starterTemplateResource = u":/nothing/here.json"_s });
+    DezePackageDocument other({ .model = model(),
+        .paths = platform().paths,
+        .workspace = platform().workspace,
+        .iconFiles = platform().iconFiles,
+        .alerts = alerts,
+        .fileDialogs = dialogs,
+        .requests = requests,
+        .customIcons = icons,
+        .presetSettings = settings,
+        .applications = applicationIndex,
+        .starterTemplateResource = u":/nothing/here.json"_s });
     other.loadStarterTemplate();
     EXPECT_EQ(other.status(), u"Error: Starter template resource is missing."_s);
     EXPECT_TRUE(other.applications().isEmpty());

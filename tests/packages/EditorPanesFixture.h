@@ -3,10 +3,15 @@
 #include "EditorFixture.h"
 
 #include "packages/editor/EditorViewState.h"
+#include "support/PictureChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace deze::packages::test {
 
@@ -20,12 +25,16 @@ protected:
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
         return QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name;
     }
-    static void render(QWidget& widget, QSize size, const QString& name)
+    // Saves the picture: every control it shows is whole and drawn on it; the texts it shows.
+    static QStringList render(QWidget& widget, QSize size, const QString& name)
     {
         widget.resize(size);
         widget.show();
         nextTurn();
-        widget.grab().save(artifact(name));
+        const QImage picture = widget.grab().toImage();
+        EXPECT_TRUE(picture.save(artifact(name)));
+        EXPECT_EQ(deze::test::controlsMissingFrom(picture, widget), QStringList()) << name.toStdString();
+        return deze::test::textsDrawnOn(picture, widget);
     }
 
     EditorViewState state;

@@ -189,8 +189,9 @@ TEST_F(EditorSidebarTest, ThePackNameAndTheAddMenuReachTheirOwners)
     for (QAction* action : add->menu()->actions())
         items.append(action->text());
     EXPECT_EQ(items,
-        (QStringList { u"\u279C New Manual Entry"_s, u"\u279C Running Apps"_s, u"\u279C Applications Folders"_s,
-            u"\u279C Base macOS"_s, u"\u279C Add Single App"_s, u"\u279C Mac App Store"_s }));
+        (QStringList { u"\u279C New Manual Entry"_s, u"\u279C Running Apps"_s,
+            u"\u279C Applications Folders"_s, u"\u279C Base macOS"_s, u"\u279C Add Single App"_s,
+            u"\u279C Mac App Store"_s }));
     menuItem(add, u"\u279C Applications Folders"_s)->trigger();
     menuItem(add, u"\u279C Base macOS"_s)->trigger();
     menuItem(add, u"\u279C Mac App Store"_s)->trigger();
@@ -208,6 +209,15 @@ TEST_F(EditorSidebarTest, Render)
     document().setSelectedName(u"Firefox"_s);
     sidebar().modeButton(2)->click();
     render(sidebar(), QSize(255, sidebar().sizeHint().height()), u"editor-sidebar.png"_s);
+    // The third mode, chosen, with its preset button; the selected entry can be removed.
+    const QImage picture = sidebar().grab().toImage();
+    for (QWidget* part : { static_cast<QWidget*>(sidebar().modeButton(2)),
+             static_cast<QWidget*>(sidebar().choosePresetButton()),
+             static_cast<QWidget*>(sidebar().exportButton()),
+             static_cast<QWidget*>(sidebar().removeButton()) })
+        EXPECT_TRUE(deze::test::drawnOn(picture, sidebar(), part));
+    EXPECT_TRUE(sidebar().modeButton(2)->isChecked());
+    EXPECT_TRUE(sidebar().removeButton()->isEnabled());
 }
 
 } // namespace

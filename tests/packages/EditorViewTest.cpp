@@ -52,6 +52,7 @@ protected:
             .colorPicker = colorPicker,
             .iconPicker = iconPicker,
             .themeImages = themeImages,
+            .applications = applicationIndex,
             .header = {} };
     }
     std::unique_ptr<DezePackageEditorView> makeView(std::shared_ptr<DezePackageDocument> doc)

@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -116,6 +117,23 @@ TEST_F(AutoHide, TheBarFadesAfterTheDelayAndTheBottomLineBringsItBack)
     wait(0.7);
     EXPECT_DOUBLE_EQ(alpha(), 0.0);
     EXPECT_EQ(dismissed, 2);
+}
+
+// The bottom line brings the bar back under a pointer that is gone again before the bar is shown
+// there: no exit from the bar is ever heard, and the bar hides after the delay all the same.
+TEST_F(AutoHide, ABarBroughtBackUnderAPointerThatLeftAtOnceHidesAgain)
+{
+    build();
+    wait(0.8);
+    ASSERT_TRUE(model.taskbarIsHidden());
+    pointAt(700, 899.5);
+    controller->edgeTriggerEntered();
+    EXPECT_FALSE(model.taskbarIsHidden());
+    pointAt(700, 300);
+    wait(1.5);
+    EXPECT_DOUBLE_EQ(alpha(), 0.0);
+    EXPECT_TRUE(model.taskbarIsHidden()) << "the bar stayed shown with the pointer away";
+    EXPECT_TRUE(stripShown());
 }
 
 TEST_F(AutoHide, WithoutACompositorAHiddenPanelIsUnmappedAndAFadingOneOpaque)
@@ -508,6 +526,75 @@ TEST_F(AutoHide, WithoutAMenuBarTheTopEdgeHoldsTheBar)
     EXPECT_FALSE(model.taskbarIsHidden());
     wait(3.0);
     EXPECT_DOUBLE_EQ(alpha(), 1.0);
+}
+
+// A first start (nothing stored yet) with the pointer away from the bar: once the bar has hidden,
+// it shows once more as a touch of its edge shows it, then hides by its own rules; a start with
+// settings stored never does.
+class FirstStart : public test::SimFixture {
+protected:
+    bool firstStart = true;
+    test::CountedRequests requests;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<TaskbarPanelController> controller;
+
+    void build(const char* location)
+    {
+        sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier)).setStartedEmpty(firstStart);
+        model = std::make_unique<AppModel>(platform());
+        model->set(setting::taskbarLocation, QString::fromLatin1(location));
+        sim.desktop.pointer = QPointF(700, 400);
+        QCursor::setPos(700, 400);
+        controller = std::make_unique<TaskbarPanelController>(
+            *model, platform(), requests, TaskbarPanelController::Actions {});
+        controller->rebuildTaskbarPanels();
+        QCoreApplication::processEvents();
+    }
+    void wait(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(std::ceil(seconds / 0.005)); ++i) {
+            sim.clock.advanceSeconds(0.005);
+            QCoreApplication::processEvents();
+        }
+    }
+    double alpha() { return controller->panelAlpha(*controller->panels()[0]); }
+};
+
+TEST_F(FirstStart, TheHiddenBarShowsOnceThenHidesByItsOwnRules)
+{
+    for (const char* location : { "bottomL", "topL" }) {
+        SCOPED_TRACE(location);
+        build(location);
+        EXPECT_TRUE(model->startedWithoutSettings());
+        EXPECT_TRUE(controller->firstStartRevealPending());
+        QList<bool> hidden;
+        model->onChange(state::taskbarIsHidden, model.get(), [&] { hidden.append(model->taskbarIsHidden()); });
+        wait(0.8);
+        // The Part's hide first, then at once the reveal an edge touch makes.
+        EXPECT_EQ(hidden, (QList<bool> { true, false }));
+        EXPECT_FALSE(model->taskbarIsHidden());
+        EXPECT_FALSE(controller->firstStartRevealPending());
+        wait(0.3);
+        EXPECT_DOUBLE_EQ(alpha(), 1.0) << "shown whole";
+        // The pointer is elsewhere: the bar goes again, and stays away.
+        wait(2.5);
+        EXPECT_TRUE(model->taskbarIsHidden());
+        EXPECT_DOUBLE_EQ(alpha(), 0.0);
+        wait(3.0);
+        EXPECT_EQ(hidden, (QList<bool> { true, false, true })) << "once only";
+    }
+}
+
+TEST_F(FirstStart, AStartWithStoredSettingsHidesWithoutTheReveal)
+{
+    firstStart = false;
+    build("bottomL");
+    EXPECT_FALSE(model->startedWithoutSettings());
+    EXPECT_FALSE(controller->firstStartRevealPending());
+    wait(0.8);
+    EXPECT_TRUE(model->taskbarIsHidden());
+    wait(1.0);
+    EXPECT_TRUE(model->taskbarIsHidden());
 }
 
 // The conserve-CPU hide. Minutes pass in whole seconds; the pointer rests on the bar, which holds it.

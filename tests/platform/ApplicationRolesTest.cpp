@@ -175,5 +175,54 @@ TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRol
     EXPECT_EQ(again.desktopId(u"com.apple.Notes"_s), u"xpad"_s);
 }
 
+// The desktop's defaults first (and those it would open the type with next), then the role's
+// categories, then the well-known programs; never an entry hidden from menus or a library's tool.
+TEST_F(XdgTree, ARoleIsTheDefaultThenTheCategoryThenAKnownProgramAndNeverAHiddenEntryOrALibraryTool)
+{
+    // What a Debian desktop with ImageMagick, LXQt's viewer and galculator installs.
+    entry(u"display-im6.q16"_s, "Categories=Graphics;\nMimeType=image/png;image/jpeg;\n");
+    entry(u"lximage-qt"_s, "Categories=Graphics;Viewer;\nMimeType=image/png;\n");
+    entry(u"galculator"_s, "Categories=GTK;Utility;\n");
+    entry(u"hidden-browser"_s,
+        "NoDisplay=true\nCategories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
+    entry(u"browser"_s, "Categories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
+    entry(u"calendar-tool"_s, "Categories=Office;Calendar;\n");
+    entry(u"hidden-mail"_s, "NoDisplay=true\nCategories=Email;\n");
+    entry(u"thunderbird"_s);
+    entry(u"org.gnome.Nautilus"_s, "Categories=System;FileManager;\n");
+    entry(u"pcmanfm-qt"_s, "Categories=System;FileManager;\nMimeType=inode/directory;\n");
+    write(u"home/.config/mimeapps.list"_s,
+        "[Default Applications]\nx-scheme-handler/https=hidden-browser.desktop;\n"
+        "inode/directory=pcmanfm-qt.desktop\nimage/png=display-im6.q16.desktop\n");
+    DesktopEntries entries(applicationFolders());
+    MimeAppsDefaultHandlers handlers(MimeAppsDefaultHandlers::standardListFiles(environment()), entries);
+    ApplicationRoles roles(entries, handlers);
+
+    const struct {
+        const char* identifier;
+        std::optional<QString> id;
+        const char* why;
+    } cases[] = {
+        { "com.apple.finder", u"pcmanfm-qt"_s, "the desktop's default, before the category's first" },
+        { "com.apple.Safari", u"browser"_s,
+            "the hidden default passed over for the next that opens the scheme" },
+        { "com.apple.Photos", u"lximage-qt"_s, "ImageMagick's viewer passed over, even as the default" },
+        { "com.apple.iCal", u"calendar-tool"_s, "no default for text/calendar: its category" },
+        { "com.apple.calculator", u"galculator"_s, "no Calculator category: a well-known calculator" },
+        { "com.apple.mail", u"thunderbird"_s, "the hidden mail entry passed over for a known one" },
+        { "com.apple.Notes", std::nullopt, "nothing plays it" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roles.desktopId(QString::fromLatin1(c.identifier)), c.id) << c.identifier << ": " << c.why;
+
+    // Who the desktop would open each type with, in order: the basis of the first step.
+    EXPECT_EQ(handlers.defaultApplications(u"x-scheme-handler/https"_s),
+        (QStringList { u"hidden-browser"_s, u"browser"_s }));
+    EXPECT_EQ(handlers.defaultApplication(u"x-scheme-handler/https"_s), u"hidden-browser"_s)
+        << "the desktop's own answer stays as it is";
+    EXPECT_TRUE(ApplicationRoles::isLibraryTool(*entries.byId(u"display-im6.q16"_s)));
+    EXPECT_FALSE(ApplicationRoles::isLibraryTool(*entries.byId(u"lximage-qt"_s)));
+}
+
 } // namespace
 } // namespace deze::native

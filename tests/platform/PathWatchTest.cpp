@@ -107,4 +107,36 @@ TEST_F(PathWatchTest, APathThatDoesNotExistYetIsHeardWhenItIsCreated)
     EXPECT_EQ(watch.paths().size(), 1);
 }
 
+// A package install writes its files into a watched folder without pause, each aside and then
+// renamed into place: the folder is told a few times, not once per file, while the writes go on
+// too (a reader is not kept waiting for the end), and once more after the last file.
+TEST_F(PathWatchTest, AFolderThatKeepsChangingIsToldInBatchesAndOnceMoreAfterItsLastChange)
+{
+    QDir().mkpath(at(u"apps"_s));
+    watch.watch({ at(u"apps"_s) });
+
+    constexpr int files = 80;
+    int toldDuring = 0;
+    QObject::connect(&watch, &PathWatch::changed, [&toldDuring] { ++toldDuring; });
+    QElapsedTimer writing;
+    writing.start();
+    for (int i = 0; i < files; ++i) {
+        const QString name = at(u"apps/entry-%1.desktop"_s.arg(i));
+        write(name + u".dpkg-new"_s, "[Desktop Entry]\n");
+        ASSERT_EQ(std::rename(qPrintable(name + u".dpkg-new"_s), qPrintable(name)), 0);
+        QEventLoop loop;
+        QTimer::singleShot(25, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double seconds = double(writing.elapsed()) / 1000;
+    const int during = std::exchange(toldDuring, 0);
+    heard.clear();
+
+    EXPECT_GE(during, 1) << "told while the writes went on, over " << seconds << " s";
+    // One batch a second at most, and the batch a pause may close.
+    EXPECT_LE(during, int(seconds) + 2) << "over " << seconds << " s of writes";
+    EXPECT_EQ(next(), QStringList { at(u"apps"_s) }) << "told after the last file";
+    EXPECT_EQ(toldDuring, 1);
+}
+
 } // namespace

@@ -48,7 +48,10 @@ TEST_F(XdgLoginItemsTest, RegisterWritesADesktopEntryThatStartsThisExecutable)
     const auto installed = XdgLoginItems::readEntry(QByteArray(build::desktopEntry));
     EXPECT_EQ(keys.value("Comment"), installed.value("Comment"));
     EXPECT_EQ(keys.value("Categories"), installed.value("Categories"));
-    EXPECT_EQ(installed.value("Exec"), "deze");
+    EXPECT_EQ(installed.value("Exec"), "deze %F") << "the installed entry opens the files it is handed";
+    // It offers itself for packages; the login entry opens none.
+    EXPECT_EQ(installed.value("MimeType"), "application/x-qpak;");
+    EXPECT_FALSE(keys.contains("MimeType"));
     EXPECT_EQ(keys.value("X-GNOME-Autostart-enabled"), "true");
     EXPECT_TRUE(items.isRegistered());
     // Nothing but the entry is left in the folder (the write went through a temporary file).

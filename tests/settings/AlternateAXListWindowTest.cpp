@@ -1,4 +1,5 @@
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/AlternateAXList.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "tracking/TrackingFixture.h"
@@ -57,9 +58,36 @@ TEST_F(AlternateAXListWindow, DisplayNamesComeFromTheFirstRunningTaskOrTheIdenti
     auto w = window();
     EXPECT_EQ(entryNames(*w), (QStringList { u"com.example.chat"_s, u"org.gone"_s }));
     model().set(state::runningApps,
-        TaskList { task(u"1"_s, u"Chat"_s, u"com.example.chat"_s), task(u"2"_s, u"Other"_s, u"com.example.chat"_s) });
+        TaskList { task(u"1"_s, u"Chat"_s, u"com.example.chat"_s),
+            task(u"2"_s, u"Other"_s, u"com.example.chat"_s) });
     EXPECT_EQ(entryNames(*w), (QStringList { u"Chat"_s, u"org.gone"_s }));
     EXPECT_EQ(alternateAXAppDisplayName(model(), u"com.example.CHAT"_s), u"com.example.CHAT"_s);
+}
+
+// Where applications do not go by bundle identifiers, a listed one shows the name of the first
+// running task of it, else of the application installed here that stands for it (its own, or its
+// stand-in's), else says that none is.
+TEST_F(AlternateAXListWindow, WithoutMacOSServicesDisplayNamesAreTheInstalledApplications)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::MacOSServices);
+    sim::SimApplication browser;
+    browser.bundleIdentifier = u"org.example.browser"_s;
+    browser.name = u"Example Browser"_s;
+    sim.desktop.installApplication(u"/apps/browser.desktop"_s, browser);
+    sim.desktop.roles[u"com.apple.Safari"_s] = u"org.example.browser"_s;
+    model().set(setting::alternateAXIdentifierApps,
+        QStringList { u"com.apple.Safari"_s, u"com.example.chat"_s, u"org.gone"_s });
+    auto w = window();
+    EXPECT_EQ(entryNames(*w),
+        (QStringList {
+            u"Example Browser"_s, u"com.example.chat (not installed)"_s, u"org.gone (not installed)"_s }));
+    model().set(state::runningApps,
+        TaskList { task(u"1"_s, u"Chat"_s, u"com.example.chat"_s),
+            task(u"2"_s, u"Other"_s, u"com.example.chat"_s) });
+    EXPECT_EQ(
+        entryNames(*w), (QStringList { u"Example Browser"_s, u"Chat"_s, u"org.gone (not installed)"_s }));
+    EXPECT_EQ(alternateAXAppDisplayName(model(), u"com.example.CHAT"_s), u"com.example.CHAT"_s)
+        << "without the desktop, the identifier as it stands";
 }
 
 TEST_F(AlternateAXListWindow, TheMenuOffersEachUnlistedApplicationOnceInCaseInsensitiveOrder)

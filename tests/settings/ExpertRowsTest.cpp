@@ -5,6 +5,7 @@
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
+#include "shell/UnavailableReasons.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -242,7 +243,7 @@ TEST_F(ExpertRows, RestoreOverrideDefaultsRemovesEverySwitchValueAndTheBannerAnd
     EXPECT_EQ(host.find<QWidget>(u"speedOverrideTable"_s), nullptr);
 }
 
-TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsDisabledAndKeepsItsValue)
+TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsUntickedAndDisabledAndKeepsItsValue)
 {
     for (bool dock : { true, false }) {
         test::HostedCard host(rows(dock));
@@ -252,7 +253,8 @@ TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsDisabledAndKeepsItsValue)
                 restart = box;
         ASSERT_NE(restart, nullptr);
         EXPECT_EQ(restart->isEnabled(), dock);
-        EXPECT_TRUE(restart->isChecked());
+        EXPECT_EQ(restart->isChecked(), dock);
+        EXPECT_EQ(restart->toolTip(), dock ? QString() : shell::unavailable::dock);
     }
     EXPECT_TRUE(model().restartDockOnStartup());
 }

@@ -145,14 +145,23 @@ TEST_F(SettingsTabActionsTest, RestoringWithNothingRecordedAppliesAndRecordsBott
 
 TEST_F(SettingsTabActionsTest, ARefusedLoginChangeSnapsBackWithOneAlert)
 {
-    changeOpenAtLogin(state, true, [](bool) { return true; }, loginItems, alerts);
+    changeOpenAtLogin(
+        state, true, [](bool) { return std::expected<void, QString>(); }, loginItems, alerts);
     EXPECT_TRUE(state.launchAtLoginEnabled);
     EXPECT_TRUE(alerts.shown.empty());
     // The desktop refuses; what it reports is off.
-    changeOpenAtLogin(state, true, [](bool) { return false; }, loginItems, alerts);
+    const auto refused = [](bool) -> std::expected<void, QString> {
+        return std::unexpected(u"The login entry could not be written."_s);
+    };
+    changeOpenAtLogin(state, true, refused, loginItems, alerts);
     EXPECT_FALSE(state.launchAtLoginEnabled);
     EXPECT_EQ(shownMessages(), QStringList { u"Open at Login could not be changed."_s });
     EXPECT_EQ(alerts.shown[0].alert.informativeText, u"macOS did not accept the login item change."_s);
+    // A desktop's autostart entry: the alert says what failed.
+    changeOpenAtLogin(state, true, refused, loginItems, alerts, false);
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(alerts.shown[1].alert.informativeText,
+        u"The autostart entry was not changed: The login entry could not be written."_s);
 }
 
 TEST_F(SettingsTabActionsTest, TheQPAKTickRunsOneChangeAtATimeAndShowsTheRealState)
@@ -223,14 +232,15 @@ TEST_F(MenuBarPromptTest, ContinueWritesInOrderThenSaysWhetherItTook)
     EXPECT_NE(alerts.shown[1].alert.messageText, u"macOS Setting Changed"_s);
     EXPECT_TRUE(alerts.shown[1].alert.informativeText.contains(u"could not be changed"_s));
 
-    // Without a menu bar there is nothing to write.
+    // Without a menu bar there is nothing to ask or to write, and the preset goes on.
     writes.clear();
     alerts.shown.clear();
+    model().set(setting::macOSTopContextMenuMode, u"Never"_s);
     sim.systemInfo.missing.insert(platform::DesktopFeature::MenuBar);
-    alerts.answer(shell::alertFirstButton);
     EXPECT_TRUE(ask());
     EXPECT_TRUE(writes.isEmpty());
-    EXPECT_TRUE(alerts.shown[1].alert.informativeText.contains(u"could not be changed"_s));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(model().macOSTopContextMenuMode(), u"Never"_s);
 }
 
 TEST_F(SettingsTabActionsTest, TheGlobalDomainWriteReportsWhetherItWasStored)

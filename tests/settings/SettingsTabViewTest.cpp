@@ -11,6 +11,7 @@
 #include "panels/AnimationStyles.h"
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
@@ -18,8 +19,10 @@
 #include "settings/views/PresetsBlock.h"
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
+#include "support/PictureChecks.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
@@ -39,6 +42,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,7 +161,8 @@ protected:
             .installedProfile = [this] { return installedProfile; },
             .currentLookPreview = [this] { return currentLook; },
             .startButtonImage = [] { return solid(Qt::darkCyan); },
-            .showPresetsChooser = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
+            .showPresetsChooser
+            = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
             .showPresetQuickPick = [this] { calls.append(u"quick pick"_s); },
             .openIconsPage = [this] { calls.append(u"icons page"_s); },
             .pickColor =
@@ -417,14 +423,72 @@ TEST_F(SettingsTabViewTest, TheResetTakesTheGuidedRoadUnlessTheLegacyFlagOrTheSe
     EXPECT_TRUE(row.resetButton()->isEnabled());
 }
 
+// A desktop without privacy grants (X11's): both stand granted whatever the flags say, the note says
+// none is needed, and the buttons that would open or reset them stay, off, with the reason.
+TEST_F(SettingsTabViewTest, WithoutGrantsBothStandGrantedAndTheResetIsOffWithItsReason)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::PrivacyGrants);
+    model().set(setting::dezeUseNewPermissionOnboarding, false);
+    CountedPermissionWindow window;
+    const auto permissions = makePermissions(&window);
+    EXPECT_FALSE(permissions->permissionResetAvailable());
+    PermissionsRow row(model(), *permissions, requests);
+    for (const bool flags : { false, true }) {
+        SCOPED_TRACE(flags);
+        model().set(state::accessibilityTrusted, flags);
+        model().set(state::screenCaptureTrusted, flags);
+        EXPECT_EQ(row.findChild<QLabel*>(u"permissions.accessibilityMark"_s)->text(), u"✅"_s);
+        EXPECT_EQ(row.screenCaptureButton()->text(), u"✅ Screen Capture"_s);
+        auto* note = row.findChild<QLabel*>(u"permissions.note"_s);
+        EXPECT_EQ(note->text(), PermissionsRow::noGrantsNote().text);
+        for (QPushButton* off : { row.resetButton(), row.accessibilityButton(), row.screenCaptureButton() }) {
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+            EXPECT_EQ(off->toolTip(), shell::unavailable::privacyGrants);
+        }
+    }
+    // Nothing reaches a reset, the confirmed one included.
+    permissions->confirmPermissionReset();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(sim.processes.requests().empty()) << "tccutil never runs";
+}
+
+// The pictures show the header (the Deze image, the name and version, Save) and the permissions
+// row whole, with the marks and the note of the grants as they stand, the note in its colour.
 TEST_F(SettingsTabViewTest, TheHeaderAndPermissionRowsRenderInBothGrantStates)
 {
     const auto permissions = makePermissions(nullptr);
     for (const bool granted : { false, true }) {
+        SCOPED_TRACE(granted ? "granted" : "missing");
         model().set(state::accessibilityTrusted, granted);
         model().set(state::screenCaptureTrusted, granted);
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {})));
-        render(view, granted ? u"settings-tab-granted"_s : u"settings-tab-missing"_s, QSize(1080, 200));
+        const QImage picture
+            = render(view, granted ? u"settings-tab-granted"_s : u"settings-tab-missing"_s, QSize(1080, 200));
+        const auto part = [&](const char* name) { return view.findChild<QWidget*>(QLatin1String(name)); };
+        for (const char* name :
+            { "header.face", "header.version", "permissions.accessibility", "permissions.reset",
+                "permissions.accessibilityMark", "permissions.screenCapture", "permissions.note" })
+            EXPECT_TRUE(test::drawnOn(picture, view, part(name))) << name;
+        EXPECT_TRUE(test::drawnOn(picture, view, view.header().saveButton()));
+        EXPECT_EQ(part("permissions.accessibilityMark")->accessibleName(),
+            granted ? u"Accessibility enabled"_s : u"Accessibility disabled"_s);
+        EXPECT_EQ(part("permissions.screenCapture")->accessibleName(),
+            granted ? u"Screen Capture enabled"_s : u"Screen Capture disabled"_s);
+        const auto* note = view.findChild<QLabel*>(u"permissions.note"_s);
+        const PermissionsRow::Note expected = PermissionsRow::note(granted, granted);
+        EXPECT_EQ(note->text(), expected.text);
+        // Its text in the note's colour: red while Accessibility is missing, green once all is well.
+        int inColour = 0;
+        const QRect place = test::placeIn(view, *note);
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                inColour += std::abs(pixel.red() - expected.color.red())
+                        + std::abs(pixel.green() - expected.color.green())
+                        + std::abs(pixel.blue() - expected.color.blue())
+                    < 60;
+            }
+        EXPECT_GT(inColour, 20) << "the note's text in its colour";
     }
 }
 
@@ -480,7 +544,8 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Show Developer & Expert Settings"_s);
     EXPECT_TRUE(resizes.empty()) << "nothing is resized on the first showing";
     for (SettingsCard* card : view.cards())
-        EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s) << "every card starts closed";
+        EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s)
+            << "every card starts closed";
 
     int restarts = 0;
     model().notificationCenter().observe(notification::manualRestartRequested, &view, [&] { ++restarts; });
@@ -488,7 +553,8 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_EQ(restarts, 1);
 
     view.developerRow().chevron().click();
-    EXPECT_EQ(titles(view), (closed + QStringList { u"Developer & Expert Settings"_s, u"Other Options / Maintenance"_s }));
+    EXPECT_EQ(titles(view),
+        (closed + QStringList { u"Developer & Expert Settings"_s, u"Other Options / Maintenance"_s }));
     EXPECT_FALSE(view.developerRow().restartButton().isVisibleTo(&view));
     EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Hide Developer & Expert Settings"_s);
     EXPECT_EQ(resizes, std::vector<bool> { true });
@@ -506,8 +572,8 @@ TEST_F(SettingsTabViewTest, ACardWhoseRowsAreNotInThisBuildShowsItsHeaderDisable
     view.show();
     for (SettingsCard* card : view.cards()) {
         SCOPED_TRACE(card->objectName().toStdString());
-        const bool filled
-            = card->objectName() == u"card.application"_s || card->objectName() == u"card.behaviorAnimation"_s;
+        const bool filled = card->objectName() == u"card.application"_s
+            || card->objectName() == u"card.behaviorAnimation"_s;
         EXPECT_EQ(card->isEnabled(), filled);
     }
     auto* chevron = view.cards()[2]->findChild<QToolButton*>(u"cardChevron"_s);
@@ -621,7 +687,8 @@ TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOw
     PresetsBlock bare(presetsInputs());
     EXPECT_EQ(bare.lastUsedText(), u"Last Used: App Defaults"_s);
     EXPECT_FALSE(bare.findChild<QWidget*>(u"tile.preview"_s)->isVisibleTo(&bare)) << "no thumbnail, no tile";
-    EXPECT_FALSE(bare.findChild<QPushButton*>(u"packagerButton"_s)->isEnabled()) << "the packager is not in this build";
+    EXPECT_FALSE(bare.findChild<QPushButton*>(u"packagerButton"_s)->isEnabled())
+        << "the packager is not in this build";
 
     installedProfile = u"Bottom Glass"_s;
     currentLook = solid(Qt::darkBlue, 80);
@@ -643,7 +710,8 @@ TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOw
     block.findChild<QPushButton*>(u"choosePreset"_s)->click();
     EXPECT_TRUE(calls.isEmpty()) << "four tiles wait a turn";
     advance(0);
-    EXPECT_EQ(calls, (QStringList { u"export [  ]"_s, u"color Custom:#909196"_s, u"chooser"_s, u"quick pick"_s }))
+    EXPECT_EQ(
+        calls, (QStringList { u"export [  ]"_s, u"color Custom:#909196"_s, u"chooser"_s, u"quick pick"_s }))
         << "the stored name is offered untrimmed";
     ASSERT_TRUE(pickedColorApply);
     pickedColorApply(u"Custom:#112233"_s);
@@ -668,14 +736,34 @@ TEST_F(SettingsTabViewTest, MissingAppsOpensTheDeveloperCardAndLightsItsRowAMome
     EXPECT_TRUE(view.scrollDestination().has_value());
 }
 
+// The pictures show, closed, the cards' headers and none of their rows; open, the rows of each
+// opened card; with the developer section, its cards' headers.
 TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
 {
     const auto permissions = makePermissions(nullptr);
     currentLook = solid(QColor(0x40, 0x60, 0xA0), 160);
+    // The titles of the cards the picture shows.
+    const auto titlesOn = [](const QImage& picture, const SettingsTabView& view) {
+        QStringList drawn;
+        for (SettingsCard* card : view.cards()) {
+            const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
+            if (!labels.isEmpty() && test::drawnOn(picture, view, labels.front()))
+                drawn.append(labels.front()->text());
+        }
+        return drawn;
+    };
+    const QStringList optionRows { u"mediaAreaSettingsRow"_s, u"search.animation"_s, u"search.badge"_s,
+        u"search.piVo"_s };
+    const QStringList developerRows { u"search.expertAX"_s, u"search.maintenanceLogs"_s };
+    QStringList closedTitles;
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
         view.show();
-        render(view, u"settings-tab-collapsed"_s, QSize(1080, 810));
+        const QImage picture = render(view, u"settings-tab-collapsed"_s, QSize(1080, 810));
+        closedTitles = titlesOn(picture, view);
+        EXPECT_GE(closedTitles.size(), 5) << closedTitles.join(u", "_s).toStdString();
+        for (const QString& target : optionRows + developerRows)
+            EXPECT_EQ(row(view, target), nullptr) << target.toStdString() << " is shown";
     }
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
@@ -684,14 +772,25 @@ TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
         view.show();
         view.refresh();
         QApplication::processEvents();
-        render(view, u"settings-tab-every-card-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QImage picture = render(view, u"settings-tab-every-card-open"_s,
+            QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        for (const QString& target : optionRows)
+            EXPECT_TRUE(test::drawnOn(picture, view, row(view, target))) << target.toStdString();
+        for (const QString& target : developerRows)
+            EXPECT_EQ(row(view, target), nullptr) << target.toStdString() << " is shown";
+        EXPECT_EQ(titlesOn(picture, view), titles(view)) << "every card's header";
     }
     {
         SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
         view.show();
         view.developerRow().chevron().click();
         QApplication::processEvents();
-        render(view, u"settings-tab-developer-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QImage picture = render(view, u"settings-tab-developer-open"_s,
+            QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+        const QStringList shown = titlesOn(picture, view);
+        EXPECT_GT(shown.size(), closedTitles.size())
+            << "the developer section's cards: " << shown.join(u", "_s).toStdString();
+        EXPECT_EQ(shown, titles(view)) << "every card's header";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsSearchRow.h"
 #include "settings/views/TaskbarTopOptionsSection.h"
+#include "support/PictureChecks.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -60,12 +61,16 @@ protected:
         picker->setCurrentIndex(index);
         emit picker->activated(index);
     }
-    static void save(QWidget& widget, const QString& name)
+    // Saves the picture: every control it shows is whole and drawn on it; the texts it shows.
+    static QStringList save(QWidget& widget, const QString& name)
     {
         widget.show();
         widget.resize(widget.sizeHint().expandedTo(widget.size()));
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
-        ASSERT_TRUE(widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        const QImage picture = widget.grab().toImage();
+        EXPECT_TRUE(picture.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        EXPECT_EQ(deze::test::controlsMissingFrom(picture, widget), QStringList()) << name.toStdString();
+        return deze::test::textsDrawnOn(picture, widget);
     }
 
     workspaces::TaskbarBlacklist blacklist { model(), tracking() };
@@ -376,29 +381,40 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
 TEST_F(TaskbarOptionsCardTest, Pictures)
 {
     SettingsCard& shown = open();
-    save(shown, u"taskbar-options-card.png"_s);
+    const QStringList options = save(shown, u"taskbar-options-card.png"_s);
+    for (const QString& text : { u"Taskbar Options"_s, u"Location"_s, u"Top Left (Original)"_s,
+             u"Do not use labels on taskbar items"_s, u"Auto Hide Deze Taskbar"_s, u"Media Area Options"_s })
+        EXPECT_TRUE(options.contains(text)) << text.toStdString();
 
     model().set(setting::zudizovDovrinMode, true);
     QTest::mouseClick(find<QWidget>(u"groupingClickCatcher"_s), Qt::LeftButton);
     runDue();
     EXPECT_TRUE(find<HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
-    save(shown, u"taskbar-options-labels-flash.png"_s);
+    const QStringList flash = save(shown, u"taskbar-options-labels-flash.png"_s);
+    EXPECT_TRUE(deze::test::wholeWithin(shown, find<HighlightBackdrop>(u"labelsHighlight"_s)));
+    EXPECT_TRUE(flash.contains(u"Do not use labels on taskbar items"_s));
     advance(2.0);
     model().set(setting::zudizovDovrinMode, false);
 
     state.highlightMediaAreaRow = true;
     emit card->evaluate();
-    save(shown, u"taskbar-options-media-lit.png"_s);
+    EXPECT_TRUE(save(shown, u"taskbar-options-media-lit.png"_s).contains(u"Media Area Options"_s));
 
     MediaAreaSettingsSheet sheet({ model(), state, requests, {} });
     sheet.adjustSize();
-    save(sheet, u"media-area-sheet.png"_s);
+    const QStringList media = save(sheet, u"media-area-sheet.png"_s);
+    for (const QString& text :
+        { u"Media Area"_s, u"Done"_s, u"Reverse media scroll"_s, u"Volume scroll rate"_s })
+        EXPECT_TRUE(media.contains(text)) << text.toStdString();
 
     QWidget top;
     auto* column = new QVBoxLayout(&top);
     taskbarTopOptionsSection(*column, top, { model(), topMenuBar, presets, requests, {} });
     top.resize(1000, 10);
-    save(top, u"taskbar-top-options.png"_s);
+    const QStringList topOptions = save(top, u"taskbar-top-options.png"_s);
+    for (const QString& text :
+        { u"Hide macOS Top Context Menu"_s, u"Top Buffer Detection"_s, u"Revert to Standard"_s })
+        EXPECT_TRUE(topOptions.contains(text)) << text.toStdString();
 }
 
 } // namespace

@@ -10,14 +10,15 @@
 #include "settings/SettingRowActions.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsTabState.h"
+#include "settings/TaskbarOptionRules.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/SettingsSearchRow.h"
-#include "settings/TaskbarOptionRules.h"
 #include "shell/views/ContentModals.h"
+#include "support/PictureChecks.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "tracking/TrackingFixture.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -627,22 +628,37 @@ TEST_F(AppearanceInputs, TheSectionMakesItsContentAgainOnlyForNewInputs)
 
 TEST_F(AppearanceCard, PicturesOfTheOpenCard)
 {
+    // Every control a picture shows is whole and drawn on it; the texts it shows.
     const auto save = [](QWidget& widget, const QString& name) {
         widget.resize(widget.sizeHint().expandedTo(QSize(1180, 200)));
         widget.show();
         QCoreApplication::processEvents();
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
-        EXPECT_TRUE(widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        const QImage picture = widget.grab().toImage();
+        EXPECT_TRUE(picture.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
+        EXPECT_EQ(deze::test::controlsMissingFrom(picture, widget), QStringList()) << name.toStdString();
+        return deze::test::textsDrawnOn(picture, widget);
     };
     frame.setAutoFillBackground(true);
     model().set(setting::glassEffectEnabled, false);
     open();
-    save(frame, u"appearance-card.png"_s);
+    const QStringList sections { u"Surface"_s, u"Icons and text"_s, u"Window strips"_s, u"Visual Effects"_s,
+        u"Transparency"_s, u"Menu transparency"_s };
+    const QStringList plain = save(frame, u"appearance-card.png"_s);
+    for (const QString& text : sections)
+        EXPECT_TRUE(plain.contains(text)) << text.toStdString();
     model().set(setting::glassEffectEnabled, true);
-    save(frame, u"appearance-card-glass.png"_s);
+    const QImage solid = frame.grab().toImage();
+    const QStringList glass = save(frame, u"appearance-card-glass.png"_s);
+    EXPECT_EQ(glass, plain) << "glass changes how the card looks, not what it shows";
     for (auto* row : card->findChildren<SettingsSearchRow*>())
         row->setSelectedID(u"search.appearanceIcons"_s);
     save(frame, u"appearance-card-search-highlight.png"_s);
+    // The lit row is drawn unlike itself unlit.
+    const auto* lit = find<SettingsSearchRow>(u"search.appearanceIcons"_s);
+    ASSERT_TRUE(deze::test::wholeWithin(frame, lit));
+    const QRect litPlace = deze::test::placeIn(frame, *lit);
+    EXPECT_NE(frame.grab(litPlace).toImage(), solid.copy(litPlace)) << "the lit row looks as it did unlit";
     for (auto* row : card->findChildren<SettingsSearchRow*>())
         row->setSelectedID(std::nullopt);
     EXPECT_TRUE(find<QWidget>(u"startMenuButtonSection"_s)

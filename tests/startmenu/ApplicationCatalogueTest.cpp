@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +129,34 @@ TEST(ApplicationCatalogue, MatchesAnywhereInTheNameAndKeepsTheFirstThirtyInOrder
             << c.text.toStdString();
     EXPECT_EQ(
         pathsOf(ApplicationCatalogue::matching(catalogue, u"safari"_s)), QStringList { u"/s/safari"_s });
+}
+
+// The package editor asks the same index: its first question starts the read and is answered
+// once the index is in, a later one at once; a question whose asker is gone meanwhile is not
+// answered.
+TEST(ApplicationCatalogue, ThePackageEditorIsHandedTheIndexOnceItIsIn)
+{
+    sim::SimInstalledApplications installed;
+    installed.applications
+        = { { u"/a/kde/Tool.desktop"_s, u"Tool"_s }, { u"/a/files.desktop"_s, u"Files"_s } };
+    ApplicationCatalogue catalogue(installed);
+    QList<QList<packages::IndexedApplication>> answers;
+    QObject asker;
+    auto gone = std::make_unique<QObject>();
+    catalogue.withApplications(asker, [&](const auto& index) { answers.append(index); });
+    catalogue.withApplications(*gone, [&](const auto& index) { answers.append(index); });
+    gone.reset();
+    EXPECT_TRUE(answers.isEmpty()) << "not before the read has ended";
+    EXPECT_TRUE(catalogue.requested());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }));
+    QTest::qWait(20);
+    const QList<packages::IndexedApplication> expected { { u"/a/files.desktop"_s, u"Files"_s },
+        { u"/a/kde/Tool.desktop"_s, u"Tool"_s } };
+    EXPECT_EQ(answers, (QList<QList<packages::IndexedApplication>> { expected })) << "once, to the asker that is still there";
+
+    catalogue.withApplications(asker, [&](const auto& index) { answers.append(index); });
+    EXPECT_EQ(answers.size(), 2) << "at once";
+    EXPECT_EQ(installed.scans, 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "startmenu/views/StartMenuPlacesColumn.h"
 
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuSeparator.h"
@@ -10,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 
@@ -179,6 +182,27 @@ TEST_F(StartMenuPlacesColumnTest, EachEntryDoesItsActionAndClosesTheMenuOnlyWhen
     EXPECT_EQ(model().settingsContextHighlightTarget(), QString());
     EXPECT_EQ(model().settingsContextHighlightRequestID(), request + 1);
     EXPECT_EQ(model().mediaSettingsHighlightClearedThroughID(), 3) << "a pending media request is withdrawn";
+}
+
+// Without macOS's services AirDrop and a missing iCloud Drive folder stay in their places, off,
+// with the reason; an iCloud Drive folder that is there opens as any other.
+TEST_F(StartMenuPlacesColumnTest, WithoutMacOSServicesAirDropAndAMissingICloudFolderAreOff)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::MacOSServices);
+    const QString cloud = platform().paths.home() + u"/Library/Mobile Documents/com~apple~CloudDocs"_s;
+    for (const bool folder : { false, true }) {
+        SCOPED_TRACE(folder);
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(cloud));
+        }
+        makeView();
+        EXPECT_FALSE(button(u"placesAirDrop"_s)->isEnabled());
+        EXPECT_EQ(button(u"placesAirDrop"_s)->toolTip(), shell::unavailable::airDrop);
+        EXPECT_EQ(button(u"place:iCloud"_s)->isEnabled(), folder);
+        EXPECT_EQ(button(u"place:iCloud"_s)->toolTip(), folder ? QString() : shell::unavailable::iCloudDrive);
+        EXPECT_TRUE(button(u"place:Documents"_s)->isEnabled());
+    }
+    QDir(platform().paths.home() + u"/Library"_s).removeRecursively();
 }
 
 TEST_F(StartMenuPlacesColumnTest, AFolderPathReachesTheFileManagerIntact)

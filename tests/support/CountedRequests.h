@@ -38,6 +38,7 @@ public:
     }
     void checkForUpdates() override { ++updateChecks; }
     void quit() override { ++quits; }
+    bool isEnding() const override { return ending; }
     void relaunchProgram() override { ++relaunches; }
 
     int settingsShown = 0;
@@ -58,6 +59,7 @@ public:
     int switcherOpened = 0;
     int updateChecks = 0;
     int quits = 0;
+    bool ending = false;
     int relaunches = 0;
     int scriptEditorsOpened = 0;
     std::function<void(const QString&)> scriptAdded;

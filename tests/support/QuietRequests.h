@@ -25,8 +25,16 @@ public:
     void openSwitcher() override { }
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
-    void quit() override { QCoreApplication::quit(); }
+    void quit() override
+    {
+        ending = true;
+        QCoreApplication::quit();
+    }
+    bool isEnding() const override { return ending; }
     void relaunchProgram() override { }
+
+private:
+    bool ending = false;
 };
 
 } // namespace deze::test

@@ -103,6 +103,40 @@ TEST_F(HomebrewModel, OpeningTheTabRaisesTheRevisionAndStagesWithoutRunning)
     EXPECT_TRUE(sim.processes.streamRequests().empty());
 }
 
+// Homebrew on Linux: its own prerequisites (a compiler, procps, curl, file, git) in place of
+// Apple's Command Line Tools, installed by the system's package manager as administrator, and
+// Apple's removal offered nowhere.
+TEST_F(HomebrewModel, OnLinuxThePrerequisitesAreHomebrewOnLinuxsOwn)
+{
+    QStringList installed { u"cc"_s, u"ps"_s, u"curl"_s, u"file"_s };
+    tools::DezeHomebrew linuxBrew(tools::DezeHomebrew::Services { .processes = sim.processes,
+        .paths = sim.paths,
+        .shell = u"/bin/sh"_s,
+        .brewCandidates = { brewPlace() },
+        .commandLineToolsProbe = toolsProbe(),
+        .macCommandLineTools = false,
+        .programInstalled = [&installed](const QString& program) { return installed.contains(program); },
+        .showHomebrewTab = {} });
+    home.writeFile(u"CommandLineTools/usr/bin/git"_s, "");
+    EXPECT_FALSE(linuxBrew.commandLineToolsPresent()) << "git is missing; Apple's tools do not count here";
+    installed << u"git"_s;
+    EXPECT_TRUE(linuxBrew.commandLineToolsPresent());
+    EXPECT_EQ(linuxBrew.prerequisitesName(), u"Prerequisites"_s);
+    EXPECT_FALSE(linuxBrew.prerequisitesRemovable());
+
+    const tools::DezeConsoleCommand install = linuxBrew.installPrerequisitesCommand();
+    EXPECT_EQ(install.title, u"Install Prerequisites"_s);
+    EXPECT_TRUE(install.admin);
+    for (const char* word : { "apt-get install -y build-essential procps curl file git", "dnf", "pacman" })
+        EXPECT_TRUE(install.script.contains(QString::fromLatin1(word))) << word;
+    EXPECT_FALSE(install.script.contains(u"xcode-select"_s));
+    EXPECT_TRUE(install.note.contains(u"a compiler, procps, curl, file and git"_s))
+        << install.note.toStdString();
+    EXPECT_EQ(homebrew().installPrerequisitesCommand(), tools::DezeHomebrew::installCommandLineToolsCommand())
+        << "with macOS's tools, the Part's command";
+    EXPECT_TRUE(homebrew().prerequisitesRemovable());
+}
+
 TEST_F(HomebrewModel, TheBrewWordIsTheExecutableFoundOrTheBareWord)
 {
     auto& model = homebrew();

@@ -107,7 +107,7 @@ TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
     EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(b.pid));
 }
 
-TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheTaskbarShown)
+TEST_F(ObserversTest, BackgroundAnswersDirtyUnderMethodTwoAndRefreshOnlyWithTheTaskbarShown)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
@@ -120,10 +120,15 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty()) << "method two is off";
 
     model().set(setting::expertHeavyLoadMethodTwo, true);
+    // Hidden, nothing refreshes: the answers wait as marks for the scan that shows the bar.
     model().set(state::taskbarIsHidden, true);
     tracking().applicationObservers().markApplicationsDirty({ a.pid }, { b.pid });
-    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty()) << "the taskbar is hidden";
+    EXPECT_EQ(tracking().applicationObservers().dirtyPIDs(), PidSet { a.pid }) << "the taskbar is hidden";
+    EXPECT_TRUE(model().revealStalePIDs().isEmpty());
+    runDue();
+    EXPECT_EQ(swells, 0);
     model().set(state::taskbarIsHidden, false);
+    setDirty({});
 
     tracking().applicationObservers().markApplicationsDirty({}, { b.pid });
     EXPECT_EQ(model().revealStalePIDs(), PidSet { b.pid });

@@ -44,6 +44,20 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
     EXPECT_FALSE(model().accessibilityGrantRestartRequested());
 }
 
+// The Settings row and the permission window read the same answer from the start: the screen-capture
+// check that never prompts, before any switcher was shown.
+TEST_F(Startup, TheScreenCaptureGrantIsReadWithoutAPromptAtTheStart)
+{
+    for (const bool granted : { true, false }) {
+        SCOPED_TRACE(granted);
+        desktop().screenCaptureGranted = granted;
+        model().set(state::screenCaptureTrusted, !granted);
+        ws().startModelObservers();
+        EXPECT_EQ(model().screenCaptureTrusted(), granted);
+        EXPECT_EQ(desktop().screenCaptureRequests, 0) << "no prompt";
+    }
+}
+
 TEST_F(Startup, OlderFlowPostsOneRestartRequestAndLeavesTheListNotReady)
 {
     options.legacyPermissionReset = true;
@@ -107,15 +121,15 @@ TEST_F(Startup, ASetupNoLongerPendingOpensNothing)
     EXPECT_FALSE(trackingOf().calls.contains(u"showPermissionSetup"_s));
 }
 
-TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirst)
+// The first scan reads every application at once, so that the bar's first paint has its tabs.
+TEST_F(Startup, TrustedStartRefreshesAtOnceUnlessARefreshCompletedFirst)
 {
     ws().startModelObservers();
-    advance(0.49);
-    EXPECT_FALSE(model().initialWindowListReady());
-    advance(0.02);
     EXPECT_TRUE(model().initialWindowListReady());
+    ASSERT_EQ(trackingOf().refreshes().size(), 1);
     EXPECT_EQ(trackingOf().refreshes().first(),
         RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }));
+    EXPECT_TRUE(trackingOf().requests.first().readNow);
 
     resetAll();
     model().set(state::hasCompletedInitialRefresh, true);

@@ -24,6 +24,8 @@ public:
     using Tracking::Tracking;
 
     QStringList calls;
+    // Every refresh asked for, whole.
+    QList<tracking::RefreshRequest> requests;
     // The window and application actions asked for.
     QStringList actions;
     QStringList order;
@@ -45,6 +47,7 @@ public:
     void refreshRunningApps(tracking::RefreshRequest request) override
     {
         calls.append(flags(request));
+        requests.append(request);
         if (onRefresh)
             onRefresh(request.publish);
     }

@@ -256,6 +256,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .shell = tools::DezeCommandConsole::defaultShell(),
           .brewCandidates = tools::BrewCatalogue::standardCandidates(
               platform.paths.home(), platform.processes.environment().value(QStringLiteral("PATH"))),
+          .macCommandLineTools = platform.systemInfo.hasFeature(platform::DesktopFeature::MacCommands),
           .showHomebrewTab =
               [this] {
                   startMenu.hideStartMenu();
@@ -360,7 +361,10 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .checkForUpdates
           = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
-          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart),
+          .applicationsFolder = platform.systemInfo.hasFeature(platform::DesktopFeature::MacOSServices)
+              ? QString()
+              : platform::homeAbbreviated(platform.paths.applications(), platform.paths.home()) }),
       installationSteps({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -483,6 +487,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .requests = requests,
                                       .customIcons = tracking.appIcons().customIcons(),
                                       .presetSettings = presetSettings,
+                                      .applications = applicationCatalogue,
                                       .importPackage =
                                           [this](const QString& package) {
                                               packageImportCommands.importDezePackageOrPreset(
@@ -513,6 +518,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                       .colorPicker = colorPicker,
                       .iconPicker = iconPicker,
                       .themeImages = editorThemeImages,
+                      .applications = applicationCatalogue,
                       .header = [](QWidget* title, QWidget* band,
                                     QWidget* within) { return new settings::TabHeader(title, band, within); } },
                   m, std::move(document), parent);
@@ -663,7 +669,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
         .qpak = &qpakRegistration,
         .setOpenAtLogin =
             [&platform, executable](bool enabled) {
-                return install::InstalledCopies(platform, ownDefaults(platform), executable).setOpenAtLogin(enabled);
+                return install::InstalledCopies(platform, ownDefaults(platform), executable).changeOpenAtLogin(enabled);
             },
         .applicationPath = resolved.isEmpty() ? executable : resolved,
         .restoreDefaults =

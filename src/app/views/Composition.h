@@ -80,7 +80,7 @@ public:
     void relaunchProgram() override;
     // True once the program is on its way out: a quit asked for while start() waited on an alert
     // ends the program before its event loop would run.
-    bool isEnding() const { return terminating_; }
+    bool isEnding() const override { return terminating_; }
     // After the event loop ended: the teardown when the quit did not run it.
     void finish();
 

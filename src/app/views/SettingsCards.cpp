@@ -228,6 +228,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .context = &cleanups_ };
     cards.maintenance = maintenanceSection({ .requests = requests,
         .platformName = s_.platform.systemInfo.platformName(),
+        .privacyGrants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
+        .macOSServices = model.desktopOffers(platform::DesktopFeature::MacOSServices),
         .clearIconCache =
             [this] {
                 s_.tracking.iconReloads().clearApplicationIconCache();
@@ -247,8 +249,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
         .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
         .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
-        .requestManualRestart =
-            [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
+        .requestManualRestart
+        = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
     return cards;
 }
 

@@ -104,7 +104,8 @@ void DezePermissionController::refreshStatus()
 
 void DezePermissionController::openAccessibility()
 {
-    if (state_.resetting())
+    // A desktop without the grants has no settings page to guide the user to.
+    if (state_.resetting() || !environment_.grantsExist)
         return;
     state_.setStep(Step::accessibility);
     if (window_)
@@ -116,7 +117,7 @@ void DezePermissionController::openAccessibility()
 
 void DezePermissionController::openScreenRecording()
 {
-    if (state_.resetting())
+    if (state_.resetting() || !environment_.grantsExist)
         return;
     refreshStatus();
     if (state_.screenCapture())
@@ -132,7 +133,7 @@ void DezePermissionController::openScreenRecording()
 
 void DezePermissionController::openAccessibilityDirectly()
 {
-    if (state_.resetting())
+    if (state_.resetting() || !environment_.grantsExist)
         return;
     if (window_)
         window_->setFloating(false);
@@ -208,7 +209,7 @@ void DezePermissionController::closeHelper()
 
 void DezePermissionController::useDirectMethod()
 {
-    if (state_.resetting() || restartRequired_ || closing_)
+    if (state_.resetting() || restartRequired_ || closing_ || !environment_.grantsExist)
         return;
     if (!canChangePermissions || !canChangePermissions())
         return;
@@ -298,7 +299,8 @@ bool DezePermissionController::windowShouldClose(const PermissionWindow* sender)
 
 void DezePermissionController::confirmReset()
 {
-    if (state_.resetting())
+    // Nothing to reset where the desktop has no grants: the window's reset stays off there.
+    if (state_.resetting() || !environment_.grantsExist)
         return;
     if (!canChangePermissions || !canChangePermissions())
         return;

@@ -7,6 +7,7 @@
 #include "platform/Processes.h"
 #include "platform/Screens.h"
 #include "platform/Scripting.h"
+#include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 
@@ -92,6 +93,7 @@ DezePermissionEnvironment DezePermissionEnvironment::current(
     const QString id = QString::fromLatin1(build::bundleIdentifier);
     if (!id.isEmpty())
         environment.bundleID = id;
+    environment.grantsExist = platform.systemInfo.hasFeature(platform::DesktopFeature::PrivacyGrants);
     environment.accessibilityStatus = [&platform] { return platform.accessibility.isProcessTrusted(); };
     environment.screenStatus = [&platform] { return platform.accessibility.screenCapturePreflight(); };
     environment.openSettings = [&platform](const QString& anchor) { openPrivacySettings(platform, anchor); };

@@ -24,6 +24,8 @@ struct DezePermissionEnvironment {
     QString applicationURL; // the running copy, links resolved
     QImage applicationIcon;
     std::optional<QString> bundleID;
+    // The desktop has such grants at all; without them both stand granted and nothing resets.
+    bool grantsExist = true;
     std::function<bool()> accessibilityStatus;
     std::function<bool()> screenStatus;
     std::function<void(const QString& anchor)> openSettings;

@@ -10,7 +10,9 @@
 #include "install/views/DezePermissionMenuChoice.h"
 #include "install/views/InstallationOptionsTarget.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/FontPoints.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QApplication>
@@ -139,10 +141,12 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     header->addStretch();
 
     const bool none = copies_.isEmpty();
-    copiesLabel_ = none ? label(u"No previous Deze application copies were found in /Applications."_s, 11.5,
-                              QFont::Normal, true)
-                        : label(u"Select previous Deze copies to permanently remove from /Applications:"_s, 11.5,
-                              QFont::DemiBold);
+    copiesLabel_ = none
+        ? label(u"No previous Deze application copies were found in %1."_s.arg(content.applicationsFolder),
+            11.5, QFont::Normal, true)
+        : label(
+            u"Select previous Deze copies to permanently remove from %1:"_s.arg(content.applicationsFolder),
+            11.5, QFont::DemiBold);
     copiesLabel_->setWordWrap(true);
     copiesLabel_->setFixedWidth(480);
 
@@ -187,11 +191,15 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     checkNow_->setChecked(true);
     registerQPAK_ = new QCheckBox(u"Register .QPAK Packages"_s);
     registerQPAK_->setObjectName(u"registerQPAK"_s);
-    registerQPAK_->setToolTip(u"Make this Deze the default app for .QPAK packages. macOS may ask for approval."_s);
+    registerQPAK_->setToolTip(content.macOSServices
+            ? u"Make this Deze the default app for .QPAK packages. macOS may ask for approval."_s
+            : u"Make this Deze the default app for .QPAK packages (xdg-mime default)."_s);
     restartDock_ = new QCheckBox(u"Restart MacOS Dock ?"_s);
     restartDock_->setObjectName(u"restartDock"_s);
-    restartDock_->setChecked(content.restartDock);
+    restartDock_->setChecked(content.restartDock && content.dockAvailable);
     restartDock_->setEnabled(content.dockAvailable);
+    if (!content.dockAvailable)
+        restartDock_->setToolTip(shell::unavailable::dock);
 
     presetButton_ = new QPushButton(selectTitle);
     presetButton_->setObjectName(u"installationPreset"_s);
@@ -352,6 +360,9 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         .restartDock = services_.model.restartDockOnStartup(),
         .dockAvailable = services_.dockAvailable,
         .preview = previewTarget_.picture(presetMenu_.selected),
+        .applicationsFolder
+        = services_.applicationsFolder.isEmpty() ? u"/Applications"_s : services_.applicationsFolder,
+        .macOSServices = services_.model.desktopOffers(platform::DesktopFeature::MacOSServices),
     };
     InstallationOptionsWindow window(content, services_.copies, services_.onboarding);
     // The preview row follows the preset chosen on the choice page.
@@ -371,8 +382,10 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
             code = window.exec();
         }
 
-        // Kept after every answer, also when the user then quits.
-        const bool restartDock = window.restartDock()->isChecked();
+        // Kept after every answer, also when the user then quits; a box without a Dock keeps the
+        // stored choice.
+        const bool restartDock = content.dockAvailable ? window.restartDock()->isChecked()
+                                                       : services_.model.restartDockOnStartup();
         services_.model.set(setting::restartDockOnStartup, restartDock);
         services_.model.flushPendingWrites();
         handOver.restartDock = restartDock;
@@ -383,6 +396,8 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         switch (code) {
         case InstallationOptionsWindow::closeCode:
         case InstallationOptionsWindow::quitCode:
+        // No answer of the window's: its loop was ended under it (the program quits).
+        default:
             if (services_.prompts.confirmQuitInstaller()) {
                 handOver.copiesToRemove.clear();
                 return InstallResult::Quit;
@@ -407,8 +422,6 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
             services_.onboarding.setPendingPermissionOnboardingChoice(window.methods().permissionChoice()->usesNew());
             return window.methods().installResult();
         }
-        default:
-            continue;
         }
     }
 }

@@ -45,9 +45,13 @@ public:
         QString headerText; // "Deze <version>  •  Build <build>"
         QStringList oldCopies;
         bool restartDock = true;
-        bool dockAvailable = true; // without a Dock the box stays as it is, disabled
+        bool dockAvailable = true; // without a Dock the box stays, unticked and disabled
         // The chosen preset's picture, shown 360 wide under the header; none leaves the row out.
         QImage preview;
+        // Where the copies are, as the texts name it.
+        QString applicationsFolder = QStringLiteral("/Applications");
+        // macOS's Launch Services may ask for approval of the default; elsewhere it is xdg-mime's.
+        bool macOSServices = true;
     };
 
     InstallationOptionsWindow(
@@ -117,6 +121,8 @@ public:
         std::function<void(std::function<void()> done)> checkForUpdates;
         QString versionText;
         bool dockAvailable = true;
+        // The applications folder as the texts name it; empty for macOS's "/Applications".
+        QString applicationsFolder;
     };
 
     explicit InstallationOptions(Services services, DialogRun run = {});

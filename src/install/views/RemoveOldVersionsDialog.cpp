@@ -76,7 +76,8 @@ private:
 
 } // namespace
 
-RemoveOldVersionsDialog::RemoveOldVersionsDialog(const QStringList& candidates, QWidget* parent)
+RemoveOldVersionsDialog::RemoveOldVersionsDialog(
+    const QStringList& candidates, QWidget* parent, const QString& folder)
     : QDialog(parent), candidates_(candidates)
 {
     setWindowTitle(u"Remove Old Deze Versions"_s);
@@ -93,7 +94,7 @@ RemoveOldVersionsDialog::RemoveOldVersionsDialog(const QStringList& candidates, 
     auto* title = new QLabel(u"Remove old Deze versions?"_s, this);
     title->setFont(systemFont(18, QFont::Bold, *this));
     title->setGeometry(textLeft, 24, textWidth, title->sizeHint().height());
-    auto* subtitle = new QLabel(u"Select the applications to permanently remove from /Applications:"_s, this);
+    auto* subtitle = new QLabel(u"Select the applications to permanently remove from %1:"_s.arg(folder), this);
     subtitle->setFont(systemFont(13, QFont::Normal, *this));
     tint(*subtitle, secondaryLabelColour(*subtitle));
     // Wraps where the system font is wider than the line.
@@ -186,7 +187,7 @@ void WidgetOldVersionsRemoval::showOldVersionsRemoval()
     const QStringList candidates = removals_.findOldDezeCopies();
     if (candidates.isEmpty())
         return;
-    RemoveOldVersionsDialog dialog(candidates);
+    RemoveOldVersionsDialog dialog(candidates, nullptr, removals_.applicationsFolderName());
     if (panels_) {
         shell::makePanelWindow(dialog, platform::PanelKind::Dialog, *panels_);
         dialog.winId();

@@ -31,7 +31,9 @@ public:
     static constexpr int removeCode = 1;
     static constexpr QSize contentSize { 610, 410 };
 
-    explicit RemoveOldVersionsDialog(const QStringList& candidates, QWidget* parent = nullptr);
+    // `folder`: where the copies are, as the subtitle names it.
+    explicit RemoveOldVersionsDialog(const QStringList& candidates, QWidget* parent = nullptr,
+        const QString& folder = QStringLiteral("/Applications"));
 
     // The candidates whose box is on, in row order.
     QStringList chosenCopies() const;

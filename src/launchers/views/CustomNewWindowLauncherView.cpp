@@ -5,10 +5,11 @@
 #include "launchers/LaunchersLog.h"
 #include "launchers/views/EditorParts.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/FileDialogs.h"
 #include "shell/views/StatusPaintNote.h"
-#include "tracking/icons/AppIcons.h"
 #include "shell/views/SunkenLine.h"
+#include "tracking/icons/AppIcons.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -78,6 +79,8 @@ CustomNewWindowLauncherView::CustomNewWindowLauncherView(
     : QWidget(parent), services_(services), close_(std::move(close))
 {
     setObjectName(u"customNewWindowLauncherView"_s);
+    const bool appleScript = services_.model.desktopOffers(platform::DesktopFeature::MacCommands);
+    setup_.appleScript = appleScript;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -108,8 +111,9 @@ CustomNewWindowLauncherView::CustomNewWindowLauncherView(
     header->addWidget(done);
     column->addLayout(header);
 
-    column->addWidget(secondary(
-        u"Add a customer launcher to open a \"New Page\" or \"New Instance\" of an application instead of allowing MacOS to reuse the same window every time. This will be saved as an app icon in Quickly Launch. When you select an application to add, Deze will attempt to find any supported Applescript commands for the application for example New Spreadsheet, New Window, New Tab, etc... You also have the option to use other methods or custom app switches or command at load (example terminal app /whatever)."_s,
+    column->addWidget(secondary(appleScript
+            ? u"Add a customer launcher to open a \"New Page\" or \"New Instance\" of an application instead of allowing MacOS to reuse the same window every time. This will be saved as an app icon in Quickly Launch. When you select an application to add, Deze will attempt to find any supported Applescript commands for the application for example New Spreadsheet, New Window, New Tab, etc... You also have the option to use other methods or custom app switches or command at load (example terminal app /whatever)."_s
+            : u"Add a custom launcher to open a \"New Page\" or \"New Instance\" of an application instead of letting it reuse the same window every time. It is saved as an icon in Quickly Launch. When you choose an application, Deze lists the actions of its desktop entry, for example New Window or New Private Window. You can also use the other methods, or a command with switches of your own (for example a terminal with /whatever)."_s,
         0.92, content));
 
     auto* appRow = new QHBoxLayout;
@@ -118,13 +122,13 @@ CustomNewWindowLauncherView::CustomNewWindowLauncherView(
     shell::notePaintsOf(*add, lcLaunchers(), u"customLauncher:addApplication"_s);
     connect(add, &QPushButton::clicked, this,
         [this] { chooseApplication(services_.launchers.systemApplicationsFolder()); });
-    auto* users = new QPushButton(u"Add /Users"_s, content);
+    auto* users = new QPushButton(appleScript ? u"Add /Users"_s : u"Add User Apps"_s, content);
     users->setObjectName(u"addUserApplication"_s);
     connect(users, &QPushButton::clicked, this,
         [this] { chooseApplication(services_.launchers.userApplicationsFolder()); });
     quickPicks_ = new QToolButton(content);
     quickPicks_->setObjectName(u"quickPicks"_s);
-    quickPicks_->setText(u"MacOS App"_s);
+    quickPicks_->setText(appleScript ? u"MacOS App"_s : u"Installed App"_s);
     quickPicks_->setPopupMode(QToolButton::InstantPopup);
     auto* picks = new QMenu(quickPicks_);
     quickPicks_->setMenu(picks);
@@ -206,12 +210,14 @@ void CustomNewWindowLauncherView::buildSetupBox(QVBoxLayout* into)
     appleScript_ = new QLineEdit(setupBox_);
     appleScript_->setObjectName(u"appleScriptCommand"_s);
     appleScript_->setFont(monospaced(appleScript_->font()));
-    appleScript_->setPlaceholderText(u"Example: make new document"_s);
+    appleScript_->setPlaceholderText(
+        setup_.appleScript ? u"Example: make new document"_s : u"Example: New Window"_s);
     connect(appleScript_, &QLineEdit::textEdited, this, [this](const QString& text) {
         setup_.appleScriptCommand = text;
         showSetup();
     });
-    appleScriptRow_ = labelledRow(u"AppleScript command"_s, appleScript_, setupBox_);
+    appleScriptRow_ = labelledRow(
+        setup_.appleScript ? u"AppleScript command"_s : u"Desktop action"_s, appleScript_, setupBox_);
     box->addWidget(appleScriptRow_);
 
     titles_ = new QLineEdit(setupBox_);
@@ -379,7 +385,8 @@ void CustomNewWindowLauncherView::showSavedLaunchers()
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(new QLabel(launcher.name, row));
-        auto* summary = secondary(CustomLauncherSetup::launcherSummary(launcher), 0.85, row);
+        auto* summary
+            = secondary(CustomLauncherSetup::launcherSummary(launcher, setup_.appleScript), 0.85, row);
         summary->setWordWrap(false);
         texts->addWidget(summary);
         line->addLayout(texts);

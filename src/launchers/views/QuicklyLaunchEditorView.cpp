@@ -17,7 +17,9 @@
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
 
@@ -76,7 +78,8 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
     auto* description = secondaryLabel(
-        u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from Finder to add them."_s,
+        u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+            .arg(shell::words::fileManager(finder())),
         0.85, title);
     description->setWordWrap(true);
     description->setMaximumWidth(560);
@@ -161,7 +164,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     check(u"Pivo"_s, setting::quicklyLaunchPivo);
     check(u"Safari"_s, setting::quicklyLaunchSafari);
     check(u"Chrome"_s, setting::quicklyLaunchChrome);
-    check(u"Finder"_s, setting::quicklyLaunchFinder);
+    check(finder() ? u"Finder"_s : u"File Manager"_s, setting::quicklyLaunchFinder);
     check(u"TextEdit"_s, setting::quicklyLaunchTextEdit);
     check(u"Desktop"_s, setting::quicklyLaunchDesktop);
     check(u"Screenshot"_s, setting::quicklyLaunchScreenshot);
@@ -342,15 +345,21 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchEditorView::singleSelectedItem()
 QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
 {
     const AppModel& model = services_.model;
+    // Without macOS's scripting the "AppleScript" method is the application's desktop action.
+    const auto method = [&model](const QString& stored) {
+        return stored == u"AppleScript"_s && !model.desktopOffers(platform::DesktopFeature::MacCommands)
+            ? u"Built-in · New window: Desktop Action"_s
+            : u"Built-in · New window: "_s + stored;
+    };
     switch (item.kind) {
     case Kind::safari:
-        return u"Built-in · New window: "_s + model.quicklyLaunchSafariNewWindowMethod();
+        return method(model.quicklyLaunchSafariNewWindowMethod());
     case Kind::chrome:
-        return u"Built-in · New window: "_s + model.quicklyLaunchChromeNewWindowMethod();
+        return method(model.quicklyLaunchChromeNewWindowMethod());
     case Kind::finder:
-        return u"Built-in · New window: "_s + model.quicklyLaunchFinderNewWindowMethod();
+        return method(model.quicklyLaunchFinderNewWindowMethod());
     case Kind::textEdit:
-        return u"Built-in · New window: "_s + model.quicklyLaunchTextEditNewWindowMethod();
+        return method(model.quicklyLaunchTextEditNewWindowMethod());
     case Kind::photos:
     case Kind::terminal:
     case Kind::piVo:
@@ -385,7 +394,8 @@ void QuicklyLaunchEditorView::rebuild()
     const QList<Row> rows = visibleRows();
     if (services_.launchers.items().cachedQuicklyLaunchItems().isEmpty()) {
         rows_->addWidget(emptyState(host, *this, u"bolt.horizontal"_s, u"No Quickly Launch Items"_s,
-            u"Turn on a built-in item above, or drag an app, file, or folder from Finder into this window."_s));
+            u"Turn on a built-in item above, or drag an app, file, or folder from %1 into this window."_s.arg(
+                shell::words::fileManager(finder()))));
     }
     for (const Row& row : rows)
         rows_->addWidget(rowWidget(row, host));
@@ -539,7 +549,8 @@ QMenu* QuicklyLaunchEditorView::rowContextMenu(const QString& id)
     };
     add(u"photo"_s, u"Change Icon…"_s, [this, item] { services_.host.editQuicklyLaunchItemIcon(item); });
     if (item.kind == Kind::custom && item.path)
-        add(u"magnifyingglass"_s, u"Show in Finder"_s, [this, path = *item.path] { services_.host.revealInFileManager(path); });
+        add(u"magnifyingglass"_s, shell::words::showInFileManager(finder()),
+            [this, path = *item.path] { services_.host.revealInFileManager(path); });
     if (item.kind == Kind::folder)
         add(u"character.cursor.ibeam"_s, u"Rename…"_s, [this, item] { promptRenameQuicklyLaunchFolder(item); });
     add(u"star"_s, u"Copy to Favorites"_s,
@@ -697,6 +708,11 @@ void QuicklyLaunchEditorView::addDroppedQuicklyLaunchFile(const QString& path, c
         folders.moveQuicklyLaunchItems({ *id }, cue->id);
     else
         folders.placeQuicklyLaunchItems({ *id }, cue->id, cue->zone == EditorDropCue::Zone::after);
+}
+
+bool QuicklyLaunchEditorView::finder() const
+{
+    return services_.model.desktopOffers(platform::DesktopFeature::Finder);
 }
 
 } // namespace deze::launchers

@@ -92,6 +92,8 @@ public:
     std::optional<QuicklyLaunchItem> singleSelectedItem();
 
 private:
+    // The desktop has the Finder: its texts name it, else the file manager.
+    bool finder() const;
     void rebuild();
     // On the next turn: a row's own click or drop may be what changed the list.
     void scheduleRebuild();

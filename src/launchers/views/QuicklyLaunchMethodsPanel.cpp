@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
@@ -71,12 +72,12 @@ QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 } // namespace
 
 QList<QuicklyLaunchMethodsPanel::Option> QuicklyLaunchMethodsPanel::methodOptions(
-    bool includeOptionCommandN, const QString& ownLabel, const QString& ownValue)
+    bool includeOptionCommandN, const QString& ownLabel, const QString& ownValue, bool appleScript)
 {
     QList<Option> options { { u"Targeted ⌘N"_s, u"Targeted Command-N"_s } };
     if (includeOptionCommandN)
         options.append({ u"Targeted ⌥⌘N"_s, u"Targeted Option-Command-N"_s });
-    options.append({ u"AppleScript"_s, u"AppleScript"_s });
+    options.append({ appleScript ? u"AppleScript"_s : u"Desktop Action"_s, u"AppleScript"_s });
     options.append({ u"Accessibility Menu"_s, u"Accessibility Menu"_s });
     options.append({ ownLabel, ownValue });
     return options;
@@ -142,18 +143,24 @@ QuicklyLaunchMethodsPanel::QuicklyLaunchMethodsPanel(
         row->addStretch(1);
         column->addLayout(row);
     };
+    const bool appleScript = model_.desktopOffers(platform::DesktopFeature::MacCommands);
     methodRow(u"Safari"_s, u"safariMethod"_s,
         boundMenu(model_, setting::quicklyLaunchSafariNewWindowMethod,
-            methodOptions(true, u"Start Page URL"_s, u"Safari Start Page URL"_s), refreshers_, this));
+            methodOptions(true, u"Start Page URL"_s, u"Safari Start Page URL"_s, appleScript), refreshers_,
+            this));
     methodRow(u"Google Chrome"_s, u"chromeMethod"_s,
         boundMenu(model_, setting::quicklyLaunchChromeNewWindowMethod,
-            methodOptions(false, u"New App Instance"_s, u"New Chrome Instance"_s), refreshers_, this));
-    methodRow(u"Finder"_s, u"finderMethod"_s,
+            methodOptions(false, u"New App Instance"_s, u"New Chrome Instance"_s, appleScript), refreshers_,
+            this));
+    methodRow(model_.desktopOffers(platform::DesktopFeature::Finder) ? u"Finder"_s : u"File Manager"_s,
+        u"finderMethod"_s,
         boundMenu(model_, setting::quicklyLaunchFinderNewWindowMethod,
-            methodOptions(false, u"Open Home Folder URL"_s, u"Finder Home Folder URL"_s), refreshers_, this));
+            methodOptions(false, u"Open Home Folder URL"_s, u"Finder Home Folder URL"_s, appleScript),
+            refreshers_, this));
     methodRow(u"TextEdit"_s, u"textEditMethod"_s,
         boundMenu(model_, setting::quicklyLaunchTextEditNewWindowMethod,
-            methodOptions(false, u"New App Instance"_s, u"New TextEdit Instance"_s), refreshers_, this));
+            methodOptions(false, u"New App Instance"_s, u"New TextEdit Instance"_s, appleScript), refreshers_,
+            this));
     column->addWidget(shell::sunkenLine(this));
 
     auto* heading = new QLabel(u"Sub method options"_s, this);

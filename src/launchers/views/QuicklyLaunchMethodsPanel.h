@@ -30,8 +30,10 @@ public:
         QVariant value;
     };
     // A method menu's items: the two key presses (Option-Command-N only where asked), AppleScript,
-    // the Accessibility menu and the application's own item.
-    static QList<Option> methodOptions(bool includeOptionCommandN, const QString& ownLabel, const QString& ownValue);
+    // the Accessibility menu and the application's own item. Without macOS's programs the
+    // "AppleScript" method runs the application's desktop action, and is named so.
+    static QList<Option> methodOptions(bool includeOptionCommandN, const QString& ownLabel,
+        const QString& ownValue, bool appleScript = true);
     static QList<Option> processOptions();
     static QList<Option> waitOptions();
 

@@ -16,7 +16,9 @@
 #include "launchers/views/LaunchEditorHost.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
 
@@ -64,7 +66,8 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
     auto* description = secondaryLabel(
-        u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from Finder to add them."_s,
+        u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+            .arg(shell::words::fileManager(finder())),
         0.85, title);
     description->setWordWrap(true);
     description->setMaximumWidth(560);
@@ -141,8 +144,10 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(14, 14, 14, 14);
-    footer->addWidget(secondaryLabel(
-        u"Folders created here organize Favorites only; they do not create or move Finder folders."_s, 0.85, this));
+    footer->addWidget(secondaryLabel(finder()
+            ? u"Folders created here organize Favorites only; they do not create or move Finder folders."_s
+            : u"Folders created here organize Favorites only; they do not create or move folders on disk."_s,
+        0.85, this));
     footer->addStretch(1);
     footer->addWidget(new appearance::TabCloseButton([this] { services_.requests.closeSettings(); }, this));
     column->addLayout(footer);
@@ -271,7 +276,8 @@ void StartMenuFavoritesEditorView::rebuild()
     const auto rows = visibleRows();
     if (rows.isEmpty()) {
         rows_->addWidget(emptyState(host, *this, u"star"_s, u"No Favorites"_s,
-            u"Drag an app, file, or folder from Finder into this window."_s));
+            u"Drag an app, file, or folder from %1 into this window."_s.arg(
+                shell::words::fileManager(finder()))));
     }
     for (const auto& node : rows)
         rows_->addWidget(rowWidget(node, host));
@@ -437,7 +443,8 @@ QMenu* StartMenuFavoritesEditorView::rowContextMenu(const QString& id)
         })->setEnabled(folder || (entry && entry->canQuicklyLaunch));
     }
     if (f.kind == u"path"_s)
-        add(u"magnifyingglass"_s, u"Show in Finder"_s, [this, path = f.value] { services_.host.revealInFileManager(path); });
+        add(u"magnifyingglass"_s, shell::words::showInFileManager(finder()),
+            [this, path = f.value] { services_.host.revealInFileManager(path); });
     menu_->addSeparator();
     StartFavorites& favorites = services_.launchers.favorites();
     add(u"arrow.up"_s, u"Move Up"_s, [&favorites, id] { favorites.moveStartFavoriteOneStep(id, -1); })
@@ -580,6 +587,11 @@ void StartMenuFavoritesEditorView::addDroppedFavoriteFile(const QString& path, c
     const auto id = services_.launchers.favorites().addFavorite(path, parent);
     if (id && cue && cue->zone != EditorDropCue::Zone::into)
         services_.launchers.favorites().placeStartFavorites({ *id }, cue->id, cue->zone == EditorDropCue::Zone::after);
+}
+
+bool StartMenuFavoritesEditorView::finder() const
+{
+    return services_.model.desktopOffers(platform::DesktopFeature::Finder);
 }
 
 } // namespace deze::launchers

@@ -7,17 +7,18 @@
 
 namespace deze::platform {
 class Paths;
-class Workspace;
-} // namespace deze::platform
+}
 
 namespace deze::packages {
 
 class DezePackageDocument;
 class EditorViewState;
+class InstalledApplicationIndex;
 
-// Fills the chooser from the application-folder scan, ticks every candidate and shows the sheet.
-void openApplicationChooser(EditorViewState& state, const platform::Paths& paths, platform::Workspace& workspace,
-    bool systemOnly);
+// Shows the sheet and fills it from the installed applications, every candidate ticked: at once
+// when they have been read, else once their read has ended (meanwhile the sheet says it reads).
+void openApplicationChooser(EditorViewState& state, InstalledApplicationIndex& applications,
+    const platform::Paths& paths, bool systemOnly);
 // Hands the ticked candidates, in list order, to the document and closes the sheet; the status
 // reports the number handed over, also 0.
 void addSelectedCandidates(EditorViewState& state, DezePackageDocument& document);

@@ -1,13 +1,11 @@
 #include "packages/editor/ApplicationFolderScan.h"
 
+#include "packages/editor/InstalledApplicationIndex.h"
 #include "packages/editor/LocalizedOrder.h"
 #include "platform/OutsideFiles.h"
-#include "platform/Paths.h"
-#include "platform/Workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 
 #include <algorithm>
 
@@ -37,34 +35,35 @@ bool isApplicationDesktopEntry(const QString& path)
     return false;
 }
 
-QList<DezeEditorCandidate> scanApplicationFolders(
-    const platform::Paths& paths, platform::Workspace& workspace, bool systemOnly)
+QString desktopFileId(const QString& path, const QStringList& applicationFolders)
 {
-    // The system's folders first, then the user's own.
-    const QString user = QDir::cleanPath(paths.userApplications());
-    QStringList folders;
-    for (const QString& folder : paths.applicationFolders())
-        if (QDir::cleanPath(folder) != user)
-            folders.append(folder);
-    if (!systemOnly)
-        folders.append(user);
-
-    QMap<QString, DezeEditorCandidate> byPath;
-    for (const QString& folder : folders) {
-        const QFileInfoList items = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& item : items) {
-            if (item.suffix().compare(u"desktop"_s, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString path = item.absoluteFilePath();
-            if (!isApplicationDesktopEntry(path))
-                continue;
-            byPath.insert(path, DezeEditorCandidate { path, workspace.applicationNameAt(path) });
-        }
+    const QString clean = QDir::cleanPath(path);
+    // The deepest folder holding it: a folder may lie inside another.
+    QString within;
+    for (const QString& folder : applicationFolders) {
+        const QString base = QDir::cleanPath(folder) + u'/';
+        if (clean.startsWith(base) && base.size() > within.size())
+            within = base;
     }
+    QString id = within.isEmpty() ? QFileInfo(clean).fileName() : clean.mid(within.size());
+    if (id.endsWith(u".desktop"_s, Qt::CaseInsensitive))
+        id.chop(8);
+    return id.replace(u'/', u'-');
+}
 
-    QList<DezeEditorCandidate> candidates = byPath.values();
+QList<DezeEditorCandidate> applicationCandidates(const QList<IndexedApplication>& installed,
+    const QStringList& applicationFolders, const QString& userFolder, bool systemOnly)
+{
+    const QString user = QDir::cleanPath(userFolder) + u'/';
+    QList<DezeEditorCandidate> candidates;
+    candidates.reserve(installed.size());
+    for (const IndexedApplication& application : installed)
+        if (!systemOnly || !QDir::cleanPath(application.path).startsWith(user))
+            candidates.append(
+                { application.path, application.name, desktopFileId(application.path, applicationFolders) });
+    const LocalizedOrder order;
     std::stable_sort(candidates.begin(), candidates.end(),
-        [](const auto& a, const auto& b) { return localizedStandardCompare(a.label, b.label) < 0; });
+        [&order](const auto& a, const auto& b) { return order(a.label, b.label); });
     return candidates;
 }
 

@@ -7,6 +7,7 @@
 #include "packages/PackagesLog.h"
 #include "packages/editor/LocalizedOrder.h"
 #include "platform/IconFiles.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 
@@ -120,6 +121,11 @@ std::optional<QByteArray> DezePackageDocument::pngData(const QImage& image)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || bytes.isEmpty())
         return std::nullopt;
     return bytes;
+}
+
+bool DezePackageDocument::desktopOffers(platform::DesktopFeature feature) const
+{
+    return services_.model.desktopOffers(feature);
 }
 
 DezePackageDocument::DezePackageDocument(Services services, QObject* parent)
@@ -285,8 +291,7 @@ void DezePackageDocument::refreshJSONText()
 QStringList DezePackageDocument::sortedApplicationKeys() const
 {
     QStringList keys = applications_.keys();
-    std::stable_sort(keys.begin(), keys.end(),
-        [](const QString& a, const QString& b) { return localizedStandardCompare(a, b) < 0; });
+    std::stable_sort(keys.begin(), keys.end(), LocalizedOrder());
     return keys;
 }
 
@@ -322,18 +327,34 @@ void DezePackageDocument::ensureOwnApplicationEntry()
 
 void DezePackageDocument::addIdentity(const QString& name, const QString& bundleIdentifier)
 {
-    for (const auto& entry : std::as_const(applications_)) {
-        const QJsonValue existing = entry.value(u"bundleIdentifier"_s);
-        if (existing.isString() && existing.toString().compare(bundleIdentifier, Qt::CaseInsensitive) == 0)
-            return;
-    }
-    QString key = name;
-    for (int n = 2; applications_.contains(key); ++n)
-        key = name + u' ' + QString::number(n);
+    addIdentities({ { name, bundleIdentifier } });
+}
+
+void DezePackageDocument::addIdentities(const QList<ApplicationIdentity>& identities)
+{
+    // Many at once (thousands of installed applications) in one pass: the identifiers present are
+    // looked up in a set, and the entries and their JSON are published once.
+    QSet<QString> present;
+    for (const auto& entry : std::as_const(applications_))
+        if (const QJsonValue existing = entry.value(u"bundleIdentifier"_s); existing.isString())
+            present.insert(existing.toString().toCaseFolded());
     auto applications = applications_;
-    applications.insert(key, newEntry(key, bundleIdentifier));
+    std::optional<QString> added;
+    for (const auto& identity : identities) {
+        const QString folded = identity.bundleIdentifier.toCaseFolded();
+        if (present.contains(folded))
+            continue;
+        present.insert(folded);
+        QString key = identity.name;
+        for (int n = 2; applications.contains(key); ++n)
+            key = identity.name + u' ' + QString::number(n);
+        applications.insert(key, newEntry(key, identity.bundleIdentifier));
+        added = key;
+    }
+    if (!added)
+        return;
     setApplications(std::move(applications));
-    setSelectedName(key);
+    setSelectedName(*added);
     refreshSelectedIconPreview();
     refreshJSONText();
 }

@@ -38,6 +38,7 @@ namespace deze::appearance {
 class CustomIcons;
 }
 namespace deze::platform {
+enum class DesktopFeature;
 class IconFiles;
 class Paths;
 class Workspace;
@@ -50,6 +51,7 @@ class Requests;
 
 namespace deze::packages {
 
+class InstalledApplicationIndex;
 class PresetSettings;
 
 // One Mac App Store result; `bundleID` is its identity.
@@ -79,6 +81,8 @@ public:
         shell::Requests& requests;
         appearance::CustomIcons& customIcons;
         PresetSettings& presetSettings;
+        // The installed applications the chooser and the starter template add.
+        InstalledApplicationIndex& applications;
         // The program's package import; returns once the import has ended.
         std::function<void(const QString& package)> importPackage;
         // The crop window around an image: the cut image, none when cancelled.
@@ -94,6 +98,9 @@ public:
         QUrl storeSearchAddress;
         QString starterTemplateResource = QStringLiteral(":/deze/DezeStarterTemplate.json");
     };
+
+    // What the desktop offers, for the texts that name its parts.
+    bool desktopOffers(platform::DesktopFeature feature) const;
 
     static inline const QString ownApplicationKey = QStringLiteral("Deze Application");
     static inline const QString ownBundlePattern = QStringLiteral("com.dezesoftware.deze*");
@@ -152,6 +159,12 @@ public:
     QStringList ownApplicationKeys() const;
     void ensureOwnApplicationEntry();
     void addIdentity(const QString& name, const QString& bundleIdentifier);
+    // Each in turn as addIdentity would add it, the last one added selected.
+    struct ApplicationIdentity {
+        QString name;
+        QString bundleIdentifier;
+    };
+    void addIdentities(const QList<ApplicationIdentity>& identities);
     void setSelectedField(const QString& key, const QString& value);
     std::optional<QColor> color(const QString& key) const;
     std::optional<QString> selectedColorHex() const;
@@ -170,6 +183,7 @@ public:
 
     // --- starting points ---
     void startBlankPackage();
+    // The template at once; the installed applications' identities join once they have been read.
     void loadStarterTemplate();
     void addApplicationIdentity(const QString& bundlePath);
     void addRunningApplicationIdentities();
@@ -254,6 +268,9 @@ private:
     QMap<QString, QByteArray> imageData_;
     std::optional<WorkingFolder> workspace_;
     bool isDisposed_ = false;
+    // Counts the fresh starts (blank, template, opened package): an answer for an older one is
+    // dropped.
+    quint64 starts_ = 0;
     QList<DezeEditorStoreCandidate> storeCandidates_;
     QString storeSearchStatus_ = initialStoreStatus;
     bool isSearchingStore_ = false;

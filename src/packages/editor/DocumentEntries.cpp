@@ -4,6 +4,7 @@
 #include "packages/PackageFiles.h"
 #include "platform/OutsideFiles.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "shell/FileDialogs.h"
 
 #include <QDir>
@@ -82,8 +83,14 @@ void DezePackageDocument::addManualEntry()
 
 void DezePackageDocument::addCandidates(const QList<DezeEditorCandidate>& candidates)
 {
+    // The identity comes with the candidate from the index of installed applications: no entry
+    // is read again.
+    QList<ApplicationIdentity> identities;
+    identities.reserve(candidates.size());
     for (const auto& candidate : candidates)
-        addApplicationIdentity(candidate.url);
+        if (!candidate.identifier.isEmpty())
+            identities.append({ candidate.label, candidate.identifier });
+    addIdentities(identities);
     setStatus(u"Added "_s + QString::number(candidates.size())
         + u" selected application identities; no bundled icons were copied."_s);
 }
@@ -91,7 +98,9 @@ void DezePackageDocument::addCandidates(const QList<DezeEditorCandidate>& candid
 void DezePackageDocument::addSingleApplication()
 {
     shell::OpenPanel panel;
-    panel.title = u"Choose an .app bundle or file inside an application"_s;
+    panel.title = desktopOffers(platform::DesktopFeature::Finder)
+        ? u"Choose an .app bundle or file inside an application"_s
+        : u"Choose an application's desktop entry"_s;
     panel.nameFilters = { u"Applications (*.desktop)"_s, u"All files (*)"_s };
     const auto chosen = services_.fileDialogs.chooseFileToOpen(panel);
     if (chosen && !chosen->isEmpty())
@@ -111,7 +120,9 @@ void DezePackageDocument::addApplicationContaining(const QString& location)
         }
         path = QFileInfo(path).path();
     }
-    reportError(u"Select an .app bundle, or a file inside an .app bundle."_s);
+    reportError(desktopOffers(platform::DesktopFeature::Finder)
+            ? u"Select an .app bundle, or a file inside an .app bundle."_s
+            : u"Select an application's desktop entry (a .desktop file)."_s);
 }
 
 void DezePackageDocument::removeSelectedApplication()

@@ -2,9 +2,10 @@
 
 #include "appearance/IconFileNames.h"
 #include "model/AppModel.h"
-#include "packages/editor/ManifestValues.h"
 #include "packages/PackageFiles.h"
 #include "packages/PackageReader.h"
+#include "packages/editor/InstalledApplicationIndex.h"
+#include "packages/editor/ManifestValues.h"
 #include "platform/Paths.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
@@ -58,6 +59,7 @@ void DezePackageDocument::startBlankPackage()
 {
     if (isDisposed_)
         return;
+    ++starts_;
     workspace_.reset();
     setSelectedIconPreview(std::nullopt);
     localPreviewIcons_.clear();
@@ -105,13 +107,28 @@ void DezePackageDocument::loadStarterTemplate()
     setApplications(std::move(applications));
     ensureOwnApplicationEntry();
     setRawMetadata(top);
-    for (const auto& candidate : scanApplicationFolders(services_.paths, services_.workspace, false))
-        addApplicationIdentity(candidate.url);
-    addRunningApplicationIdentities();
-    setSelectedName(ownApplicationKey);
-    refreshSelectedIconPreview();
     refreshJSONText();
-    setStatus(u"Loaded "_s + QString::number(starter.size()) + u" starter identities, without icons or colors."_s);
+    // The installed applications join once they have been read; a new start meanwhile drops them.
+    setStatus(u"Reading the installed applications…"_s);
+    const quint64 start = starts_;
+    const qsizetype starterCount = starter.size();
+    services_.applications.withApplications(
+        *this, [this, start, starterCount](const QList<IndexedApplication>& installed) {
+            if (isDisposed_ || start != starts_)
+                return;
+            QList<ApplicationIdentity> identities;
+            identities.reserve(installed.size());
+            for (const auto& candidate : applicationCandidates(installed,
+                     services_.paths.applicationFolders(), services_.paths.userApplications(), false))
+                identities.append({ candidate.label, candidate.identifier });
+            addIdentities(identities);
+            addRunningApplicationIdentities();
+            setSelectedName(ownApplicationKey);
+            refreshSelectedIconPreview();
+            refreshJSONText();
+            setStatus(u"Loaded "_s + QString::number(starterCount)
+                + u" starter identities, without icons or colors."_s);
+        });
 }
 
 void DezePackageDocument::addApplicationIdentity(const QString& bundlePath)
@@ -220,6 +237,7 @@ void DezePackageDocument::openPackage()
         if (const auto bytes = readPackageFile(folder.filePath(*contents->presetFile)))
             preset = *bytes;
 
+    ++starts_;
     workspace_.reset();
     workspace_.emplace(std::move(folder));
     setApplications(std::move(entries));

@@ -74,6 +74,10 @@ void EditorViewState::setShowingAppChooser(bool v)
 {
     assign(this, showingAppChooser_, v, &EditorViewState::showingAppChooserChanged);
 }
+void EditorViewState::setReadingCandidates(bool v)
+{
+    assign(this, readingCandidates_, v, &EditorViewState::readingCandidatesChanged);
+}
 void EditorViewState::setShowingStoreSearch(bool v)
 {
     assign(this, showingStoreSearch_, v, &EditorViewState::showingStoreSearchChanged);

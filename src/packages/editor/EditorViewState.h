@@ -38,6 +38,8 @@ public:
     const QList<DezeEditorCandidate>& candidateList() const { return candidateList_; }
     const QSet<QString>& selectedCandidatePaths() const { return selectedCandidatePaths_; }
     bool showingAppChooser() const { return showingAppChooser_; }
+    // The chooser waits for the installed applications to be read.
+    bool readingCandidates() const { return readingCandidates_; }
     bool showingStoreSearch() const { return showingStoreSearch_; }
     const QString& storeSearchTerm() const { return storeSearchTerm_; }
     const QSet<QString>& selectedStoreIDs() const { return selectedStoreIDs_; }
@@ -56,6 +58,10 @@ public:
     void setCandidateList(const QList<DezeEditorCandidate>& value);
     void setSelectedCandidatePaths(const QSet<QString>& value);
     void setShowingAppChooser(bool value);
+    void setReadingCandidates(bool value);
+    // A new filling of the chooser: those asked for before it no longer count.
+    quint64 newCandidateRequest() { return ++candidateRequest_; }
+    bool isCandidateRequest(quint64 request) const { return request == candidateRequest_; }
     void setShowingStoreSearch(bool value);
     void setStoreSearchTerm(const QString& value);
     void setSelectedStoreIDs(const QSet<QString>& value);
@@ -74,6 +80,7 @@ signals:
     void candidateListChanged();
     void selectedCandidatePathsChanged();
     void showingAppChooserChanged();
+    void readingCandidatesChanged();
     void showingStoreSearchChanged();
     void storeSearchTermChanged();
     void selectedStoreIDsChanged();
@@ -92,6 +99,8 @@ private:
     QList<DezeEditorCandidate> candidateList_;
     QSet<QString> selectedCandidatePaths_;
     bool showingAppChooser_ = false;
+    bool readingCandidates_ = false;
+    quint64 candidateRequest_ = 0;
     bool showingStoreSearch_ = false;
     QString storeSearchTerm_;
     QSet<QString> selectedStoreIDs_;

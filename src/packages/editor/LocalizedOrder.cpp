@@ -28,8 +28,16 @@ int compareNumbers(QStringView a, QStringView b)
 
 int localizedStandardCompare(const QString& a, const QString& b)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return LocalizedOrder().compare(a, b);
+}
+
+LocalizedOrder::LocalizedOrder()
+{
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int LocalizedOrder::compare(const QString& a, const QString& b) const
+{
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
@@ -43,7 +51,7 @@ int localizedStandardCompare(const QString& a, const QString& b)
         if (digitsA && digitsB)
             order = compareNumbers(runA, runB);
         else {
-            order = collator.compare(runA, runB);
+            order = collator_.compare(runA, runB);
             if (order == 0)
                 order = runA.compare(runB, Qt::CaseInsensitive);
         }

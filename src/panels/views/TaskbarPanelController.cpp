@@ -40,6 +40,7 @@ TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platfo
       actions_(std::move(actions)),
       rowServices_(std::move(rowServices))
 {
+    firstStartRevealPending_ = model_.startedWithoutSettings();
     QPointer<TaskbarPanelController> self(this);
     model_.taskResizePauseHandler = [self](bool paused) {
         if (TaskbarPanelController* controller = self.data())

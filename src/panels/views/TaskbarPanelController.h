@@ -144,6 +144,8 @@ public:
     void edgeTriggerExited();
     void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
     void revealFromEdgeTrigger();
+    // The first start's one reveal of the hidden bar (firstStartRevealPending).
+    void revealOnceAtFirstStart();
     bool pointerOverVisibleTopTaskbar(QPointF pointer) const;
     void endTopEdgeRehide();
     void startTopEdgeRehide();
@@ -171,6 +173,7 @@ public:
     taskbar::TaskbarView* taskbarView(std::size_t index) const;
     bool panelsAreFullyHidden() const { return panelsAreFullyHidden_; }
     bool hiddenEdgeTriggersActive() const { return hiddenEdgeTriggersActive_; }
+    bool firstStartRevealPending() const { return firstStartRevealPending_; }
     // The panel's alpha as the rules see it (a reveal's target from its start) and as drawn now.
     double panelAlpha(const shell::TaskbarInputPanel& panel) const;
     double drawnAlpha(const shell::TaskbarInputPanel& panel) const;
@@ -257,6 +260,10 @@ private:
     bool popupsDismissedForCurrentHide_ = false;
     bool hiddenEdgeTriggersActive_ = false;
     bool startupInteractionHoldOpen_ = false;
+    // A first start (no settings stored yet) reveals the hidden bar once, as a touch of its edge
+    // does, so that the user sees where it is; it hides by its own rules after.
+    bool firstStartRevealPending_ = false;
+    platform::ScopedTimer firstStartReveal_;
     bool conserveCPUResizePaused_ = false;
     platform::ScopedTimer conserveCPUHideTimer_;
     quint64 conserveCPUHideToken_ = 0;

@@ -6,6 +6,7 @@
 #include "panels/AnimationStyles.h"
 #include "panels/AutoHideGeometry.h"
 #include "panels/HideAnimation.h"
+#include "panels/PanelsLog.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/PanelContentEffect.h"
 #include "panels/views/TaskbarTriggerPanel.h"
@@ -232,6 +233,7 @@ void TaskbarPanelController::noteTaskbarHidden(bool hidden)
     if (reportedHidden_ == hidden)
         return;
     reportedHidden_ = hidden;
+    qCDebug(lcPanels) << (hidden ? "taskbar hidden" : "taskbar shown");
     if (actions_.setTaskbarHidden)
         actions_.setTaskbarHidden(hidden);
     else
@@ -457,6 +459,43 @@ void TaskbarPanelController::activateHiddenEdgeTriggers()
     hiddenEdgeTriggersActive_ = true;
     autoHideDelayTimer_.cancel();
     bringHiddenEdgeTriggersForward();
+    if (firstStartRevealPending_) {
+        firstStartRevealPending_ = false;
+        QPointer<TaskbarPanelController> self(this);
+        firstStartReveal_ = platform_.scheduler.singleShot(platform::Duration::zero(), [self] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->revealOnceAtFirstStart();
+        });
+    }
+}
+
+void TaskbarPanelController::revealOnceAtFirstStart()
+{
+    if (!hiddenEdgeTriggersActive_ || revealSuspendedUntilMouseMoves_ || !effectiveAutoHide())
+        return;
+    qCInfo(lcPanels) << "first start: the bar shows once where it is";
+    // What a touch of the edge brings, wherever the pointer is; then the bar's own rules, as if
+    // the pointer had left it once the reveal ended (a top bar's rehide, the others' delay).
+    topEdgeShowWorkItem_.cancel();
+    panelsAreFullyHidden_ = false;
+    popupsDismissedForCurrentHide_ = false;
+    deactivateHiddenEdgeTriggers();
+    for (auto& panel : panels_)
+        revealPanel(*panel);
+    noteTaskbarHidden(false);
+    setStartMenuOpacity(1);
+    startTopEdgeRehide();
+    QPointer<TaskbarPanelController> self(this);
+    firstStartReveal_ = platform_.scheduler.singleShot(
+        platform::seconds(model_.appContainerFadeInMS() / 1000.0), [self] {
+            TaskbarPanelController* controller = self.data();
+            if (!controller || controller->hiddenEdgeTriggersActive_)
+                return;
+            const auto now = controller->platform_.clock.monotonicNow();
+            for (auto& panel : controller->panels_)
+                controller->lastPointerInside_[panel.get()] = now;
+            controller->restartAutoHideDelayTimer();
+        });
 }
 
 // The edge strips always; the top corner squares only with corner actions on a top bar.

@@ -334,6 +334,9 @@ void TaskbarPanelController::revealFromEdgeTrigger()
     deactivateHiddenEdgeTriggers();
     autoHideDelayTimer_.cancel();
     autoHideTick();
+    // A pointer gone again before the bar is shown under it is never heard leaving the bar: the
+    // delay runs from the reveal all the same.
+    restartAutoHideDelayTimer();
     startTopEdgeRehide();
 }
 

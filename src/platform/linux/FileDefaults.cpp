@@ -137,6 +137,7 @@ public:
     }
 
     QVariantMap dictionary() const override { return values_; }
+    bool startedEmpty() const override { return startedEmpty_; }
 
     std::expected<void, DefaultsError> replaceDictionary(const QVariantMap& values) override
     {
@@ -284,8 +285,10 @@ private:
             return;
         removeStaleSaveSiblings();
         QFileInfo info(path_);
-        if (!info.exists() && !info.isSymLink())
+        if (!info.exists() && !info.isSymLink()) {
+            startedEmpty_ = true;
             return;
+        }
         QString reason;
         QFile file(path_);
         if (!info.isFile()) {
@@ -362,6 +365,7 @@ private:
     FileIdentity identity_; // which file that was
     bool dirty_ = false;
     bool protected_ = false;
+    bool startedEmpty_ = false;
     PathWatch watch_;
 };
 

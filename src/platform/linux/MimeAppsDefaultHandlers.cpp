@@ -78,13 +78,33 @@ bool MimeAppsDefaultHandlers::installed(const QString& id)
 
 std::optional<QString> MimeAppsDefaultHandlers::defaultApplication(const QString& mimeType)
 {
+    const QStringList all = candidates(mimeType, true);
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.front();
+}
+
+QStringList MimeAppsDefaultHandlers::defaultApplications(const QString& mimeType)
+{
+    return candidates(mimeType, false);
+}
+
+QStringList MimeAppsDefaultHandlers::candidates(const QString& mimeType, bool firstOnly)
+{
+    QStringList found;
+    const auto take = [&](const QString& id) {
+        if (installed(id) && !found.contains(id))
+            found.append(id);
+        return firstOnly && !found.isEmpty();
+    };
     QStringList added;
     QSet<QString> removed;
     for (const QString& path : listFiles_) {
         const Associations file = read(path, mimeType);
+        // Each file's defaults in lookup order: the first installed one is the default.
         for (const QString& id : file.defaults)
-            if (installed(id))
-                return id;
+            if (take(id))
+                return found;
         // A removal holds for this file's additions and those of the files after it.
         for (const QString& id : file.removed)
             removed.insert(id);
@@ -93,12 +113,12 @@ std::optional<QString> MimeAppsDefaultHandlers::defaultApplication(const QString
                 added.append(id);
     }
     for (const QString& id : added)
-        if (installed(id))
-            return id;
+        if (take(id))
+            return found;
     for (const DesktopEntry& entry : entries_.all())
-        if (entry.mimeTypes.contains(mimeType) && !removed.contains(entry.id))
-            return entry.id;
-    return std::nullopt;
+        if (entry.mimeTypes.contains(mimeType) && !removed.contains(entry.id) && take(entry.id))
+            return found;
+    return found;
 }
 
 QStringList MimeAppsDefaultHandlers::standardListFiles(const QProcessEnvironment& env)

@@ -21,6 +21,7 @@ public:
     { }
 
     std::optional<QString> defaultApplication(const QString& mimeType) override;
+    QStringList defaultApplications(const QString& mimeType) override;
 
     // The lookup order of the mimeapps.list files for an environment: each of the configuration,
     // then the data folders' "applications" folders, with the current desktops' own lists first.
@@ -28,6 +29,9 @@ public:
 
 private:
     bool installed(const QString& id);
+    // The defaults, the added associations, then the entries naming the type; only the first
+    // when `firstOnly`.
+    QStringList candidates(const QString& mimeType, bool firstOnly);
 
     QStringList listFiles_;
     DesktopEntries& entries_;

@@ -21,7 +21,8 @@ public:
     // The full name in a GECOS field: the text before its first comma.
     static QString fullNameOfGecos(const QString& gecos);
     unsigned userId() const override;
-    // No Linux desktop has the Dock, the Apple menu or Mission Control.
+    // No Linux desktop has the Dock, the Apple menu, Mission Control, the privacy grants, the
+    // Finder or the other macOS programs and services.
     bool hasFeature(platform::DesktopFeature) const override { return false; }
 
     // The leading number of VERSION_ID ("12" → 12, "22.04" → 22); nothing without one.

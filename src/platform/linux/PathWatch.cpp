@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,8 +36,25 @@ QString nearestExisting(const QString& path)
 
 } // namespace
 
-PathWatch::PathWatch(QObject* parent) : QObject(parent), inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+PathWatch::PathWatch(QObject* parent)
+    : QObject(parent),
+      inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+      settle_(new QTimer(this)),
+      longest_(new QTimer(this)),
+      readPause_(new QTimer(this))
 {
+    for (QTimer* timer : { settle_, longest_ }) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, &PathWatch::flush);
+    }
+    settle_->setInterval(settleMs);
+    longest_->setInterval(longestMs);
+    readPause_->setSingleShot(true);
+    readPause_->setInterval(readPauseMs);
+    connect(readPause_, &QTimer::timeout, this, [this] {
+        if (notifier_)
+            notifier_->setEnabled(true);
+    });
     if (inotify_ < 0) {
         qCWarning(lcLinux) << "file changes cannot be heard:" << qt_error_string(errno);
         return;
@@ -81,10 +99,15 @@ bool PathWatch::addWatch(const QString& path)
     constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
         | IN_DELETE_SELF | IN_MOVE_SELF;
     constexpr uint32_t file = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
-    const int watch = inotify_add_watch(inotify_, QFile::encodeName(path).constData(),
-        QFileInfo(path).isDir() ? folder : file);
+    const bool isFolder = QFileInfo(path).isDir();
+    const int watch
+        = inotify_add_watch(inotify_, QFile::encodeName(path).constData(), isFolder ? folder : file);
     if (watch < 0)
         return false;
+    if (isFolder)
+        folders_.insert(path);
+    else
+        folders_.remove(path);
     auto& paths = pathsByWatch_[watch];
     if (!paths.contains(path))
         paths.append(path);
@@ -96,6 +119,7 @@ void PathWatch::unwatch(const QString& path)
 {
     if (!watched_.remove(path))
         return;
+    folders_.remove(path);
     const int watch = watchByPath_.take(path);
     auto it = pathsByWatch_.find(watch);
     if (it == pathsByWatch_.end())
@@ -109,7 +133,11 @@ void PathWatch::unwatch(const QString& path)
 
 void PathWatch::readNotices()
 {
-    QStringList heardPaths;
+    QHash<QString, bool> heardPaths; // with whether the path itself changed
+    const auto note = [&heardPaths](const QString& path, bool itself) {
+        bool& kept = heardPaths[path];
+        kept = kept || itself;
+    };
     alignas(inotify_event) char buffer[16 * 1024];
     for (;;) {
         const ssize_t got = ::read(inotify_, buffer, sizeof buffer);
@@ -119,14 +147,17 @@ void PathWatch::readNotices()
             const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + notice->len);
             if (notice->mask & IN_Q_OVERFLOW) {
-                // Notices were lost: everything watched may have changed.
-                heardPaths += QStringList(watched_.cbegin(), watched_.cend());
+                // Notices were lost: everything watched may have changed, itself too.
+                for (const QString& path : std::as_const(watched_))
+                    note(path, true);
                 continue;
             }
             const auto paths = pathsByWatch_.constFind(notice->wd);
             if (paths == pathsByWatch_.cend())
                 continue; // a watch given up already
-            heardPaths += *paths;
+            const bool itself = notice->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED);
+            for (const QString& path : *paths)
+                note(path, itself);
             if (notice->mask & IN_IGNORED) {
                 // The kernel dropped the watch with what it watched.
                 for (const QString& path : *paths) {
@@ -137,9 +168,12 @@ void PathWatch::readNotices()
             }
         }
     }
-    heardPaths.removeDuplicates();
-    for (const QString& path : std::as_const(heardPaths))
-        heard(path);
+    for (auto it = heardPaths.cbegin(); it != heardPaths.cend(); ++it)
+        heard(it.key(), it.value());
+    if (notifier_ && !heardPaths.isEmpty()) {
+        notifier_->setEnabled(false);
+        readPause_->start();
+    }
 }
 
 // Watches the path, or the folder nearest it that exists.
@@ -168,8 +202,19 @@ void PathWatch::arm(const QString& path)
         awaitedBy_.insert(existing, path);
 }
 
-void PathWatch::heard(const QString& watchedPath)
+void PathWatch::heard(const QString& watchedPath, bool itself)
 {
+    // An entry of a watched folder that is still there came or went: news of the folder, and
+    // nothing to watch anew (asking the file system about it at every notice was most of a
+    // package install's cost).
+    if (!itself && folders_.contains(watchedPath) && watched_.contains(watchedPath)
+        && !awaitedBy_.contains(watchedPath)) {
+        if (wanted_.contains(watchedPath)) {
+            pending_.insert(watchedPath);
+            queueFlush();
+        }
+        return;
+    }
     // A file replaced by a rename leaves the watch on the old file, and a folder removed takes
     // its watch along: watch again what is there now.
     const bool exists = QFileInfo::exists(watchedPath);
@@ -201,15 +246,15 @@ void PathWatch::noteChange(const QString& path)
 
 void PathWatch::queueFlush()
 {
-    if (flushQueued_)
-        return;
-    flushQueued_ = true;
-    QMetaObject::invokeMethod(this, &PathWatch::flush, Qt::QueuedConnection);
+    settle_->start();
+    if (!longest_->isActive())
+        longest_->start();
 }
 
 void PathWatch::flush()
 {
-    flushQueued_ = false;
+    settle_->stop();
+    longest_->stop();
     QStringList paths(pending_.cbegin(), pending_.cend());
     pending_.clear();
     if (paths.isEmpty())

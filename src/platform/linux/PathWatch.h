@@ -9,6 +9,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace deze::native {
 
@@ -17,10 +18,18 @@ namespace deze::native {
 // does not exist yet is heard from its nearest existing folder, so its creation is heard too, and
 // a path that goes away is awaited the same way. A file in a watched folder is heard when it is
 // created and again when its writer closes it, so a reader never keeps a half-written file. The
-// changes of one turn of the event loop come as one `changed` after it. Main thread.
+// changes come together as one `changed` once the paths have been quiet for `settleMs`, and at
+// least every `longestMs` while they keep changing: a package install that writes a thousand
+// files into a watched folder is one read of that folder, not a thousand. Main thread.
 class PathWatch final : public QObject {
     Q_OBJECT
 public:
+    static constexpr int settleMs = 200;
+    static constexpr int longestMs = 1000;
+    // After reading the kernel's notices the watch reads none for this long: notices that come
+    // without pause are read in batches, not woken up for one by one.
+    static constexpr int readPauseMs = 100;
+
     explicit PathWatch(QObject* parent = nullptr);
     ~PathWatch() override;
 
@@ -38,7 +47,9 @@ private:
     bool addWatch(const QString& path);
     void unwatch(const QString& path);
     void readNotices();
-    void heard(const QString& watchedPath);
+    // `itself`: the watched path itself changed (removed, moved, its watch dropped), not only an
+    // entry of a watched folder.
+    void heard(const QString& watchedPath, bool itself);
     void noteChange(const QString& path);
     void queueFlush();
     void flush();
@@ -49,10 +60,14 @@ private:
     QHash<QString, int> watchByPath_;
     QSet<QString> wanted_;
     QSet<QString> watched_; // what the kernel watches
+    QSet<QString> folders_; // those of them that were folders when watched
     // A wanted path that does not exist, by the existing folder that stands in for it.
     QMultiHash<QString, QString> awaitedBy_;
     QSet<QString> pending_;
-    bool flushQueued_ = false;
+    // Restarted by every change; the other runs from the first change of a batch.
+    QTimer* settle_ = nullptr;
+    QTimer* longest_ = nullptr;
+    QTimer* readPause_ = nullptr;
 };
 
 } // namespace deze::native

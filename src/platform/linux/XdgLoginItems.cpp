@@ -113,8 +113,10 @@ std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, co
     if (!program)
         return std::nullopt;
     // The keys this entry sets itself; other groups (actions) would start "deze" from the PATH.
+    // The package type stays with the installed entry: a login entry opens no files.
     static const QStringList ownKeys { QStringLiteral("Exec"), QStringLiteral("TryExec"),
-        QStringLiteral("Hidden"), QStringLiteral("X-GNOME-Autostart-enabled"), markerKey };
+        QStringLiteral("MimeType"), QStringLiteral("Hidden"), QStringLiteral("X-GNOME-Autostart-enabled"),
+        markerKey };
     auto text = mainGroupWithout(desktopEntry, ownKeys);
     if (!text)
         return std::nullopt;

@@ -26,6 +26,7 @@ public:
     static QString autostartFolderOf(const QProcessEnvironment& environment);
 
     QString entryPath() const;
+    QString entryLocation() const override { return entryPath(); }
 
     std::expected<void, platform::LoginItemError> registerProgram() override;
     std::expected<void, platform::LoginItemError> unregisterProgram() override;

@@ -29,6 +29,9 @@ public:
         const QVariantMap& stored() const { return stored_; }
         int synchronizeCount() const { return synchronizeCount_; }
         void setFailWrites(bool fail) { failWrites_ = fail; }
+        // A test's first start: the domain tells it was empty when first read.
+        bool startedEmpty() const override { return startedEmpty_; }
+        void setStartedEmpty(bool empty) { startedEmpty_ = empty; }
 
     private:
         QString name_;
@@ -36,6 +39,7 @@ public:
         QVariantMap stored_;
         bool dirty_ = false;
         bool failWrites_ = false;
+        bool startedEmpty_ = false;
         int synchronizeCount_ = 0;
     };
 

@@ -51,6 +51,9 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     listTimer_ = new QTimer(this);
     listTimer_->setSingleShot(true);
     connect(listTimer_, &QTimer::timeout, this, &X11Clients::readDeferredLists);
+    propertyTimer_ = new QTimer(this);
+    propertyTimer_->setSingleShot(true);
+    connect(propertyTimer_, &QTimer::timeout, this, &X11Clients::readDeferredProperties);
     std::lock_guard lock(snapshotsMutex_);
     events_->selectEvents(
         events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -71,23 +74,36 @@ void X11Clients::takeEvents(bool paced)
 
 bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*), bool paced)
 {
-    // Reading the lists waits for a reply, and events may come meanwhile: taken too.
+    // Reading the lists waits for a reply, and events may come meanwhile: taken too, up to the
+    // round's share. What is left waits in the connection's queue for the next round, which is
+    // asked for at once: the work of a round is bounded, however fast the events come.
     bool took = false;
+    std::size_t taken = 0;
     for (;;) {
-        xcb_generic_event_t* event = poll(events_->xcb());
+        xcb_generic_event_t* event = taken < eventsPerTurn ? poll(events_->xcb()) : nullptr;
         if (!event) {
             if (clientListChanged_ && !(paced && deferListRead()))
                 flushClientList();
-            else if (!changedProperties_.empty())
+            else if (!changedProperties_.empty() && !deferPropertyRead())
                 readChangedProperties();
             else
-                return took;
+                break;
             continue;
         }
         apply(*event);
         std::free(event);
         took = true;
+        ++taken;
     }
+    if (taken >= eventsPerTurn && !moreEventsScheduled_.exchange(true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                moreEventsScheduled_ = false;
+                onEventsReadable();
+            },
+            Qt::QueuedConnection);
+    return took;
 }
 
 void X11Clients::queueSignal(std::function<void()> emission)
@@ -140,6 +156,33 @@ bool X11Clients::deferListRead()
     if (!listTimer_->isActive())
         listTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(listReadGap - since));
     return true;
+}
+
+bool X11Clients::deferPropertyRead()
+{
+    const auto since = std::chrono::steady_clock::now() - lastPropertyRead_;
+    if (since >= propertyReadGap)
+        return false;
+    if (!std::exchange(propertyReadScheduled_, true)) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(propertyReadGap - since);
+        // The timer is the main thread's: a reader on another thread has it started there.
+        if (QThread::currentThread() == thread())
+            propertyTimer_->start(wait);
+        else
+            QMetaObject::invokeMethod(
+                this, [this, wait] { propertyTimer_->start(wait); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void X11Clients::readDeferredProperties()
+{
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        propertyReadScheduled_ = false;
+        takeEvents();
+    }
+    emitQueuedSignals();
 }
 
 void X11Clients::readDeferredLists()
@@ -608,6 +651,7 @@ void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
 
 void X11Clients::readChangedProperties()
 {
+    lastPropertyRead_ = std::chrono::steady_clock::now();
     const auto changed = std::exchange(changedProperties_, {});
     changedPropertyKeys_.clear();
     const auto values = events_->properties(changed, 1024);

@@ -121,11 +121,16 @@ private:
     // Everything below runs with snapshotsMutex_ held.
     // A read takes the events with the lists read now; the event loop takes them with the lists
     // read at most once per listReadGap while they keep changing (listTimer_ reads the rest).
+    // Either reads the properties that changed at most once per propertyReadGap.
     void takeEvents(bool paced = false);
-    // Applies the events `poll` hands out, in order; true when there was any.
+    // Applies the events `poll` hands out, in order, up to eventsPerTurn of them (a later turn of
+    // the event loop takes the rest); true when there was any.
     bool applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*), bool paced = false);
     // True when the lists were read less than listReadGap ago: listTimer_ reads them then.
     bool deferListRead();
+    // True when properties were read less than propertyReadGap ago: propertyTimer_ reads the
+    // ones that changed since then.
+    bool deferPropertyRead();
     void apply(const xcb_generic_event_t& event);
     void applyRootProperty(xcb_atom_t atom);
     void applyClientProperty(const xcb_property_notify_event_t& event);
@@ -146,6 +151,7 @@ private:
     void emitQueuedSignals();
     void onEventsReadable();
     void readDeferredLists();
+    void readDeferredProperties();
     void takeQueuedEvents();
     QImage readIcon(xcb_window_t window) const;
     // Lock held.
@@ -175,6 +181,10 @@ private:
     std::vector<QImage> sharedIcons_; // one copy of each icon the kept ones show
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
+    // A client that changes its properties without pause sends events faster than a round of
+    // taking them lasts: each round takes this many at most, so that the event loop runs between.
+    static constexpr std::size_t eventsPerTurn = 500;
+    std::atomic<bool> moreEventsScheduled_ { false };
     bool clientListChanged_ = false;
     // A window manager unmanaging many windows rewrites both lists after each, at the pace we read
     // them: reading them every time cost a round trip per window.
@@ -182,6 +192,13 @@ private:
     std::chrono::steady_clock::time_point lastListRead_;
     QTimer* listTimer_ = nullptr;
     std::vector<std::pair<xcb_window_t, xcb_atom_t>> changedProperties_; // in the order first changed
+    // A client that retitles its windows without pause would have them read at every round,
+    // each read a round trip to a server busy with that client: they are read at most once per
+    // gap, the latest values then.
+    static constexpr std::chrono::milliseconds propertyReadGap { 20 };
+    std::chrono::steady_clock::time_point lastPropertyRead_;
+    bool propertyReadScheduled_ = false;
+    QTimer* propertyTimer_ = nullptr;
     QSet<quint64> changedPropertyKeys_;
     std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count
 

@@ -11,6 +11,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "tracking/Tracking.h"
@@ -67,6 +68,11 @@ StartFavorite quicklyLaunchFavorite(const QuicklyLaunchItem& item)
         .order = std::nullopt };
 }
 } // namespace
+
+bool LaunchEntries::desktopOffers(platform::DesktopFeature feature) const
+{
+    return model_.desktopOffers(feature);
+}
 
 QString LaunchEntries::entryKey(const QuicklyLaunchItem& item)
 {

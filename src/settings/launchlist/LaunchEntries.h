@@ -10,8 +10,9 @@ namespace deze {
 class AppModel;
 }
 namespace deze::platform {
+enum class DesktopFeature;
 struct Platform;
-}
+} // namespace deze::platform
 namespace deze::tracking {
 class Tracking;
 }
@@ -33,6 +34,9 @@ public:
         launchers::Launchers& launchers, LaunchPrompts& prompts)
         : model_(model), platform_(platform), tracking_(tracking), launchers_(launchers), prompts_(prompts)
     { }
+
+    // What the desktop offers, for the views that name its parts.
+    bool desktopOffers(platform::DesktopFeature feature) const;
 
     // Every Quickly Launch item (switched-off built-ins too) in the row's order, then the
     // favorites that match none, depth first through their folders; folders of favorites are

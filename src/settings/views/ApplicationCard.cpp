@@ -4,6 +4,7 @@
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabActions.h"
 #include "shell/views/StatusPaintNote.h"
@@ -140,12 +141,13 @@ QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
             showQpak();
         });
         state.qpakIsRegistered = registration->isRunningCopyDefaultQPAKHandler();
-        QObject::connect(qpak, &QCheckBox::toggled, qpak, [&state, registration, showQpak, changed = inputs.changed](bool on) {
+        QObject::connect(qpak, &QCheckBox::toggled, qpak, [&state, registration, showQpak, changed = inputs.changed,
+            finder = inputs.services.model.desktopOffers(platform::DesktopFeature::Finder)](bool on) {
             changeQPAKRegistration(state, on, *registration, [showQpak, changed] {
                 showQpak();
                 if (changed)
                     changed();
-            });
+            }, finder);
             // An ignored tick turns back; an accepted one waits for the real state.
             showQpak();
         });
@@ -162,8 +164,9 @@ QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
     };
     showLogin();
     QObject::connect(login, &QCheckBox::toggled, login,
-        [&state, &loginItems = inputs.services.loginItems, &alerts = inputs.services.alerts, set = inputs.services.setOpenAtLogin, showLogin](bool on) {
-            changeOpenAtLogin(state, on, set, loginItems, alerts);
+        [&state, &loginItems = inputs.services.loginItems, &alerts = inputs.services.alerts, set = inputs.services.setOpenAtLogin, showLogin,
+            macOS = inputs.services.model.desktopOffers(platform::DesktopFeature::MacOSServices)](bool on) {
+            changeOpenAtLogin(state, on, set, loginItems, alerts, macOS);
             showLogin();
         });
     row->addWidget(login);

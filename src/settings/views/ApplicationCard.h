@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <expected>
 #include <functional>
 
 namespace deze {
@@ -39,8 +40,8 @@ struct ApplicationCardServices {
     const platform::LoginItems& loginItems;
     // The package association; none shows the .qpak toggle disabled.
     packages::QPAKRegistration* qpak = nullptr;
-    // Switches the login item; true when the desktop took the change.
-    std::function<bool(bool)> setOpenAtLogin;
+    // Switches the login item; the failure says what did not change.
+    std::function<std::expected<void, QString>(bool enabled)> setOpenAtLogin;
     // The running program, links resolved.
     QString applicationPath;
     // "Restore Defaults": the dialog with the installed preset's restore; none shows it disabled.

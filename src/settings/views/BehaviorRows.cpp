@@ -1,15 +1,18 @@
 #include "settings/views/BehaviorRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingValueText.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardItemModel>
 
 #include <cmath>
 
@@ -71,6 +74,14 @@ void controlEscapeActionsRow(QHBoxLayout& row, AppModel& model)
     picker->insertSeparator(picker->count());
     for (const QString& action : { u"Deze Taskbar Only"_s, u"MacOS Dock Only"_s, u"Taskbar + Dock Only"_s })
         picker->addItem(action, action);
+    // The Dock's part does nothing without a Dock; the one that is only the Dock stays, off.
+    if (!model.desktopOffers(platform::DesktopFeature::DockRestart)) {
+        const int dockOnly = picker->findData(u"MacOS Dock Only"_s);
+        if (auto* items = qobject_cast<QStandardItemModel*>(picker->model()); items && dockOnly >= 0) {
+            items->item(dockOnly)->setEnabled(false);
+            picker->setItemData(dockOnly, shell::unavailable::dock, Qt::ToolTipRole);
+        }
+    }
     auto showAction = [picker, &model] {
         const QSignalBlocker quiet(picker);
         // A stored value outside the list selects nothing.

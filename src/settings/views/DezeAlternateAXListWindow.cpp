@@ -3,10 +3,12 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "platform/Platform.h"
 #include "settings/AlternateAXList.h"
 #include "settings/views/AlternateAXIdentifierAutoSection.h"
-#include "tracking/grouping/PerApplicationLists.h"
 #include "shell/views/SunkenLine.h"
+#include "tracking/Tracking.h"
+#include "tracking/grouping/PerApplicationLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +62,7 @@ QIcon removeRowGlyph(const QColor& color)
 }
 
 DezeAlternateAXListWindow::DezeAlternateAXListWindow(Inputs inputs, QWidget* parent)
-    : QWidget(parent), model_(inputs.model)
+    : QWidget(parent), model_(inputs.model), workspace_(inputs.tracking.platform().workspace)
 {
     setFixedWidth(560);
     auto* column = new QVBoxLayout(this);
@@ -150,7 +152,7 @@ void DezeAlternateAXListWindow::showEntries()
         row->setObjectName(u"entry:"_s + entry);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* name = new QLabel(alternateAXAppDisplayName(model_, entry), row);
+        auto* name = new QLabel(alternateAXAppDisplayName(model_, entry, &workspace_), row);
         name->setTextFormat(Qt::PlainText);
         layout->addWidget(name);
         layout->addStretch(1);

@@ -15,7 +15,8 @@ class AppModel;
 
 namespace deze::platform {
 class Scripting;
-}
+class Workspace;
+} // namespace deze::platform
 
 namespace deze::shell {
 class Requests;
@@ -61,6 +62,8 @@ private:
     void showSuggestions();
 
     AppModel& model_;
+    // Where the listed identifiers' applications are looked up.
+    platform::Workspace& workspace_;
     QWidget* entries_;
     QVBoxLayout* entryRows_;
     QComboBox* menu_;

@@ -1,6 +1,7 @@
 #include "settings/views/HeavyLoadRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/HeavyLoadOptions.h"
 #include "settings/SettingsLog.h"
 #include "settings/views/ListRows.h"
@@ -55,22 +56,33 @@ template<SettingId I> void bindOwnKey(QCheckBox& box, AppModel& model, SettingKe
 
 HeavyLoadRows heavyLoadRows(AppModel& model, std::function<void()> applyProcessSettings, QWidget* parent)
 {
+    // Without macOS's App Nap and task roles the methods hold the timer slack and ask for a nice value.
+    const bool macOS = model.desktopOffers(platform::DesktopFeature::MacOSServices);
     const Row optimize = heavyLoadRow(u"heavyLoadOptimizeRow"_s, u"Optimize Taskbar For Heavy Loads"_s,
-        u"Keeps the taskbar quick to reveal while other apps are busy: no App Nap, the Busy app limit on "
-        u"every "
-        u"window request, and a reveal before any scan"_s,
+        macOS ? u"Keeps the taskbar quick to reveal while other apps are busy: no App Nap, the Busy app "
+                u"limit on "
+                u"every "
+                u"window request, and a reveal before any scan"_s
+              : u"Keeps the taskbar quick to reveal while other apps are busy: 1 ns of timer slack, the Busy "
+                u"app "
+                u"limit on every window request, and a reveal before any scan"_s,
         false, parent);
     const Row revealFresh = heavyLoadRow(u"heavyLoadRevealFreshRow"_s, u"Instant reveal, fresh tabs only"_s,
         u"The taskbar appears at once; an app that hasn't answered keeps dotted placeholders until it does"_s,
         true, parent);
-    const Row methodTwo
-        = heavyLoadRow(u"heavyLoadMethodTwoRow"_s, u"Optimize Taskbar For Heavy Loads: Method Two (REDO)"_s,
-            u"No App Nap, the Dock's priority, apps asked on a background thread; an app that doesn't answer "
-            u"gets "
-            u"dotted tabs until it does"_s,
-            false, parent);
+    const Row methodTwo = heavyLoadRow(u"heavyLoadMethodTwoRow"_s,
+        u"Optimize Taskbar For Heavy Loads: Method Two (REDO)"_s,
+        macOS ? u"No App Nap, the Dock's priority, apps asked on a background thread; an app that doesn't "
+                u"answer "
+                u"gets "
+                u"dotted tabs until it does"_s
+              : u"A nice value of \u22125 where the system permits it, apps asked on a background thread; an "
+                u"app that doesn't answer gets dotted tabs until it does"_s,
+        false, parent);
     const Row remember = heavyLoadRow(u"rememberAppKindsRow"_s, u"Remember each app's kind"_s,
-        u"Normal app or helper: asked of macOS once per app, not on every scan"_s, true, parent);
+        macOS ? u"Normal app or helper: asked of macOS once per app, not on every scan"_s
+              : u"Normal app or helper: asked of the system once per app, not on every scan"_s,
+        true, parent);
     const Row skip = heavyLoadRow(u"skipAnimationsRow"_s, u"Skip animations during heavy load"_s,
         u"Dotted tabs drawn during a reveal: that reveal shows at once, no Center Arrow Animation"_s, true,
         parent);

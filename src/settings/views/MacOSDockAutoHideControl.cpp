@@ -1,6 +1,7 @@
 #include "settings/views/MacOSDockAutoHideControl.h"
 
 #include "settings/views/SystemSettingsGlyph.h"
+#include "shell/UnavailableReasons.h"
 #include "tracking/spaces/DockSettings.h"
 
 #include <QCheckBox>
@@ -31,6 +32,9 @@ MacOSDockAutoHideControl::MacOSDockAutoHideControl(tracking::DockSettings& dock,
     const bool hasDock = dock_.hasDock();
     toggle_->setEnabled(hasDock);
     settings_->setEnabled(hasDock);
+    if (!hasDock)
+        for (QWidget* off : std::initializer_list<QWidget*> { toggle_, settings_ })
+            off->setToolTip(shell::unavailable::dock);
     connect(toggle_, &QCheckBox::toggled, this, [this](bool on) {
         dock_.setMacOSDockAutoHide(on);
         // What the Dock holds after the change, taken or not.

@@ -1,5 +1,6 @@
 #include "settings/views/MacOSDockRevealDelayPicker.h"
 
+#include "shell/UnavailableReasons.h"
 #include "tracking/spaces/DockSettings.h"
 
 #include <QSignalBlocker>
@@ -24,6 +25,8 @@ MacOSDockRevealDelayPicker::MacOSDockRevealDelayPicker(tracking::DockSettings& d
     });
     showSelection();
     followAutoHide(dock_.storedAutoHideState());
+    if (!dock_.hasDock())
+        setToolTip(shell::unavailable::dock);
 }
 
 void MacOSDockRevealDelayPicker::followAutoHide(bool on)

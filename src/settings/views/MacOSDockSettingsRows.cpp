@@ -5,6 +5,7 @@
 #include "settings/views/MacOSDockAutoHideControl.h"
 #include "settings/views/MacOSDockRevealDelayPicker.h"
 #include "shell/Alerts.h"
+#include "shell/UnavailableReasons.h"
 #include "tracking/spaces/DockSettings.h"
 
 #include <QComboBox>
@@ -58,7 +59,7 @@ void macOSDockSettingsRows(QVBoxLayout& column, AppModel& model, tracking::DockS
     restart->setIcon(
         appearance::Glyphs::icon(u"arrow.clockwise.circle", 15, appearance::GlyphWeight::Semibold,
             parent ? parent->palette().color(QPalette::ButtonText) : QColor(Qt::white), 2.0));
-    restart->setToolTip(u"Restart macOS Dock"_s);
+    restart->setToolTip(hasDock ? u"Restart macOS Dock"_s : shell::unavailable::dock);
     restart->setEnabled(hasDock);
     QObject::connect(restart, &QToolButton::clicked, restart, [&dock, &alerts] { confirmDockRestart(dock, alerts); });
     position->addWidget(restart);
@@ -69,6 +70,8 @@ void macOSDockSettingsRows(QVBoxLayout& column, AppModel& model, tracking::DockS
     for (const QString& item : { u"Default"_s, u"Bottom"_s, u"Left"_s, u"Right"_s })
         side->addItem(item, item);
     side->setEnabled(hasDock);
+    if (!hasDock)
+        side->setToolTip(shell::unavailable::dock);
     auto showSide = [side, &model] {
         const QSignalBlocker quiet(side);
         side->setCurrentIndex(side->findData(model.macOSDockPosition()));

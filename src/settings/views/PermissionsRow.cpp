@@ -3,10 +3,12 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SystemSettingsGlyph.h"
-#include "tracking/actions/Permissions.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/SunkenLine.h"
+#include "tracking/actions/Permissions.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -74,9 +76,18 @@ PermissionsRow::Note PermissionsRow::note(bool accessibilityTrusted, bool screen
         QColor(40, 167, 69) };
 }
 
+PermissionsRow::Note PermissionsRow::noGrantsNote()
+{
+    return { u"No permissions needed: X11 lets Deze see and manage every window, so both are granted."_s,
+        QColor(40, 167, 69) };
+}
+
 PermissionsRow::PermissionsRow(
     AppModel& model, tracking::Permissions& permissions, shell::Requests& requests, QWidget* parent)
-    : QWidget(parent), model_(model), permissions_(permissions)
+    : QWidget(parent),
+      model_(model),
+      permissions_(permissions),
+      grantsExist_(model.desktopOffers(platform::DesktopFeature::PrivacyGrants))
 {
     setObjectName(u"permissionsRow"_s);
     auto* row = new QHBoxLayout(this);
@@ -85,14 +96,14 @@ PermissionsRow::PermissionsRow(
 
     row->addWidget(new appearance::HelpButton(u"Permissions & Troubleshooting"_s, requests, this));
 
-    auto* accessibility = new QPushButton(u"Accessibility"_s, this);
-    accessibility->setObjectName(u"permissions.accessibility"_s);
-    accessibility->setIcon(systemSettingsGlyph());
-    accessibility->setIconSize(QSize(23, 22));
-    accessibility->setAutoDefault(false);
-    connect(accessibility, &QPushButton::clicked, this,
+    accessibility_ = new QPushButton(u"Accessibility"_s, this);
+    accessibility_->setObjectName(u"permissions.accessibility"_s);
+    accessibility_->setIcon(systemSettingsGlyph());
+    accessibility_->setIconSize(QSize(23, 22));
+    accessibility_->setAutoDefault(false);
+    connect(accessibility_, &QPushButton::clicked, this,
         [this] { permissions_.openAccessibilityPrivacySettings(); });
-    row->addWidget(accessibility);
+    row->addWidget(accessibility_);
 
     // As wide as "Reset Permission Access", though it reads "Reset Permissions".
     reset_ = new QPushButton(u"Reset Permissions"_s, this);
@@ -141,6 +152,13 @@ PermissionsRow::PermissionsRow(
     note_->setMaximumWidth(360);
     row->addWidget(note_, 0, Qt::AlignVCenter);
 
+    // No settings pages to open and nothing to reset: the buttons stay, off, and say why.
+    if (!grantsExist_)
+        for (QPushButton* button : { accessibility_, reset_, screenCapture_ }) {
+            button->setEnabled(false);
+            button->setToolTip(shell::unavailable::privacyGrants);
+        }
+
     refresh();
     connect(&model_, &AppModel::stateChanged, this, [this](StateId id) {
         if (id == StateId::accessibilityTrusted || id == StateId::screenCaptureTrusted)
@@ -154,8 +172,8 @@ PermissionsRow::PermissionsRow(
 
 void PermissionsRow::refresh()
 {
-    const bool accessibility = model_.accessibilityTrusted();
-    const bool screenCapture = model_.screenCaptureTrusted();
+    const bool accessibility = !grantsExist_ || model_.accessibilityTrusted();
+    const bool screenCapture = !grantsExist_ || model_.screenCaptureTrusted();
     accessibilityMark_->setText(accessibility ? granted : missing);
     accessibilityMark_->setAccessibleName(
         accessibility ? u"Accessibility enabled"_s : u"Accessibility disabled"_s);
@@ -164,11 +182,11 @@ void PermissionsRow::refresh()
     screenCapture_->setText((screenCapture ? granted : missing) + u" Screen Capture"_s);
     screenCapture_->setAccessibleName(
         screenCapture ? u"Screen Capture enabled"_s : u"Screen Capture disabled"_s);
-    const Note shown = note(accessibility, screenCapture);
+    const Note shown = grantsExist_ ? note(accessibility, screenCapture) : noGrantsNote();
     note_->setText(shown.text);
     setTextColor(*note_, shown.color);
     // The guided reset needs the permission window; the confirmed one runs without it.
-    reset_->setEnabled(permissions_.permissionResetAvailable());
+    reset_->setEnabled(grantsExist_ && permissions_.permissionResetAvailable());
 }
 
 void PermissionsRow::reset()

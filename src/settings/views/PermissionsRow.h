@@ -31,11 +31,15 @@ public:
     };
     // The note for the two grants: a missing Accessibility comes first.
     static Note note(bool accessibilityTrusted, bool screenCaptureTrusted);
+    // The note on a desktop that has no such grants.
+    static Note noGrantsNote();
 
     PermissionsRow(AppModel& model, tracking::Permissions& permissions, shell::Requests& requests,
         QWidget* parent = nullptr);
 
     QPushButton* resetButton() const { return reset_; }
+    QPushButton* screenCaptureButton() const { return screenCapture_; }
+    QPushButton* accessibilityButton() const { return accessibility_; }
 
 private:
     void refresh();
@@ -43,6 +47,9 @@ private:
 
     AppModel& model_;
     tracking::Permissions& permissions_;
+    // Whether the desktop has the grants at all, read once.
+    bool grantsExist_ = true;
+    QPushButton* accessibility_ = nullptr;
     QPushButton* reset_ = nullptr;
     QLabel* accessibilityMark_ = nullptr;
     QLabel* accessibilityRequired_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
@@ -107,7 +108,10 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     column_->addStretch(1);
     scroll_->setWidget(page_);
     grid->addWidget(scroll_, 0, 0);
-    auto* caption = new QLabel(u"Trackpad scroll with 2-finger swipe"_s, scrollHolder);
+    auto* caption = new QLabel(inputs_.header.model.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"Trackpad scroll with 2-finger swipe"_s
+            : u"Touchpad scroll with 2-finger swipe"_s,
+        scrollHolder);
     caption->setObjectName(u"scrollCaption"_s);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont small = caption->font();

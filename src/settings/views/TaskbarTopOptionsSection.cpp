@@ -2,10 +2,12 @@
 
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -97,6 +99,12 @@ void macOSTopMenuRow(QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenu
         &parent);
     backgroundPicker->setObjectName(u"macOSContextMenuBackgroundMode"_s);
     row.addWidget(backgroundPicker);
+    // Nothing to hide or to tint without a system menu bar: the stored choices stay as they are.
+    if (!model.desktopOffers(platform::DesktopFeature::MenuBar))
+        for (QWidget* picker : std::initializer_list<QWidget*> { hide, backgroundPicker }) {
+            picker->setEnabled(false);
+            picker->setToolTip(shell::unavailable::menuBar);
+        }
     auto* note = caption(QString(), &parent);
     note->setObjectName(u"backgroundCaption"_s);
     auto show = [&model, note] {

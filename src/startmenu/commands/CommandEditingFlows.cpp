@@ -131,7 +131,7 @@ void CommandEditingFlows::runRename(const StartMenuSavedCommand& command)
 void CommandEditingFlows::addFinderOptions()
 {
     SavedCommandList list = s_.store.loadStartMenuSavedCommands();
-    list.append(SavedCommandStore::makeFinderOptionsSubmenu());
+    list.append(s_.store.finderOptionsSubmenu());
     s_.store.saveStartMenuSavedCommands(list);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
 #include "shell/FileDialogs.h"
 #include "startmenu/commands/CommandReports.h"
@@ -41,18 +42,21 @@ struct OneLine {
     QString placeholder;
 };
 
-OneLine oneLineOf(Kind kind)
+// `macOS`: the Part's texts, which name macOS's programs and its search.
+OneLine oneLineOf(Kind kind, bool macOS)
 {
     switch (kind) {
     case Kind::customURLScheme:
         return { u"Enter any URL scheme or complete URL. The installed handler will open it."_s,
             u"myapp://path or myapp:"_s };
     case Kind::terminalCommand:
-        return { u"Enter a command or shell script to run with /bin/zsh."_s, u"open -a Terminal"_s };
+        return { u"Enter a command or shell script to run with /bin/zsh."_s,
+            macOS ? u"open -a Terminal"_s : u"x-terminal-emulator"_s };
     case Kind::website:
         return { u"Enter a website address."_s, u"https://www.example.com"_s };
     default:
-        return { u"Enter the Finder / Spotlight search text."_s, u"search"_s };
+        return { macOS ? u"Enter the Finder / Spotlight search text."_s : u"Enter the text to search for."_s,
+            u"search"_s };
     }
 }
 
@@ -238,7 +242,7 @@ void CommandValueEditors::openStartMenuCommandEditor(Kind kind)
 
 void CommandValueEditors::editOneLine(Kind kind)
 {
-    const OneLine texts = oneLineOf(kind);
+    const OneLine texts = oneLineOf(kind, s_.store.desktopOffers(platform::DesktopFeature::MacCommands));
     shell::Alert alert = editorAlert(kind, texts.informative);
     alert.textField = shell::AlertTextField {
         .placeholder = texts.placeholder, .text = currentStartMenuEditorValue(kind), .size = { 600, 32 }
@@ -255,9 +259,13 @@ void CommandValueEditors::editMultiLine(Kind kind)
 {
     const bool sequence = kind == Kind::sequence;
     shell::Alert alert = editorAlert(kind,
-        sequence ? u"One action per line. Supported prefixes:\nurl:, settings:, command:, website:, app:, file:, "
-                   "search:, shortcut:, system:, applescript:"_s
-                 : u"Enter AppleScript source."_s);
+        sequence
+            ? u"One action per line. Supported prefixes:\nurl:, settings:, command:, website:, app:, file:, "
+              "search:, shortcut:, system:, applescript:"_s
+            : s_.store.desktopOffers(platform::DesktopFeature::MacCommands)
+            ? u"Enter AppleScript source."_s
+            : u"Enter the script. This desktop runs only the scripts it knows: the Trash's, and new "
+              u"windows and documents of applications."_s);
     const QSize size = sequence ? QSize(560, 210) : QSize(520, 180);
     alert.accessory = shell::AlertAccessory { .size = size,
         .fields = { Field { .kind = Field::Kind::MultiLineText,
@@ -289,7 +297,10 @@ void CommandValueEditors::editSettingsPane()
 {
     const Kind kind = Kind::settingsURL;
     const QString current = currentStartMenuEditorValue(kind);
-    const QList<Choice> panes = settingsPanes();
+    // System Settings' panes are macOS's: elsewhere only an address of the user's own.
+    const QList<Choice> panes = s_.store.desktopOffers(platform::DesktopFeature::MacOSServices)
+        ? settingsPanes()
+        : QList<Choice> { settingsPanes().constLast() };
     QStringList titles;
     QStringList values;
     int selected = static_cast<int>(panes.size()) - 1;
@@ -308,7 +319,9 @@ void CommandValueEditors::editSettingsPane()
         .text = u"Settings URL / Custom Scheme"_s };
     const Field field { .kind = Field::Kind::Text,
         .frame = QRect(0, labelTop + 18 + 12, 600, 30),
-        .placeholder = u"x-apple.systempreferences:  or another URL"_s,
+        .placeholder = s_.store.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"x-apple.systempreferences:  or another URL"_s
+            : u"A settings application's URL, or another"_s,
         .text = current,
         .pointSize = 14,
         .editable = values.at(selected).isEmpty() };

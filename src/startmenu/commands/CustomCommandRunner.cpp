@@ -3,10 +3,12 @@
 #include "platform/Processes.h"
 #include "platform/Scripting.h"
 #include "platform/Workspace.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandAdministrator.h"
 #include "startmenu/commands/CommandReports.h"
 #include "startmenu/commands/CustomKeyPresses.h"
 #include "startmenu/commands/CustomSystemActions.h"
+#include "startmenu/commands/MacOnlyCommands.h"
 #include "tracking/actions/ApplicationOpening.h"
 
 #include <QFileInfo>
@@ -55,6 +57,12 @@ void CustomCommandRunner::runStartMenuSavedCommand(const StartMenuSavedCommand& 
     const auto kind = customActionTypeFromTitle(command.type);
     if (!kind)
         return;
+    if (!s_.macPrograms) {
+        if (const auto need = macOnlyNeed(command)) {
+            qCInfo(lcStartMenu).noquote() << "not run, it needs macOS's" << *need << ":" << command.name;
+            return;
+        }
+    }
     adminRun_ = isAdminCapableType(command.type) && s_.administrator.isAdminCommand(command.id);
     performStartMenuCustomAction(*kind, command.value, command.shortcutKey, command.shortcutModifiers);
     adminRun_ = false;

@@ -43,6 +43,9 @@ public:
         CommandReports& reports;
         // The login shell typed text runs in: "/bin/zsh", or "/bin/sh" where there is none.
         QString loginShell = defaultLoginShell();
+        // The desktop has macOS's own programs (DesktopFeature::MacCommands); without them a
+        // command that needs one (macOnlyNeed) never runs.
+        bool macPrograms = true;
     };
 
     explicit CustomCommandRunner(Services services);

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
@@ -23,7 +24,8 @@ CustomCommands::CustomCommands(Inputs in)
           .keys = keys_,
           .systemActions = systemActions_,
           .administrator = administrator_,
-          .reports = reports_ }),
+          .reports = reports_,
+          .macPrograms = in.model.desktopOffers(platform::DesktopFeature::MacCommands) }),
       button_({ in.model.defaultsDomain(), in.platform.scheduler, store_, runner_, in.tracking.appIcons() }),
       editors_({ .defaults = in.model.defaultsDomain(),
           .store = store_,
@@ -33,7 +35,8 @@ CustomCommands::CustomCommands(Inputs in)
           .processes = in.platform.processes,
           .paths = in.platform.paths,
           .reports = reports_ }),
-      flows_({ .scheduler = in.platform.scheduler, .store = store_, .editors = editors_, .alerts = in.alerts }),
+      flows_(
+          { .scheduler = in.platform.scheduler, .store = store_, .editors = editors_, .alerts = in.alerts }),
       transfer_({ .store = store_, .alerts = in.alerts, .files = in.fileDialogs, .reports = reports_ })
 { }
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 
@@ -34,6 +35,49 @@ const QString showAllFilesNew
 const QString defaultHideOld = u"defaults delete com.apple.finder AppleShowAllFiles\nkillall Finder"_s;
 const QString defaultHideNew
     = u"defaults delete com.apple.finder AppleShowAllFiles\nchflags hidden ~/Library\nkillall Finder"_s;
+const QString fileManagerOptionsName = u"File Manager Options"_s;
+const QString defaultHideName = u"Default macOS Hide"_s;
+const QString linuxDefaultHideName = u"Default Hide"_s;
+
+// The Finder's switch where macOS's programs are missing: the hidden-files switch of the file
+// managers that follow the GTK file chooser's (Nautilus, Nemo, Caja) and of Thunar. Each shows the
+// change at once, so none needs a restart.
+QString hiddenFilesCommand(bool shown)
+{
+    const QString value = shown ? u"true"_s : u"false"_s;
+    return u"gsettings set org.gtk.Settings.FileChooser show-hidden %1\n"
+           "gsettings set org.gtk.gtk4.Settings.FileChooser show-hidden %1\n"
+           "xfconf-query -c thunar -p /last-show-hidden -n -t bool -s %1"_s.arg(value);
+}
+
+bool isFinderOptions(const StartMenuSavedCommand& c)
+{
+    return c.type == submenuType && (c.name == finderOptionsName || c.name == fileManagerOptionsName);
+}
+
+// A default of macOS's Finder Options, stored before, becomes its counterpart here; a command the
+// user changed stays as it is (and shows as macOS only).
+bool replaceMacDefaults(SavedCommandList& list)
+{
+    bool changed = false;
+    for (auto& entry : list) {
+        if (entry.children && replaceMacDefaults(*entry.children)) {
+            changed = true;
+            if (entry.type == submenuType && entry.name == finderOptionsName)
+                entry.name = fileManagerOptionsName;
+        }
+        if (entry.value == showAllFilesOld || entry.value == showAllFilesNew) {
+            entry.value = hiddenFilesCommand(true);
+            changed = true;
+        } else if (entry.value == defaultHideOld || entry.value == defaultHideNew) {
+            entry.value = hiddenFilesCommand(false);
+            if (entry.name == defaultHideName)
+                entry.name = linuxDefaultHideName;
+            changed = true;
+        }
+    }
+    return changed;
+}
 
 StartMenuSavedCommand command(const QString& name, const QString& type, const QString& value)
 {
@@ -105,18 +149,29 @@ QByteArray encodeSavedCommands(const SavedCommandList& list)
 SavedCommandStore::SavedCommandStore(Services services) : s_(std::move(services))
 { }
 
-StartMenuSavedCommand SavedCommandStore::makeFinderOptionsSubmenu()
+StartMenuSavedCommand SavedCommandStore::makeFinderOptionsSubmenu(bool macCommands)
 {
-    auto submenu = command(finderOptionsName, submenuType, QString());
+    auto submenu = command(macCommands ? finderOptionsName : fileManagerOptionsName, submenuType, QString());
     submenu.glyph = u"folder.badge.gearshape"_s;
-    auto show = command(
-        u"Show All Files"_s, customActionTitle(StartMenuCustomActionType::terminalCommand), showAllFilesNew);
+    auto show = command(u"Show All Files"_s, customActionTitle(StartMenuCustomActionType::terminalCommand),
+        macCommands ? showAllFilesNew : hiddenFilesCommand(true));
     show.glyph = u"eye"_s;
-    auto hide = command(u"Default macOS Hide"_s,
-        customActionTitle(StartMenuCustomActionType::terminalCommand), defaultHideNew);
+    auto hide = command(macCommands ? defaultHideName : linuxDefaultHideName,
+        customActionTitle(StartMenuCustomActionType::terminalCommand),
+        macCommands ? defaultHideNew : hiddenFilesCommand(false));
     hide.glyph = u"eye.slash"_s;
     submenu.children = SavedCommandList { show, hide };
     return submenu;
+}
+
+bool SavedCommandStore::desktopOffers(platform::DesktopFeature feature) const
+{
+    return s_.model.desktopOffers(feature);
+}
+
+StartMenuSavedCommand SavedCommandStore::finderOptionsSubmenu() const
+{
+    return makeFinderOptionsSubmenu(s_.model.desktopOffers(platform::DesktopFeature::MacCommands));
 }
 
 SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
@@ -179,7 +234,7 @@ SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
         changed = true;
     }
     if (!flag(keys::finderOptionsSeeded)) {
-        list.append(makeFinderOptionsSubmenu());
+        list.append(finderOptionsSubmenu());
         (void)domain.setValue(keys::finderOptionsSeeded, true);
         changed = true;
     }
@@ -201,9 +256,7 @@ SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
         const auto mouse = std::find_if(list.cbegin(), list.cend(), [](const StartMenuSavedCommand& c) {
             return c.type != submenuType && c.name == mouseName && c.value == mouseValue;
         });
-        const auto finder = std::find_if(list.cbegin(), list.cend(), [](const StartMenuSavedCommand& c) {
-            return c.type == submenuType && c.name == finderOptionsName;
-        });
+        const auto finder = std::find_if(list.cbegin(), list.cend(), isFinderOptions);
         if (mouse != list.cend() && finder != list.cend() && finder > mouse) {
             const qsizetype finderIndex = finder - list.cbegin();
             const auto moved = list.takeAt(mouse - list.cbegin());
@@ -212,6 +265,8 @@ SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
         (void)domain.setValue(keys::mouseAfterFinder, true);
         changed = true;
     }
+    if (!s_.model.desktopOffers(platform::DesktopFeature::MacCommands) && replaceMacDefaults(list))
+        changed = true;
     if (changed)
         saveStartMenuSavedCommands(list);
     return list;

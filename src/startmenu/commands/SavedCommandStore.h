@@ -12,6 +12,7 @@ namespace deze {
 class AppModel;
 }
 namespace deze::platform {
+enum class DesktopFeature;
 class Clock;
 class Paths;
 } // namespace deze::platform
@@ -50,7 +51,13 @@ public:
     // are first kept in a file of their own; when that file cannot be written nothing is replaced.
     void saveStartMenuSavedCommands(const SavedCommandList& list);
 
-    static StartMenuSavedCommand makeFinderOptionsSubmenu();
+    // "Finder Options" and its two commands; without macOS's own programs the file manager's
+    // counterpart, "File Manager Options", whose commands set the desktop's hidden-files switch.
+    static StartMenuSavedCommand makeFinderOptionsSubmenu(bool macCommands = true);
+    // The one for the desktop that runs (DesktopFeature::MacCommands).
+    StartMenuSavedCommand finderOptionsSubmenu() const;
+    // What the desktop offers, for the views that show the commands.
+    bool desktopOffers(platform::DesktopFeature feature) const;
 
 private:
     QString keepUnreadable(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Scripting.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "startmenu/commands/CommandAdministrator.h"
 
@@ -86,6 +87,11 @@ void LocalScripts::runLocalScript(const QString& path)
     }
     // A login shell, so that the user's profile sets up the environment.
     platform_.processes.startDetached(shell_, { u"-lc"_s, script->source }, home);
+}
+
+bool LocalScripts::macCommands() const
+{
+    return platform_.systemInfo.hasFeature(platform::DesktopFeature::MacCommands);
 }
 
 } // namespace deze::startmenu

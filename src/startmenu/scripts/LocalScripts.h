@@ -29,6 +29,8 @@ public:
     // Runs the script in the file; a file that does not decode is opened with its application.
     // Reports nothing.
     void runLocalScript(const QString& path);
+    // The desktop runs AppleScript and prompts through macOS (DesktopFeature::MacCommands).
+    bool macCommands() const;
 
 private:
     platform::Platform& platform_;

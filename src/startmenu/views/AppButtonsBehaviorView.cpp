@@ -2,6 +2,8 @@
 
 #include "appearance/Glyphs.h"
 #include "appearance/views/TabCloseButton.h"
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -152,7 +155,16 @@ QWidget* AppButtonsBehaviorView::makeSection(Section& section)
     section.picker = new QComboBox(root);
     section.picker->setObjectName(u"behaviorPicker"_s);
     section.picker->setFixedWidth(200);
-    section.picker->addItems(AppButtonBehavior::behaviors());
+    const bool macOS = behaviors_.macOS();
+    for (const QString& behavior : AppButtonBehavior::behaviors())
+        section.picker->addItem(AppButtonBehavior::label(behavior, macOS), behavior);
+    // Without the system's own launcher its choice stays, off, and says why.
+    if (!macOS)
+        if (auto* items = qobject_cast<QStandardItemModel*>(section.picker->model())) {
+            const int launcher = section.picker->findData(AppButtonBehavior::macOSLauncher);
+            items->item(launcher)->setEnabled(false);
+            section.picker->setItemData(launcher, shell::unavailable::applicationLauncher, Qt::ToolTipRole);
+        }
     opens->addWidget(section.picker);
     opens->addStretch(1);
     stack->addLayout(opens);
@@ -191,7 +203,7 @@ QWidget* AppButtonsBehaviorView::makeSection(Section& section)
     stack->addStretch(1);
 
     connect(section.picker, &QComboBox::activated, this, [this, &section](int chosen) {
-        section.state.setBehavior(section.picker->itemText(chosen));
+        section.state.setBehavior(section.picker->itemData(chosen).toString());
         showBehavior(section);
     });
     connect(add, &QPushButton::clicked, this, [this, &section] { addFolder(section); });
@@ -206,7 +218,7 @@ void AppButtonsBehaviorView::showBehavior(Section& section)
     const QString& behavior = section.state.behavior();
     // A value written by something else shows no choice until one is made.
     section.picker->setCurrentIndex(static_cast<int>(AppButtonBehavior::behaviors().indexOf(behavior)));
-    section.description->setText(AppButtonBehavior::description(behavior));
+    section.description->setText(AppButtonBehavior::description(behavior, behaviors_.macOS()));
     section.box->setEnabled(section.state.foldersEnabled());
     section.buttons->setEnabled(section.state.foldersEnabled());
 }
@@ -220,7 +232,8 @@ void AppButtonsBehaviorView::buildFolders(Section& section)
     }
     const QString user = behaviors_.userApplicationsFolder();
     for (const QString& path : section.state.folderList()) {
-        auto* tick = new QCheckBox(path == user ? u"~User/Applications"_s : path, section.box);
+        auto* tick
+            = new QCheckBox(path == user ? behaviors_.userApplicationsFolderName() : path, section.box);
         tick->setObjectName(u"folder"_s);
         tick->setAccessibleName(path);
         tick->setToolTip(path);

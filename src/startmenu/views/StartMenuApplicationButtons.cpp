@@ -7,7 +7,9 @@
 #include "model/AppModel.h"
 #include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
+#include "platform/SystemInfo.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/ThinScrollBars.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
@@ -318,11 +320,18 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
             view_.actions().dismiss();
         });
         menu->addSeparator();
-        menu->addAction(menuIcon(u"square.grid.3x3.fill"_s), u"macOS Launcher"_s, this, [this] {
-            if (services_.openMacOSLauncher)
-                services_.openMacOSLauncher();
-            view_.actions().dismiss();
-        });
+        QAction* launcher
+            = menu->addAction(menuIcon(u"square.grid.3x3.fill"_s), u"macOS Launcher"_s, this, [this] {
+                  if (services_.openMacOSLauncher)
+                      services_.openMacOSLauncher();
+                  view_.actions().dismiss();
+              });
+        // The system's own launcher is macOS's; the entry stays, off, and says why.
+        if (!model_.desktopOffers(platform::DesktopFeature::MacOSServices)) {
+            launcher->setEnabled(false);
+            launcher->setToolTip(shell::unavailable::applicationLauncher);
+            menu->setToolTipsVisible(true);
+        }
         menu->addSeparator();
     }
     menu->addAction(

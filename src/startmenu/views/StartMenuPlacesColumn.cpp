@@ -4,7 +4,9 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/commands/CustomCommands.h"
@@ -15,6 +17,7 @@
 
 #include "platform/Scheduler.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,14 +128,25 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     entries_.push_back(new StartMenuSeparator(0, this));
     entries_.push_back(new StartMenuSeparator(0.4, this));
     const QList<Place> places = actions_.places();
+    // Without macOS's services there is no AirDrop, and iCloud Drive only where its folder is:
+    // the rows stay, off, with the reason.
+    const bool macOSServices = model_.desktopOffers(platform::DesktopFeature::MacOSServices);
     for (int i = 0; i < places.size(); ++i) {
         auto* row = addRow(u"place:"_s + places.at(i).title, places.at(i).title, u"folder"_s);
         connect(row, &QAbstractButton::clicked, this, [this, i] { placeClicked(i); });
+        if (!macOSServices && places.at(i).title == u"iCloud"_s && !QFileInfo::exists(places.at(i).path)) {
+            row->setEnabled(false);
+            row->setToolTip(shell::unavailable::iCloudDrive);
+        }
     }
     entries_.push_back(new StartMenuSeparator(0, this));
     entries_.push_back(new StartMenuSeparator(0.3, this));
     auto* airDrop = addRow(u"placesAirDrop"_s, u"AirDrop"_s, u"hand.tap"_s);
     connect(airDrop, &QAbstractButton::clicked, this, [this] { actions_.openAirDrop(); });
+    if (!macOSServices) {
+        airDrop->setEnabled(false);
+        airDrop->setToolTip(shell::unavailable::airDrop);
+    }
     auto* terminal = addRow(u"placesTerminal"_s, u"Terminal"_s, u"terminal"_s);
     connect(terminal, &QAbstractButton::clicked, this, [this] {
         actions_.openApplication(PlacesActions::terminalIdentifier);
@@ -369,11 +383,13 @@ void StartMenuPlacesColumn::refresh()
         QPainter painter(&face);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF fitted = QSizeF(picture->size()).scaled(QSizeF(24, 24), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF(15 - fitted.width() / 2, 15 - fitted.height() / 2), fitted), *picture);
+        painter.drawImage(
+            QRectF(QPointF(15 - fitted.width() / 2, 15 - fitted.height() / 2), fitted), *picture);
         painter.end();
         set(u"placesCustomCommand"_s, face);
     } else {
-        set(u"placesCustomCommand"_s, textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
+        set(u"placesCustomCommand"_s,
+            textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
     }
     set(u"placesSystemSettings"_s,
         withOpacity(Glyphs::image(u"gearshape.fill", 24, GlyphWeight::Regular, icon, scale), textOpacity));

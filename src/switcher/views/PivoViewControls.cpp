@@ -4,6 +4,8 @@
 #include "model/AppModel.h"
 #include "shell/views/StatusPaintNote.h"
 #include "switcher/SwitcherLog.h"
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 #include "switcher/SwitcherViewActions.h"
 
 #include <QCheckBox>
@@ -120,10 +122,18 @@ void PivoViewControls::rebuildMenu()
     QAction* reset = menu_->addAction(
         u"Reset Permission Access"_s, this, [this] { fields_.actions->resetPermissionAccess(); });
     reset->setEnabled(fields_.actions->permissionResetAvailable());
+    // Without the desktop's grants the capture is always allowed, and there is no page to open.
+    const bool grants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants);
     QAction* status = menu_->addAction(glyph(u"display"_s, ink),
-        model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this,
+        !grants || model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this,
         [this] { QTimer::singleShot(0, this, [this] { fields_.actions->openPrivacySettings(); }); });
     status->setObjectName(u"captureStatus"_s);
+    if (!grants) {
+        status->setEnabled(false);
+        for (QAction* off : { reset, status })
+            off->setToolTip(shell::unavailable::privacyGrants);
+        menu_->setToolTipsVisible(true);
+    }
 }
 
 QStringList PivoViewControls::menuTitles()

@@ -17,8 +17,14 @@ struct ClockTimeLine {
 };
 ClockTimeLine clockTimeLine(const QDateTime& local, bool clock24Hour, const QLocale& locale = QLocale());
 
-// The date line, "EEE MM/dd/yy" with the day's short name in `locale` ("Tue 03/05/24").
+// The date line: the day's short name in `locale`, then the date in the locale's order with two
+// digits a field ("Tue 03/05/24" in the US, "Di. 05.03.24" in Germany, "Tue 05/03/24" in Britain).
 QString clockDateLine(const QDateTime& local, const QLocale& locale = QLocale());
+// The day in full, as the locale writes it: the clock's tool tip.
+QString clockFullDate(const QDateTime& local, const QLocale& locale = QLocale());
+// That date's format: the locale's short one, each field two digits; "MM/dd/yy" where the
+// locale spells the month.
+QString clockNumericDateFormat(const QLocale& locale);
 
 // The start of the minute that holds `now`: whole minutes count from the reference date, whose
 // seconds are a multiple of 60 from 1970 as well.

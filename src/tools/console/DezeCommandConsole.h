@@ -32,6 +32,15 @@ public:
 
     static QString defaultShell();
 
+    // Who asks for the password of an administrator command: macOS in the Part's words, or
+    // pkexec (polkit) where the desktop has no macOS programs and services.
+    void setMacOSPasswordPrompt(bool on) { macOSPasswordPrompt_ = on; }
+    QString administratorPromptText() const
+    {
+        return macOSPasswordPrompt_ ? QStringLiteral("macOS asks for your password")
+                                    : QStringLiteral("pkexec asks for your password");
+    }
+
     const std::optional<DezeConsoleCommand>& pending() const { return pending_; }
     // Staging never runs anything; absent withdraws the staged command.
     void setPending(std::optional<DezeConsoleCommand> command);
@@ -84,6 +93,7 @@ private:
     QString captured_;
     Utf8Chunks decoder_;
     std::optional<platform::StreamHandle> process_;
+    bool macOSPasswordPrompt_ = true;
 };
 
 // A text as one single-quoted shell word.

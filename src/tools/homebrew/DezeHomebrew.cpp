@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,6 +13,9 @@ namespace deze::tools {
 namespace {
 
 const QString scriptHost = u"https://raw.githubusercontent.com"_s;
+
+// What Homebrew on Linux asks to be installed first, by a program of each.
+constexpr QStringView linuxPrerequisitePrograms[] = { u"cc", u"ps", u"curl", u"file", u"git" };
 
 QString officialScript(const QString& name)
 {
@@ -47,8 +53,11 @@ DezeHomebrew::DezeHomebrew(Services services, QObject* parent)
       console_(services.processes, services.paths, services.shell, this),
       catalogue_(std::move(services.brewCandidates)),
       commandLineToolsProbe_(std::move(services.commandLineToolsProbe)),
+      macCommandLineTools_(services.macCommandLineTools),
+      programInstalled_(std::move(services.programInstalled)),
       showHomebrewTab_(std::move(services.showHomebrewTab))
 {
+    console_.setMacOSPasswordPrompt(macCommandLineTools_);
     QPointer<DezeHomebrew> self(this);
     console_.onFinish = [self](const DezeConsoleCommand& command, int status, const QString& captured) {
         if (self)
@@ -102,9 +111,44 @@ QList<DezeHomebrew::Package> DezeHomebrew::parsePackages(const QString& text)
     return packages;
 }
 
+bool DezeHomebrew::onSearchPath(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 bool DezeHomebrew::commandLineToolsPresent() const
 {
-    return QFileInfo::exists(commandLineToolsProbe_);
+    if (macCommandLineTools_)
+        return QFileInfo::exists(commandLineToolsProbe_);
+    // "ps" stands for procps, "cc" for the compiler.
+    return std::ranges::all_of(linuxPrerequisitePrograms,
+        [this](QStringView program) { return programInstalled_ && programInstalled_(program.toString()); });
+}
+
+QString DezeHomebrew::prerequisitesName() const
+{
+    return macCommandLineTools_ ? u"Command Line Tools"_s : u"Prerequisites"_s;
+}
+
+DezeConsoleCommand DezeHomebrew::installPrerequisitesCommand() const
+{
+    if (macCommandLineTools_)
+        return installCommandLineToolsCommand();
+    DezeConsoleCommand command = ownCommand(u"Install Prerequisites"_s, u"hammer"_s,
+        u"if command -v apt-get >/dev/null 2>&1; then apt-get install -y build-essential procps curl file "
+        u"git\n"
+        "elif command -v dnf >/dev/null 2>&1; then dnf group install -y development-tools && dnf install -y "
+        "procps-ng curl file git\n"
+        "elif command -v pacman >/dev/null 2>&1; then pacman -S --needed --noconfirm base-devel procps-ng "
+        "curl "
+        "file git\n"
+        "else echo 'Install a compiler, procps, curl, file and git with the package manager of this system.' "
+        ">&2; exit 1; fi"_s,
+        false,
+        u"Homebrew on Linux needs a compiler, procps, curl, file and git: installs them with the system's "
+        "package manager. pkexec asks for your password."_s);
+    command.admin = true;
+    return command;
 }
 
 DezeConsoleCommand DezeHomebrew::installCommandLineToolsCommand()

@@ -35,6 +35,11 @@ public:
         QStringList brewCandidates;
         // A file that exists while the Command Line Tools are installed.
         QString commandLineToolsProbe = QStringLiteral("/Library/Developer/CommandLineTools/usr/bin/git");
+        // Homebrew's prerequisites are Apple's Command Line Tools (DesktopFeature::MacCommands);
+        // without them, those Homebrew on Linux names: a compiler, procps, curl, file and git.
+        bool macCommandLineTools = true;
+        // Whether a program is on the search path (Linux's prerequisites).
+        std::function<bool(const QString& program)> programInstalled = onSearchPath;
         // Brings the Settings window forward on its Homebrew tab.
         std::function<void()> showHomebrewTab;
     };
@@ -56,7 +61,16 @@ public:
     static QList<Package> parsePackages(const QString& text);
 
     bool homebrewPresent() const { return catalogue_.brewPath().has_value(); }
+    // The Command Line Tools, or on Linux every one of Homebrew's prerequisites.
     bool commandLineToolsPresent() const;
+    // "Command Line Tools", or "Prerequisites" on Linux.
+    QString prerequisitesName() const;
+    // What installs and removes them here: Apple's tools, or on Linux the prerequisites through the
+    // system's package manager (apt-get, dnf or pacman), run as administrator. Their removal has no
+    // counterpart there: it stays macOS's, and is offered only where it runs.
+    DezeConsoleCommand installPrerequisitesCommand() const;
+    bool prerequisitesRemovable() const { return macCommandLineTools_; }
+    static bool onSearchPath(const QString& program);
 
     static DezeConsoleCommand installCommandLineToolsCommand();
     static DezeConsoleCommand removeCommandLineToolsCommand();
@@ -75,6 +89,8 @@ private:
     DezeCommandConsole console_;
     BrewCatalogue catalogue_;
     QString commandLineToolsProbe_;
+    bool macCommandLineTools_ = true;
+    std::function<bool(const QString&)> programInstalled_;
     std::function<void()> showHomebrewTab_;
     QList<Package> searchResults_;
     QList<Package> installed_;

@@ -180,8 +180,14 @@ void ApplicationObservers::observeApplicationWindows(const AXElementList& window
 
 void ApplicationObservers::markApplicationsDirty(const PidSet& answered, const PidSet& stale)
 {
-    if (!model_.heavyLoadMethodTwoEnabled() || model_.taskbarIsHidden())
+    if (!model_.heavyLoadMethodTwoEnabled())
         return;
+    // A hidden bar refreshes nothing: the answers wait as marks for the scan that shows it again,
+    // or they would be lost with the refresh that asked for them.
+    if (model_.taskbarIsHidden()) {
+        dirty_.unite(answered);
+        return;
+    }
     if (!stale.isEmpty()) {
         model_.set(state::revealStalePIDs, PidSet(model_.revealStalePIDs()).unite(stale));
         dirty_.unite(stale);

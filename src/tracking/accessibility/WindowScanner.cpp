@@ -79,15 +79,17 @@ TaskList WindowScanner::leftoverWindow(const platform::RunningApplication& app, 
 }
 
 TaskList WindowScanner::scanApplicationWindows(
-    const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged)
+    const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged, WindowRead where)
 {
     const qint32 pid = app.pid;
-    if (model_.heavyLoadMethodTwoEnabled()) {
+    if (model_.heavyLoadMethodTwoEnabled() && where == WindowRead::background) {
         if (!backgroundAsk_.answersArrived && answersArrivedHandler)
             backgroundAsk_.answersArrived = answersArrivedHandler;
         const int limit = std::max(model_.axBusyLimitMS(), 0);
         const auto answer = backgroundAsk_.ask(pid, limit);
         if (std::holds_alternative<BackgroundAsk::Pending>(answer)) {
+            if (readPendingHandler)
+                readPendingHandler();
             model_.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.insert(pid); });
             if (auto cached = cachedApplicationTaskItems(pid, hasBadge); cached && !cached->isEmpty())
                 return *cached;

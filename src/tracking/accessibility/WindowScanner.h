@@ -31,8 +31,12 @@ public:
         ApplicationObservers& observers, AppIcons& icons, BackgroundAsk& backgroundAsk,
         AXWindowCacheMap& cache);
 
-    TaskList scanApplicationWindows(
-        const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged);
+    // Where the background reads (heavy-load method two) get an application's windows: from
+    // their answers, or at once on this thread within the busy limit.
+    enum class WindowRead { background, now };
+
+    TaskList scanApplicationWindows(const platform::RunningApplication& app, bool hasBadge,
+        bool skipUnchanged, WindowRead where = WindowRead::background);
     std::optional<TaskList> cachedApplicationTaskItems(qint32 pid, bool hasBadge);
 
     AXWindowCacheMap& cache() { return cache_; }
@@ -40,6 +44,8 @@ public:
     std::optional<PidSet>& showRefreshStalePIDs() { return showRefreshStalePIDs_; }
     // Installed on the background queries before their first answer can arrive.
     std::function<void(const PidSet& answered, const PidSet& stale)> answersArrivedHandler;
+    // A scan found an application's windows still being read in the background.
+    std::function<void()> readPendingHandler;
 
     // While one lives, the window numbers the scans find are gathered and stored once when it
     // finishes: storing them per application copies the whole map each time, which makes a scan

@@ -5,6 +5,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
@@ -32,9 +33,14 @@ bool Permissions::usesNewPermissionOnboarding() const
     return model_.dezeUseNewPermissionOnboarding();
 }
 
+bool Permissions::grantsExist() const
+{
+    return platform_.systemInfo.hasFeature(platform::DesktopFeature::PrivacyGrants);
+}
+
 bool Permissions::permissionResetAvailable() const
 {
-    return controller_ || legacyReset_ || !usesNewPermissionOnboarding();
+    return grantsExist() && (controller_ || legacyReset_ || !usesNewPermissionOnboarding());
 }
 
 QString Permissions::runningBundleIdentifier()
@@ -198,7 +204,7 @@ bool Permissions::resetPrivacyGrants()
 void Permissions::confirmPermissionReset()
 {
     auto* alerts = hooks_.alerts ? hooks_.alerts() : nullptr;
-    if (!alerts)
+    if (!alerts || !grantsExist())
         return;
     shell::Alert alert;
     alert.messageText = QStringLiteral("Reset Deze Permissions?");

@@ -40,8 +40,11 @@ public:
     ~Permissions();
 
     PermissionController* controller() const { return controller_; }
+    // Whether the desktop has such grants at all (SystemInfo's PrivacyGrants). Without them every
+    // client may see and act on every window: there is nothing to ask for or to reset.
+    bool grantsExist() const;
     // Whether the reset of the grants can run in this launch: the permission window's own reset
-    // needs the window.
+    // needs the window, and the desktop the grants.
     bool permissionResetAvailable() const;
     // "--deze-legacy-permission-reset" was on the command line.
     void setLegacyPermissionReset(bool on) { legacyReset_ = on; }

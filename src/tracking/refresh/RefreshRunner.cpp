@@ -22,6 +22,7 @@
 
 #include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
@@ -283,7 +284,8 @@ void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication
     } else {
         const bool skip
             = dirtyOnly && !dirty && run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
-        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip);
+        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip,
+            run.request.readNow ? WindowScanner::WindowRead::now : WindowScanner::WindowRead::background);
         // A process still shown as loading is asked again by every refresh.
         if (model.revealStalePIDs().contains(pid))
             observers.markDirty({ pid });
@@ -376,10 +378,14 @@ void RefreshRunner::assemble(Run& run)
     // A repeated id sends the items through the duplicate check, which keeps the first.
     Placement placement;
     if (!placeItems(items, run.lists.base.size(), placement)) {
-        items = normaliseScannedItems(reportedDuplicateWindowIDs_, items,
+        items = normaliseScannedItems(
+            reportedDuplicateWindowIDs_, items,
             [this](const QString& title, const QString& message, bool restart, bool keep) {
                 record(title, message, restart, keep);
-            });
+            },
+            parts_.model.desktopOffers(platform::DesktopFeature::MacOSServices)
+                ? QStringLiteral("the macOS window list")
+                : QStringLiteral("the window manager's client list"));
         placeItems(items, run.lists.base.size(), placement);
     }
     // Each task is moved into place once: copying a thousand of them is a share of a refresh.

@@ -117,14 +117,15 @@ TaskList normaliseBaseList(AppModel& model, const TaskList& base, bool publish,
     return kept;
 }
 
-TaskList normaliseScannedItems(StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record)
+TaskList normaliseScannedItems(
+    StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record, const QString& windowList)
 {
     auto [kept, duplicates] = normalizedTaskList(items);
     if (duplicates.isEmpty())
         return kept;
     const auto fresh = unreportedDuplicateWindowIDs(reported, duplicates);
     if (!fresh.isEmpty() && record)
-        record(QStringLiteral("A duplicate window was returned by the macOS window list."),
+        record(QStringLiteral("A duplicate window was returned by ") + windowList + QStringLiteral("."),
             QStringLiteral("Duplicate window IDs: ") + fresh.join(QStringLiteral(", "))
                 + QStringLiteral(". The duplicate was removed before it could become a second tab."),
             false, false);

@@ -46,8 +46,8 @@ TaskList normaliseBaseList(AppModel& model, const TaskList& base, bool publish,
     const RuntimeIssueRecorder& record, const std::function<void()>& publishedListChanged);
 
 // The scanned items without duplicates; each duplicate identifier is logged once per run
-// (`reported` keeps the ones logged).
-TaskList normaliseScannedItems(
-    StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record);
+// (`reported` keeps the ones logged). `windowList` names where the windows came from.
+TaskList normaliseScannedItems(StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record,
+    const QString& windowList = QStringLiteral("the macOS window list"));
 
 } // namespace deze::tracking

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
@@ -315,12 +316,22 @@ bool BulkClose::quitSelectedRunningApplications(
     shell::Alert alert;
     alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
                              : QStringLiteral("Close selected Running Applications?");
-    alert.informativeText = everything
-        ? QStringLiteral("All applications will be quit and their windows closed. Finder will be "
-                         "restarted, including its Desktop process. Continue?")
-        : QStringLiteral("Checked applications will be quit and their windows closed. Finder windows will "
-                         "close while Finder's desktop process remains running. Unchecked applications "
-                         "will be skipped. Continue?");
+    // Where there is no Finder nothing of the file manager is restarted or kept.
+    const bool finder = platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder);
+    if (!finder)
+        alert.informativeText = everything
+            ? QStringLiteral("All applications will be quit and their windows closed. Continue?")
+            : QStringLiteral(
+                "Checked applications will be quit and their windows closed. Unchecked applications "
+                "will be skipped. Continue?");
+    else
+        alert.informativeText = everything
+            ? QStringLiteral("All applications will be quit and their windows closed. Finder will be "
+                             "restarted, including its Desktop process. Continue?")
+            : QStringLiteral(
+                "Checked applications will be quit and their windows closed. Finder windows will "
+                "close while Finder's desktop process remains running. Unchecked applications "
+                "will be skipped. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
     if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;

@@ -18,6 +18,7 @@
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/utilities/Periphery.h"
+#include "workspaces/WorkspacesLog.h"
 #include "workspaces/list/WorkspaceTaskList.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/switching/SpaceSwitcher.h"
@@ -32,6 +33,7 @@ namespace deze::workspaces {
 
 namespace {
 const QString grantRestartNotification = QStringLiteral("dezeAccessibilityGrantedRestartRequested");
+using Step = tracking::StartupSteps::Step;
 } // namespace
 
 ModelStartup::ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
@@ -56,11 +58,16 @@ ModelStartup::~ModelStartup()
 
 void ModelStartup::startModelObservers()
 {
+    auto& steps = tracking_.startupSteps();
+    steps.requested(Step::modelObservers);
     migrateQuicklyLaunchLocalIcons();
     states_.clearForcedUngroupedWindows();
 
     const bool trusted = platform_.accessibility.isProcessTrusted();
     model_.set(state::accessibilityTrusted, trusted);
+    // The screen-capture grant as the permission window reads it (the check never prompts), so
+    // that the Settings row tells the same from the start, not only after the switcher's first show.
+    model_.set(state::screenCaptureTrusted, platform_.accessibility.screenCapturePreflight());
     accessibilityWasMissing_ = !trusted;
     const bool setupPending = permissionSetup_ && permissionSetup_->isPermissionSetupPending()
         && permissionSetup_->shouldPresentPermissionSetup(model_.accessibilityTrusted());
@@ -79,7 +86,10 @@ void ModelStartup::startModelObservers()
     model_.set(state::initialWindowListReady, false);
 
     startupRefreshTask_.cancel();
-    startupRefreshTask_ = deferred_.after(0, [this] { runStartupRefresh(); });
+    steps.completed(Step::modelObservers);
+    steps.requested(Step::startupRefresh);
+    // In this turn: with the permission there, the first scan's tabs are in the bar's first paint.
+    runStartupRefresh(true);
 }
 
 void ModelStartup::registerObservers()
@@ -203,27 +213,43 @@ void ModelStartup::requestAccessibilityAtStartup()
     tracking_.showPermissionSetup(false);
 }
 
-void ModelStartup::runStartupRefresh()
+void ModelStartup::runStartupRefresh(bool atStart)
 {
     model_.set(state::accessibilityTrusted, platform_.accessibility.isProcessTrusted());
     if (!model_.accessibilityTrusted()) {
+        qCDebug(lcWorkspaces) << "start-up refresh: no Accessibility permission yet, asking again in 2 s";
         model_.set(state::runningApps, TaskList());
         tracking_.workspaceTaskItems().refreshTabTimestamps();
-        startupRefreshTask_ = deferred_.after(2.0, [this] { runStartupRefresh(); });
+        startupRefreshTask_ = deferred_.after(2.0, [this] { runStartupRefresh(false); });
         return;
     }
     if (usesOlderPermissionFlow() && accessibilityWasMissing_
         && !model_.accessibilityGrantRestartRequested()) {
+        qCDebug(lcWorkspaces) << "start-up refresh: the permission came late, a restart is asked for";
         model_.set(state::accessibilityGrantRestartRequested, true);
         model_.notificationCenter().post(grantRestartNotification);
         return;
     }
-    startupRefreshTask_ = deferred_.after(0.5, [this] {
-        if (model_.hasCompletedInitialRefresh())
-            return;
-        model_.set(state::initialWindowListReady, true);
-        tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
-    });
+    // A permission granted while the program runs settles for 0.5 s first; one that was there
+    // at the start needs no settling.
+    if (atStart)
+        runFirstFullRefresh();
+    else
+        startupRefreshTask_ = deferred_.after(0.5, [this] { runFirstFullRefresh(); });
+}
+
+void ModelStartup::runFirstFullRefresh()
+{
+    auto& steps = tracking_.startupSteps();
+    steps.completed(Step::startupRefresh);
+    if (model_.hasCompletedInitialRefresh()) {
+        qCDebug(lcWorkspaces) << "start-up refresh: a full refresh ran before it";
+        return;
+    }
+    model_.set(state::initialWindowListReady, true);
+    steps.requested(Step::firstFullRefresh);
+    // Read at once, not through the background reads, whose answers come a batch later.
+    tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true, .readNow = true });
 }
 
 void ModelStartup::handleWorkspaceApplicationNotification(bool activated, const PidSet& terminatedPids)

@@ -59,7 +59,9 @@ private:
     void handleWorkspaceApplicationNotification(bool activated, const PidSet& terminatedPids);
     void handleActiveSpaceChange();
     void restoreLastGoodDesktopTasks();
-    void runStartupRefresh();
+    // `atStart`: in startModelObservers itself, where a permission already there refreshes at once.
+    void runStartupRefresh(bool atStart);
+    void runFirstFullRefresh();
     void disconnectObservers();
 
     AppModel& model_;

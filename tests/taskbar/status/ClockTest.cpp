@@ -52,12 +52,28 @@ TEST(ClockTexts, TimeLineMarksAndLocaleShortTimes)
     EXPECT_TRUE(us.mark.isEmpty() && us.meridiem.isEmpty());
 }
 
-TEST(ClockTexts, DateLineIsTheShortDayNameAndTwoDigitFields)
+TEST(ClockTexts, DateLineIsTheShortDayNameAndTwoDigitFieldsInTheLocalesOrder)
 {
     const QDateTime tuesday(QDate(2024, 3, 5), QTime(9, 0));
-    EXPECT_EQ(clockDateLine(tuesday, QLocale(u"en_US"_s)), u"Tue 03/05/24"_s);
-    EXPECT_EQ(
-        clockDateLine(QDateTime(QDate(2009, 12, 31), QTime(23, 59)), QLocale(u"en_GB"_s)), u"Thu 12/31/09"_s);
+    const QDateTime lastOfYear(QDate(2026, 12, 31), QTime(23, 59));
+    const struct {
+        const char* locale;
+        QDateTime at;
+        const char16_t* line;
+    } cases[] = {
+        { "en_US", tuesday, u"Tue 03/05/24" },
+        // The POSIX locale spells its month: the US order, English names.
+        { "C", lastOfYear, u"Thu 12/31/26" },
+        { "de_DE", lastOfYear, u"Do. 31.12.26" },
+        { "de_DE", tuesday, u"Di. 05.03.24" },
+        // Four-digit years and one-digit fields become two digits.
+        { "en_GB", lastOfYear, u"Thu 31/12/26" },
+        { "ja_JP", tuesday, u"\u706B 24/03/05" },
+        { "ko_KR", tuesday, u"\uD654 24. 03. 05." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clockDateLine(c.at, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf16(c.line))
+            << c.locale;
 }
 
 TEST(ClockTexts, RedrawsWaitForTheNextWholeMinute)

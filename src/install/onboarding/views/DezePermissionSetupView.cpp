@@ -4,6 +4,7 @@
 #include "install/onboarding/DezePermissionController.h"
 #include "install/onboarding/views/DezePermissionCard.h"
 #include "install/onboarding/views/DezePermissionPillStyle.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -130,8 +131,12 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
         audience->setFont(font);
     }
     column->addWidget(audience);
-    auto* explanation = label(QStringLiteral("Deze needs Accessibility to manage windows on your Mac.\nScreen "
-                                             "Recording is required for full window names."),
+    const bool grantsExist = controller_.environment().grantsExist;
+    auto* explanation = label(grantsExist
+            ? QStringLiteral("Deze needs Accessibility to manage windows on your Mac.\nScreen "
+                             "Recording is required for full window names.")
+            : QStringLiteral("X11 lets Deze manage every window and read its full name:\nthere is "
+                             "nothing to grant here."),
         14, QFont::Normal, secondary, this);
     explanation->setStyleSheet(explanation->styleSheet() + QStringLiteral(" line-height: 120%;"));
     column->addWidget(explanation);
@@ -227,6 +232,11 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
     });
     close_->raise();
 
+    // Nothing to reset or to open: the controls stay, off, and say why.
+    if (!grantsExist)
+        for (QPushButton* button : { reset_, directMethod_, accessibilityLink_ })
+            button->setToolTip(shell::unavailable::privacyGrants);
+
     connect(&controller_.state(), &DezePermissionState::changed, this, &DezePermissionSetupView::refresh);
     refresh();
 }
@@ -250,7 +260,8 @@ void DezePermissionSetupView::refresh()
     screenshotsCard_->show(state.screenCapture(), state.step() == Step::screenshots, idle);
     message_->setText(state.message());
     message_->setVisible(!state.message().isEmpty());
-    reset_->setEnabled(idle);
+    const bool grantsExist = controller_.environment().grantsExist;
+    reset_->setEnabled(idle && grantsExist);
     spinner_->setVisible(state.resetting());
     if (controller_.restartRequired())
         main_->setText(QStringLiteral("Restart Deze"));
@@ -259,8 +270,8 @@ void DezePermissionSetupView::refresh()
     else
         main_->setText(QStringLiteral("Continue without Screenshots"));
     main_->setEnabled(state.canFinish() || (controller_.restartRequired() && idle));
-    directMethod_->setEnabled(idle);
-    accessibilityLink_->setEnabled(idle);
+    directMethod_->setEnabled(idle && grantsExist);
+    accessibilityLink_->setEnabled(idle && grantsExist);
     close_->setEnabled(!state.resetting());
     update();
 }

@@ -11,8 +11,9 @@ namespace deze::packages {
 class DezePackageDocument;
 class EditorViewState;
 
-// The content of the add-applications sheet: every candidate of the view's state with its tick,
-// the count, Select All / Select None, Cancel and Add Selected. It follows the state's candidate
+// The content of the add-applications sheet: every candidate of the view's state with its tick
+// (a checkable row of the list), the count, Select All / Select None, Cancel and Add Selected, and
+// while the installed applications are read a line that says so. It follows the state's candidate
 // list and ticks; the view puts it in a window-modal dialog tied to `showingAppChooser` (650 × 560)
 // and closes that dialog when the flag turns false.
 class AddApplicationsChooser final : public QWidget {
@@ -26,10 +27,12 @@ public:
     QPushButton* addSelectedButton() const { return addSelected_; }
     QLabel* countLabel() const { return count_; }
     QListWidget* candidateRows() const { return rows_; }
+    QLabel* readingLabel() const { return reading_; }
 
 private:
     void rebuildRows();
     void refreshTicks();
+    void refreshReading();
 
     EditorViewState& state_;
     DezePackageDocument& document_;
@@ -38,6 +41,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* addSelected_ = nullptr;
     QLabel* count_ = nullptr;
+    QLabel* reading_ = nullptr;
     QListWidget* rows_ = nullptr;
     bool updating_ = false;
 };

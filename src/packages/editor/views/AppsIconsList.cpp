@@ -3,11 +3,12 @@
 #include "packages/editor/views/EditorPaneParts.h"
 
 #include "appearance/Glyphs.h"
-#include "packages/editor/DezePackageDocument.h"
 #include "packages/PackagesLog.h"
+#include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewState.h"
-#include "shell/views/StatusPaintNote.h"
 #include "platform/Scheduler.h"
+#include "platform/SystemInfo.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -186,8 +187,9 @@ AppsIconsList::AppsIconsList(Inputs inputs, QWidget* parent) : QWidget(parent), 
     header->addWidget(applyNow_);
     column->addLayout(header);
 
-    auto* hint = new QLabel(
-        u"Drop an .app bundle or file from Finder into this window. App discovery never copies native application artwork."_s,
+    auto* hint = new QLabel(inputs_.document.desktopOffers(platform::DesktopFeature::Finder)
+            ? u"Drop an .app bundle or file from Finder into this window. App discovery never copies native application artwork."_s
+            : u"Drop an application's desktop entry or a file from the file manager into this window. App discovery never copies native application artwork."_s,
         this);
     hint->setWordWrap(true);
     QFont small = hint->font();

@@ -231,7 +231,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .alerts = services_.alerts,
         .openApplicationChooser =
             [this](bool systemOnly) {
-                openApplicationChooser(state_, services_.paths, services_.workspace, systemOnly);
+                openApplicationChooser(state_, services_.applications, services_.paths, systemOnly);
             },
         .openStoreSearch = [this] { openStoreSearchForAdding(state_); },
         .syncPreviewColor = [this] { syncPreviewColor(); } });

@@ -37,6 +37,7 @@ class AppsIconsList;
 class CurrentThemeImages;
 class DezePackageDocument;
 class EditorDropTarget;
+class InstalledApplicationIndex;
 class ManifestJsonTab;
 
 // The whole package editor of the ".QPAK Packager" tab: the header with the tab menu, the
@@ -56,6 +57,7 @@ public:
         appearance::TabSystemColorPicker& colorPicker;
         appearance::DezeNotificationBadgeIconPicker& iconPicker;
         CurrentThemeImages& themeImages;
+        InstalledApplicationIndex& applications;
         // The Settings window's tab header over a title row and a band row.
         std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
     };

@@ -5,6 +5,7 @@
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewState.h"
 #include "packages/editor/views/EditorPaneParts.h"
+#include "platform/SystemInfo.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QButtonGroup>
@@ -196,10 +197,14 @@ EditorSidebar::EditorSidebar(Inputs inputs, QWidget* parent) : QWidget(parent), 
         if (inputs_.openApplicationChooser)
             inputs_.openApplicationChooser(false);
     });
-    add->addAction(symbolIcon(u"desktopcomputer", *this), u"\u279C Base macOS"_s, this, [this] {
-        if (inputs_.openApplicationChooser)
-            inputs_.openApplicationChooser(true);
-    });
+    add->addAction(symbolIcon(u"desktopcomputer", *this),
+        inputs_.document.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"\u279C Base macOS"_s
+            : u"\u279C System Applications"_s,
+        this, [this] {
+            if (inputs_.openApplicationChooser)
+                inputs_.openApplicationChooser(true);
+        });
     add->addAction(symbolIcon(u"plus.app", *this), u"\u279C Add Single App"_s, this,
         [this] { QTimer::singleShot(0, this, [this] { inputs_.document.addSingleApplication(); }); });
     add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this, [this] {

@@ -1,4 +1,5 @@
 #include "model/AppModel.h"
+#include "platform/Platform.h"
 #include "settings/AlternateAXList.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
@@ -10,6 +11,7 @@
 #include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/ExpertLowerRows.h"
 #include "shell/views/StatusPaintNote.h"
+#include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
 
 #include <QCheckBox>
@@ -207,7 +209,8 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
     AppModel& model = in.model;
-    auto build = [&model, entries, rows] {
+    platform::Workspace* workspace = in.tracking ? &in.tracking->platform().workspace : nullptr;
+    auto build = [&model, workspace, entries, rows] {
         clearRows(*rows);
         for (const QString& entry : model.alternateAXIdentifierApps()) {
             auto* row = new QWidget(entries);
@@ -215,7 +218,7 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
             shell::notePaintsOf(*row, lcSettings());
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* name = new QLabel(alternateAXAppDisplayName(model, entry), row);
+            auto* name = new QLabel(alternateAXAppDisplayName(model, entry, workspace), row);
             name->setObjectName(u"entryText"_s);
             name->setTextFormat(Qt::PlainText);
             layout->addWidget(name, 0, Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/ApplicationListEditing.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ExpertRows.h"
@@ -245,7 +246,9 @@ QWidget* expertStack(const DeveloperExpertInputs& inputs, QWidget* parent)
                                   modelBinding(model, setting::expertSkipUnchangedRefreshes) },
                                 { u"Coalesce rapid action refreshes"_s,
                                     modelBinding(model, setting::expertCoalesceActionRefreshes) },
-                                { u"Pause while Mac is inactive"_s,
+                                { model.desktopOffers(platform::DesktopFeature::MacOSServices)
+                                        ? u"Pause while Mac is inactive"_s
+                                        : u"Pause while the computer is inactive"_s,
                                     modelBinding(model, setting::expertPauseWhenDisplaySleeps) } },
                 stack);
             break;

@@ -1,6 +1,7 @@
 #include "settings/views/cards/ExpertCpuScanRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/ExpertRowRules.h"
 #include "settings/views/BadgeScanScopePicker.h"
 #include "settings/views/CardRowParts.h"
@@ -73,8 +74,10 @@ void cpuTrashRows(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in
         u"SM - Don't wait on trash"_s, modelBinding(model, setting::expertSMDontWaitOnTrash), &body);
     trashBox->setObjectName(u"expertSMDontWaitOnTrash"_s);
     trash->addWidget(trashBox);
-    trash->addWidget(
-        caption(u"The Start Menu opens at once; its Trash icon updates when Finder answers"_s, &body));
+    trash->addWidget(caption(model.desktopOffers(platform::DesktopFeature::Finder)
+            ? u"The Start Menu opens at once; its Trash icon updates when Finder answers"_s
+            : u"The Start Menu opens at once; its Trash icon updates once the Trash is counted"_s,
+        &body));
     trash->addStretch(1);
 }
 
@@ -113,6 +116,13 @@ void badgeScanLimitsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInpu
     row->addWidget(new QLabel(u"Badge scan"_s, parent));
     auto* scope = new BadgeScanScopePicker(modelBinding(model, setting::badgeScanScope), parent);
     scope->setObjectName(u"badgeScanScope"_s);
+    // Without a Dock the badges come from what applications publish, whatever the scope says.
+    if (!model.desktopOffers(platform::DesktopFeature::DockRestart)) {
+        scope->setEnabled(false);
+        scope->setToolTip(
+            u"This desktop has no Dock: badges come from what applications publish, and the scope "
+            "is only kept."_s);
+    }
     row->addWidget(scope);
     row->addSpacing(18);
     row->addWidget(new QLabel(u"Busy app limit"_s, parent));

@@ -1,11 +1,13 @@
 #include "settings/views/cards/ExpertLowerRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/SettingValueText.h"
 #include "settings/views/AlternateAXIdentifierAutoSection.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -94,7 +96,10 @@ void additionalExpertRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
         ? boundCheckBox(u"Finder desktop task"_s, in.finderDesktopTask, &body)
         : new QCheckBox(u"Finder desktop task"_s, &body);
     finder->setObjectName(u"finderDesktopTask"_s);
-    finder->setEnabled(bool(in.finderDesktopTask.get) && bool(in.finderDesktopTask.set));
+    const bool hasFinder = in.model.desktopOffers(platform::DesktopFeature::Finder);
+    finder->setEnabled(hasFinder && bool(in.finderDesktopTask.get) && bool(in.finderDesktopTask.set));
+    if (!hasFinder)
+        finder->setToolTip(shell::unavailable::finderDesktop);
     column.addWidget(new SettingsSearchRow(u"search.expertBlacklist"_s, finder, &body));
     blacklistRows(column, body, in);
     alternateAXRows(column, body, in);

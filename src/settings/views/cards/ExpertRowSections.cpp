@@ -10,6 +10,7 @@
 #include "settings/views/cards/ExpertCpuScanRows.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
 #include "settings/views/cards/WorkspaceBehaviorRows.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -56,17 +57,23 @@ void startupChecksRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs
 {
     AppModel& model = in.model;
     auto* checks = plainRow(column, body, 18);
+    // Without a Dock the box shows unticked; the stored choice stays for a desktop with one.
+    auto restartDock = modelBinding(model, setting::restartDockOnStartup);
+    if (!in.hasDock)
+        restartDock.get = [] { return false; };
     checkboxToggleGroup(*checks,
         {
             { u"Check permissions on taskbar reveal"_s,
                 modelBinding(model, setting::expertCheckPermissionsOnTaskbarReveal) },
             { u"Avoid redundant panel updates"_s,
                 modelBinding(model, setting::expertAvoidRedundantPanelWrites) },
-            { u"Restart macOS Dock when Deze starts"_s, modelBinding(model, setting::restartDockOnStartup) },
+            { u"Restart macOS Dock when Deze starts"_s, restartDock },
         });
-    // Without a Dock there is nothing to restart; the stored choice stays for a desktop with one.
-    if (auto* dock = checks->parentWidget()->findChild<QCheckBox*>(u"toggle.2"_s))
+    if (auto* dock = checks->parentWidget()->findChild<QCheckBox*>(u"toggle.2"_s)) {
         dock->setEnabled(in.hasDock);
+        if (!in.hasDock)
+            dock->setToolTip(shell::unavailable::dock);
+    }
 }
 
 void scanRefreshRows(QVBoxLayout& column, QWidget& body, const ExpertRowsInputs& in)

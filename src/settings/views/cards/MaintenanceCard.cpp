@@ -5,6 +5,7 @@
 #include "settings/views/ListRows.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "shell/Requests.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
@@ -47,11 +48,15 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         actionButton(*cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, in.clearIconCache);
         actionButton(*cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, in.openCrashLog);
         actionButton(*cache, u"showData"_s, u"Show Data"_s, in.showData);
-        actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s, in.confirmPermissionReset);
+        auto* oldReset = actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s,
+            in.privacyGrants ? in.confirmPermissionReset : std::function<void()>());
+        if (!in.privacyGrants)
+            oldReset->setToolTip(shell::unavailable::privacyGrants);
         cache->addStretch(1);
 
         auto* cleanup = searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
-        actionButton(*cleanup, u"clearTemporaryFiles"_s, u"Clear MacOS Temporary Files"_s,
+        actionButton(*cleanup, u"clearTemporaryFiles"_s,
+            in.macOSServices ? u"Clear MacOS Temporary Files"_s : u"Clear Temporary Files"_s,
             in.confirmClearTemporaryFiles);
         actionButton(
             *cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s, in.confirmClearSafariCache);
@@ -65,7 +70,9 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
 
         auto* version = searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
-        auto* text = secondaryCaption(u"MacOS Version: "_s + in.platformName, version->parentWidget());
+        auto* text
+            = secondaryCaption((in.macOSServices ? u"MacOS Version: "_s : u"System: "_s) + in.platformName,
+                version->parentWidget());
         text->setObjectName(u"platformVersion"_s);
         text->setTextFormat(Qt::PlainText);
         version->addWidget(text);

@@ -16,6 +16,10 @@ struct MaintenanceInputs {
     shell::Requests& requests;
     // The text after "MacOS Version: " (SystemInfo::platformName).
     QString platformName;
+    // What the desktop offers (SystemInfo's features): without the privacy grants the old reset
+    // stays off, and without macOS's services the row names the system the Linux way.
+    bool privacyGrants = true;
+    bool macOSServices = true;
     // Each button's action; none shows its button disabled.
     // IconReloads::clearApplicationIconCache, then the taskbar re-applied.
     std::function<void()> clearIconCache;

@@ -1,15 +1,18 @@
 #include "settings/views/cards/WorkspaceBehaviorRows.h"
 
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 #include "settings/ExpertRowRules.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
+#include "shell/UnavailableReasons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -61,6 +64,14 @@ void workspaceBehaviorRows(QVBoxLayout& column, QWidget& body, AppModel& model)
     auto* selectionPicker = new TextChoicePicker(
         workspaceSelectionModeOptions(), modelBinding(model, setting::wsSelectionMode), 285, &body);
     selectionPicker->setObjectName(u"wsSelectionMode"_s);
+    // The Dock's swipes stay as choices, off, where there is no Dock to swipe.
+    if (!model.desktopOffers(platform::DesktopFeature::DockSwipe))
+        if (auto* items = qobject_cast<QStandardItemModel*>(selectionPicker->model()))
+            for (int i = 0; i < selectionPicker->count(); ++i)
+                if (selectionPicker->itemData(i).toString().contains(u"Dock Swipe"_s)) {
+                    items->item(i)->setEnabled(false);
+                    selectionPicker->setItemData(i, shell::unavailable::dockSwipe, Qt::ToolTipRole);
+                }
     selection->addWidget(selectionPicker);
     selection->addStretch(1);
 

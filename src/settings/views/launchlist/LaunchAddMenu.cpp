@@ -2,9 +2,11 @@
 
 #include "appearance/Glyphs.h"
 #include "model/LauncherRecords.h"
+#include "platform/SystemInfo.h"
+#include "settings/SettingsLog.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
-#include "settings/SettingsLog.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 
 #include <QMenu>
@@ -61,7 +63,9 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
                                                   const QString& path) { entries.addPath(path, t, parent); });
             });
         sub->addSeparator();
-        QMenu* apps = sub->addMenu(glyph(*this, u"square.grid.3x3"_s), u"macOS Apps"_s);
+        QMenu* apps = sub->addMenu(glyph(*this, u"square.grid.3x3"_s),
+            shell::words::systemApplications(
+                entries_.desktopOffers(platform::DesktopFeature::MacOSServices)));
         // Ticked as the lists stand when it opens.
         connect(apps, &QMenu::aboutToShow, this, [this, apps, t] { fillApplications(*apps, t); });
     }

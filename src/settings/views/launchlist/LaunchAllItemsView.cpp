@@ -5,11 +5,13 @@
 #include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsLog.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/views/TabChrome.h"
 #include "settings/views/launchlist/LaunchAddMenu.h"
+#include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
@@ -119,10 +121,11 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     titleRow->addWidget(new appearance::HelpButton(u"Quickly Launch & Favorites"_s, requests_));
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
+    const bool finder = model_.desktopOffers(platform::DesktopFeature::Finder);
     auto* explanation
         = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
-                     u"chooses where new items go; dragging files in from Finder asks. Custom icons "
-                     u"(Change Icon…) are shared by both."_s);
+                     u"chooses where new items go; dragging files in from %1 asks. Custom icons "
+                     u"(Change Icon…) are shared by both."_s.arg(shell::words::fileManager(finder)));
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);
@@ -317,7 +320,8 @@ QMenu* LaunchAllItemsView::rowContextMenu(const QString& id)
     connect(menu_->addAction(glyph(*this, u"photo"_s), u"Change Icon…"_s), &QAction::triggered, this,
         [this, id] { controller_.requestAppIconsFocus(u"ql-local:"_s + id); });
     if (entry.path)
-        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s), u"Show in Finder"_s),
+        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s),
+                    shell::words::showInFileManager(model_.desktopOffers(platform::DesktopFeature::Finder))),
             &QAction::triggered, this,
             [this, path = *entry.path] { launchEntries_.revealInFileManager(path); });
     menu_->addSeparator();

@@ -7,6 +7,8 @@
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
 #include "shell/views/ScrollPlace.h"
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
 #include "startmenu/StartMenuLog.h"
@@ -15,6 +17,7 @@
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
+#include "startmenu/commands/MacOnlyCommands.h"
 #include "startmenu/commands/SavedCommandStore.h"
 
 #include <QCheckBox>
@@ -297,7 +300,7 @@ QWidget* CustomCommandsManager::buildPresetRow()
     preset->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     preset->setPopupMode(QToolButton::InstantPopup);
     auto* presets = new QMenu(preset);
-    presets->addAction(icon(u"folder.badge.gearshape"_s), u"Finder Options"_s, this,
+    presets->addAction(icon(u"folder.badge.gearshape"_s), in_.store.finderOptionsSubmenu().name, this,
         [this] { changeThenReload([this] { in_.flows.addFinderOptions(); }); });
     preset->setMenu(presets);
     row->addWidget(preset);
@@ -497,7 +500,21 @@ QWidget* CustomCommandsManager::commandRow(
     auto* name = new QLabel(entry.name);
     name->setObjectName(u"customCommandName"_s);
     name->setFont(scaled(name->font(), 1.0, QFont::Medium));
-    texts->addWidget(name);
+    if (!submenu && !in_.store.desktopOffers(platform::DesktopFeature::MacCommands)
+        && macOnlyNeed(entry).has_value()) {
+        // It stays editable here; the Start Menu shows it disabled and never runs it.
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(name);
+        auto* mark = secondary(shell::unavailable::macOnlyMark);
+        mark->setObjectName(u"customCommandMacOnly"_s);
+        mark->setToolTip(shell::unavailable::macOnlyCommand);
+        line->addWidget(mark);
+        line->addStretch(1);
+        texts->addLayout(line);
+    } else {
+        texts->addWidget(name);
+    }
     auto* subtitle = secondary(submenu ? u"Submenu · %1 commands"_s.arg(entry.children ? entry.children->size() : 0)
                                        : entry.type);
     subtitle->setObjectName(u"customCommandSubtitle"_s);
@@ -509,7 +526,9 @@ QWidget* CustomCommandsManager::commandRow(
         auto* admin = new QCheckBox;
         admin->setObjectName(u"customCommandAdmin"_s);
         admin->setIcon(icon(u"lock"_s));
-        admin->setToolTip(u"Run as administrator: macOS asks for your password"_s);
+        admin->setToolTip(in_.store.desktopOffers(platform::DesktopFeature::MacOSServices)
+                ? u"Run as administrator: macOS asks for your password"_s
+                : u"Run as administrator: pkexec asks for your password"_s);
         admin->setChecked(ticks_.isAdminTicked(entry.id));
         admin->setFixedWidth(38);
         connect(admin, &QCheckBox::toggled, this, [this, id = entry.id](bool on) { ticks_.setAdminTicked(id, on); });

@@ -1,11 +1,15 @@
 #include "startmenu/commands/views/StartMenuCustomCommandsPopup.h"
 
 #include "appearance/Glyphs.h"
+#include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "platform/SystemInfo.h"
+#include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
-#include "startmenu/StartMenuLog.h"
+#include "startmenu/commands/MacOnlyCommands.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,6 +115,12 @@ QWidget* StartMenuCustomCommandsPopup::commandRow(
     shell::notePaintsOf(*row, lcStartMenu(), u"popupCommand:%1:%2"_s.arg(command.idString(), command.name));
     row->setToolTip(command.type);
     const bool submenu = command.type == submenuType;
+    // A command that needs a program of macOS stays in its place, off, and says so.
+    if (!submenu && !model().desktopOffers(platform::DesktopFeature::MacCommands) && macOnlyNeed(command)) {
+        row->setText(command.name + u"  \u2014 "_s + shell::unavailable::macOnlyMark);
+        row->setToolTip(shell::unavailable::macOnlyCommand);
+        row->setEnabled(false);
+    }
     if (submenu) {
         // The chevron at the far end points down while the submenu is open.
         auto* chevron = new QLabel(row);

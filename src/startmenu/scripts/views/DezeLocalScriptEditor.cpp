@@ -1,6 +1,7 @@
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/UnavailableReasons.h"
 #include "startmenu/scripts/LocalScripts.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,6 +94,13 @@ DezeLocalScriptEditor::DezeLocalScriptEditor(LocalScripts& scripts, std::functio
     kind_->addItem(u"Shell (zsh)"_s, u"shell"_s);
     kind_->addItem(u"AppleScript"_s, u"applescript"_s);
     kind_->setFixedWidth(200);
+    // AppleScript is macOS's: its choice stays, off, and says so.
+    const bool macCommands = scripts_.macCommands();
+    if (!macCommands)
+        if (auto* items = qobject_cast<QStandardItemModel*>(kind_->model())) {
+            items->item(1)->setEnabled(false);
+            kind_->setItemData(1, shell::unavailable::macOnlyMark, Qt::ToolTipRole);
+        }
     kindRow->addWidget(kind_);
     kindRow->addStretch(1);
     column->addLayout(kindRow);
@@ -115,7 +124,9 @@ DezeLocalScriptEditor::DezeLocalScriptEditor(LocalScripts& scripts, std::functio
 
     auto* adminRow = new QHBoxLayout;
     adminRow->addSpacing(88);
-    admin_ = new QCheckBox(u"Run as administrator (macOS asks for your password)"_s, this);
+    admin_ = new QCheckBox(macCommands ? u"Run as administrator (macOS asks for your password)"_s
+                                       : u"Run as administrator (pkexec asks for your password)"_s,
+        this);
     admin_->setObjectName(u"scriptAdmin"_s);
     admin_->setIcon(glyph(*this, u"lock", font().pointSizeF()));
     adminRow->addWidget(admin_);

@@ -17,6 +17,7 @@
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
+#include "taskbar/groups/TabToolTips.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
@@ -108,6 +109,7 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
 {
     setObjectName(u"groupButton:"_s + config_.group.id);
     setAccessibleName(config_.group.appName);
+    setToolTip(taskbar::groupTabToolTip(config_.group));
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -262,6 +264,7 @@ bool RunningAppGroupButton::setConfig(Config config)
         && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
         && TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
     config_ = std::move(config);
+    setToolTip(taskbar::groupTabToolTip(config_.group));
     if (sameFace)
         return true;
     setAccessibleName(config_.group.appName);

@@ -101,6 +101,11 @@ void ClockView::drawLines()
     else
         time_->setRuns({ { line.mark, 6 }, { line.time, 11 }, { line.meridiem, 6 } });
     date_->setRuns({ { clockDateLine(local), 11 } });
+    // The whole date on hover, as the locale writes it ("Thursday, 31 December 2026").
+    const QString full = clockFullDate(local);
+    setToolTip(full);
+    time_->setToolTip(full);
+    date_->setToolTip(full);
 }
 
 } // namespace deze::taskbar

@@ -15,6 +15,7 @@
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
+#include "taskbar/groups/TabToolTips.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -76,6 +77,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
     lightning_ = std::make_unique<BadgeLightning>(
         services_.model, services_.platform, config_.item.hasNotificationBadge, config_.allWindows);
     connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    setToolTip(taskbar::windowTabToolTip(config_.item));
     refresh();
 }
 
@@ -88,6 +90,7 @@ RunningAppButton::~RunningAppButton()
 void RunningAppButton::setConfig(Config config)
 {
     config_ = std::move(config);
+    setToolTip(taskbar::windowTabToolTip(config_.item));
     lightning_->setBadged(config_.item.hasNotificationBadge);
     refresh();
 }
@@ -315,6 +318,14 @@ QImage RunningAppButton::renderZoomLabel(QSizeF size, double ratio) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintLabel(painter, true, size.width());
     return image;
+}
+
+bool RunningAppButton::event(QEvent* event)
+{
+    // Said as the tool tip comes, for a look at the log (or a test driving the real program).
+    if (event->type() == QEvent::ToolTip)
+        qCDebug(lcTaskbar).noquote() << "tool tip" << toolTip();
+    return QAbstractButton::event(event);
 }
 
 void RunningAppButton::paintEvent(QPaintEvent*)

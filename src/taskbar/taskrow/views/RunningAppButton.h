@@ -112,6 +112,7 @@ public:
     void paintTab(QPainter& painter, bool forZoom) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

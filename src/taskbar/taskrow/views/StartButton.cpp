@@ -323,6 +323,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, sh
         model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
+    button->setToolTip(QStringLiteral("Start Menu"));
     return button;
 }
 

@@ -34,8 +34,10 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
 
     hideAll_ = new HoverZoomButton(QStringLiteral("arrow.down"), 10, appearance::GlyphWeight::Medium, this);
     hideAll_->setObjectName(QStringLiteral("hideAll"));
+    hideAll_->setToolTip(QStringLiteral("Minimize All Windows"));
     closeAll_ = new HoverZoomButton(QStringLiteral("xmark"), 10, appearance::GlyphWeight::Bold, this);
     closeAll_->setObjectName(QStringLiteral("closeAll"));
+    closeAll_->setToolTip(QStringLiteral("Close All Windows\u2026"));
     // The close-everything mark is red whatever the ink, at the taskbar's text opacity.
     closeAll_->setLabelColor(QColor::fromRgbF(1.0f, 0.18f, 0.18f));
     const double dim = snapshotNoticeHidden ? 0.82 : 0.3;
@@ -68,6 +70,7 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
     if (!snapshotNoticeHidden) {
         snapshot_ = new HoverZoomButton(QString(), 18, appearance::GlyphWeight::Semibold, this);
         snapshot_->setObjectName(QStringLiteral("snapshotMode"));
+        snapshot_->setToolTip(QStringLiteral("What Snapshot Mode Is"));
         snapshot_->setLabelText(QStringLiteral("\u23F1\uFE0E"));
         snapshot_->setStyle({ ink, false, false, 1, 1 });
         snapshot_->setGeometry(0, 0, capWidth, capHeight);

@@ -126,8 +126,8 @@ DezeConsolePendingBar::DezeConsolePendingBar(DezeCommandConsole& console, QWidge
     column->addWidget(scriptBox_);
 
     auto* admin = new SymbolLabel(u"pendingAdmin"_s, this);
-    admin->set(
-        u"lock", u"Runs with administrator privileges: macOS asks for your password."_s, captionFont(font()));
+    admin->set(u"lock", u"Runs with administrator privileges: "_s + console.administratorPromptText() + u'.',
+        captionFont(font()));
     admin->text()->setPalette(secondary(palette()));
     admin_ = admin->text();
     column->addWidget(admin);

@@ -344,7 +344,7 @@ void DezeBrewCommandEditor::rebuildCards()
 
         auto* adminRow = new QHBoxLayout;
         adminRow->addSpacing(64);
-        auto* admin = new QCheckBox(u"Run as administrator (macOS asks for your password)"_s, card);
+        auto* admin = new QCheckBox(u"Run as administrator ("_s + actions_.administratorPrompt + u')', card);
         admin->setObjectName(u"cardAdmin"_s);
         admin->setIcon(consoleGlyph(u"lock", *admin));
         admin->setChecked(command.admin);

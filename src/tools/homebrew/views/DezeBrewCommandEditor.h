@@ -23,6 +23,8 @@ public:
     struct Actions {
         std::function<void()> listInstalled;
         std::function<void()> close;
+        // Who asks for an administrator command's password (DezeCommandConsole).
+        QString administratorPrompt = QStringLiteral("macOS asks for your password");
     };
 
     DezeBrewCommandEditor(DezeBrewCommandStore& store, QStringList packages, QString target, Actions actions,

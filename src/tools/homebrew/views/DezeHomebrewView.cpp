@@ -200,10 +200,13 @@ QWidget* DezeHomebrewView::buildHeader()
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(0, 0, 0, 0);
     bandRow->setSpacing(8);
-    bandRow->addWidget(commandButton([] { return DezeHomebrew::installCommandLineToolsCommand(); }, false,
-        band, [this] { return !homebrew_.commandLineToolsPresent(); }));
-    bandRow->addWidget(commandButton([] { return DezeHomebrew::removeCommandLineToolsCommand(); }, false,
-        band, [this] { return homebrew_.commandLineToolsPresent(); }));
+    bandRow->addWidget(commandButton([this] { return homebrew_.installPrerequisitesCommand(); }, false, band,
+        [this] { return !homebrew_.commandLineToolsPresent(); }));
+    // Apple's tools only: Linux's prerequisites are the system's own packages.
+    auto* removeTools = commandButton([] { return DezeHomebrew::removeCommandLineToolsCommand(); }, false,
+        band, [this] { return homebrew_.prerequisitesRemovable() && homebrew_.commandLineToolsPresent(); });
+    bandRow->addWidget(removeTools);
+    removeTools_ = removeTools;
     auto* divider = new QFrame(band);
     divider->setFrameShape(QFrame::VLine);
     divider->setFixedHeight(18);
@@ -482,7 +485,8 @@ void DezeHomebrewView::openCommandEditor(const QString& key)
                     // Even while another command runs: staging runs nothing.
                     stage(homebrew_.catalogue().listInstalledCommand());
                 },
-            .close = [this] { closeCommandEditor(); } },
+            .close = [this] { closeCommandEditor(); },
+            .administratorPrompt = console_.administratorPromptText() },
         window());
     editor_->open();
 }
@@ -507,12 +511,15 @@ void DezeHomebrewView::refresh()
             present ? name : name + u": Not Installed"_s);
         label->setColor(present ? green : secondaryColor(*this));
     };
-    status(toolsStatus_, u"Command Line Tools"_s, tools);
+    status(toolsStatus_, homebrew_.prerequisitesName(), tools);
     status(brewStatus_, brew ? u"Homebrew: "_s + *brew : u"Homebrew"_s, brew.has_value());
 
     for (const auto& entry : commandButtons_) {
         const DezeConsoleCommand command = entry.command();
         entry.button->setToolTip(command.note.isEmpty() ? command.script : command.note);
+        if (entry.button == removeTools_ && !homebrew_.prerequisitesRemovable())
+            entry.button->setToolTip(
+                u"macOS only: the prerequisites here are packages of the system, removed with its package manager."_s);
         entry.button->setEnabled(
             !running && (!entry.needsHomebrew || brew) && (!entry.allowed || entry.allowed()));
     }

@@ -92,6 +92,7 @@ private:
     int maintenanceColumns_ = 0;
     SymbolLabel* toolsStatus_ = nullptr;
     SymbolLabel* brewStatus_ = nullptr;
+    QPushButton* removeTools_ = nullptr;
     QLineEdit* query_ = nullptr;
     QPushButton* search_ = nullptr;
     QListWidget* searchList_ = nullptr;
