@@ -130,9 +130,9 @@ double anonymousMegabytes()
 // teardown hands it to a worker.
 void openAndCloseSettings(Program& program)
 {
-    program.composition.showSettings();
+    program.composition.showSettingsTab(shell::LaunchListTab::settings);
     program.paintSettingsWindow();
-    program.composition.parts()->settingsPanel.hideSettingsPanel();
+    program.composition.parts()->settingsWindow.settingsPanel.hideSettingsPanel();
     for (int i = 0; i < 4; ++i) {
         program.sim.clock.advanceSeconds(0.25);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
