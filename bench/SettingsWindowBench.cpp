@@ -10,10 +10,13 @@
 #include "shell/views/ContentModals.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace deze;
 
@@ -110,5 +113,55 @@ void SettingsTabEveryCardOpen(benchmark::State& state)
     }
 }
 BENCHMARK(SettingsTabEveryCardOpen)->Unit(benchmark::kMillisecond);
+
+// The process's anonymous memory (its heap among it), from /proc/self/smaps_rollup, in MB.
+double anonymousMegabytes()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Anonymous:"))
+            return line.mid(10).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Open, paint, close and let the teardown run; then the allocator's trim, as the program's
+// teardown hands it to a worker.
+void openAndCloseSettings(Program& program)
+{
+    program.composition.showSettingsTab(shell::LaunchListTab::settings);
+    program.paintSettingsWindow();
+    program.composition.parts()->settingsWindow.settingsPanel.hideSettingsPanel();
+    for (int i = 0; i < 4; ++i) {
+        program.sim.clock.advanceSeconds(0.25);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    malloc_trim(0);
+}
+
+// What the Settings window keeps after it closed: anonymous memory before the first opening,
+// after it closed, and after 50 more openings (counters in MB; the time is not the figure).
+void SettingsWindowMemoryAfterClosing(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Program program;
+        program.paintSettingsWindow();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const double before = anonymousMegabytes();
+        openAndCloseSettings(program);
+        const double afterOne = anonymousMegabytes();
+        for (int i = 0; i < 50; ++i)
+            openAndCloseSettings(program);
+        const double afterFifty = anonymousMegabytes();
+        state.counters["anonBeforeMB"] = before;
+        state.counters["keptAfterOneMB"] = afterOne - before;
+        state.counters["keptAfter51MB"] = afterFifty - before;
+        state.counters["growthOver50MB"] = afterFifty - afterOne;
+    }
+}
+BENCHMARK(SettingsWindowMemoryAfterClosing)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

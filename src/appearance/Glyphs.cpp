@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -465,6 +466,25 @@ QImage Glyphs::image(QStringView symbolName, double pointSize, GlyphWeight weigh
     draw(painter, QRectF(0, 0, side, side), symbolName, pointSize, weight, color);
     painter.end();
     return image;
+}
+
+QIcon Glyphs::icon(QStringView symbolName, double pointSize, GlyphWeight weight, const QColor& color,
+    double devicePixelRatio)
+{
+    // Bounded for colours that follow the user's choices; the views ask for a few dozen.
+    static constexpr qsizetype maximumIcons = 512;
+    static QHash<QString, QIcon> icons;
+    const QString key = symbolName.toString() + u'|' + QString::number(pointSize) + u'|'
+        + QString::number(static_cast<int>(weight)) + u'|'
+        + QString::number(static_cast<quint64>(color.rgba64()), 16) + u'|'
+        + QString::number(devicePixelRatio);
+    if (const auto found = icons.constFind(key); found != icons.cend())
+        return *found;
+    if (icons.size() >= maximumIcons)
+        icons.clear();
+    const QIcon made(QPixmap::fromImage(image(symbolName, pointSize, weight, color, devicePixelRatio)));
+    icons.insert(key, made);
+    return made;
 }
 
 } // namespace deze::appearance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -47,6 +48,10 @@ public:
     // The glyph on a transparent square image of side `glyphSide(pointSize)` logical pixels, at
     // `devicePixelRatio`; for menus and icons.
     static QImage image(QStringView symbolName, double pointSize, GlyphWeight weight, const QColor& color,
+        double devicePixelRatio = 1.0);
+    // `image` as an icon, made once per glyph, size, weight, colour and ratio and then shared: a
+    // fresh icon per use would leave Qt's pixmap cache its scaled copies, asked for never again.
+    static QIcon icon(QStringView symbolName, double pointSize, GlyphWeight weight, const QColor& color,
         double devicePixelRatio = 1.0);
     // The side of the square a glyph of `pointSize` takes.
     static double glyphSide(double pointSize);

@@ -25,6 +25,49 @@ int iconPixelSizeForQuality(int quality)
     }
 }
 
+QByteArray imageFormatOf(const QByteArray& bytes)
+{
+    static const std::pair<QByteArrayView, const char*> magics[] = {
+        { "\x89PNG\r\n\x1a\n", "png" },
+        { "\xff\xd8\xff", "jpeg" },
+        { "GIF87a", "gif" },
+        { "GIF89a", "gif" },
+        { "BM", "bmp" },
+        { QByteArrayView("\0\0\1\0", 4), "ico" },
+        { "icns", "icns" },
+        { "\x8aMNG", "mng" },
+        { QByteArrayView("II*\0", 4), "tiff" },
+        { QByteArrayView("MM\0*", 4), "tiff" },
+    };
+    for (const auto& [magic, format] : magics)
+        if (bytes.startsWith(magic))
+            return format;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return "webp";
+    if (bytes.size() > 2 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6')
+        return bytes[1] == '1' || bytes[1] == '4' ? "pbm"
+            : bytes[1] == '2' || bytes[1] == '5'  ? "pgm"
+                                                  : "ppm";
+    // XPM and XBM are C source: the XPM comment, or a #define of the width.
+    const QByteArray head = bytes.left(128).trimmed();
+    if (head.startsWith("/* XPM */"))
+        return "xpm";
+    if (head.startsWith("#define") && head.left(64).contains("_width"))
+        return "xbm";
+    return {};
+}
+
+namespace {
+
+// The header's format; a header none of the above names is left to Qt's readers.
+QByteArray formatOf(QBuffer& buffer)
+{
+    const QByteArray known = imageFormatOf(buffer.data());
+    return known.isEmpty() ? QImageReader::imageFormat(&buffer) : known;
+}
+
+} // namespace
+
 QString message(const IconImageError& error)
 {
     return std::visit([](auto reason) { return message(reason); }, error);
@@ -51,7 +94,7 @@ std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes,
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return std::unexpected(ImageDecodeError::notAnImage);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
+    const QByteArray format = formatOf(buffer);
     if (format.isEmpty())
         return std::unexpected(ImageDecodeError::notAnImage);
     if (format.startsWith("svg"))
@@ -99,7 +142,7 @@ std::expected<void, ImageDecodeError> checkIconImage(const QByteArray& bytes)
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return std::unexpected(ImageDecodeError::notAnImage);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
+    const QByteArray format = formatOf(buffer);
     if (format.isEmpty())
         return std::unexpected(ImageDecodeError::notAnImage);
     if (format.startsWith("svg")) {

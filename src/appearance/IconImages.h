@@ -47,6 +47,11 @@ std::expected<void, ImageDecodeError> checkIconImage(const QByteArray& bytes);
 std::expected<void, IconImageError> checkIconImageFile(
     const QString& path, platform::FileLinks links = platform::FileLinks::follow);
 
+// The Qt image format the bytes' header names ("png", "jpeg", "xpm" …), told from its
+// magic bytes without asking every image plugin, which would load them all; empty when none is
+// known.
+QByteArray imageFormatOf(const QByteArray& bytes);
+
 // A pack's theme icon redrawn so that its visible part (alpha above 127) spans 61 of 64 points
 // along its longer side, centred; the image itself where nothing is visible or a step fails.
 QImage normalizedPackIconImage(const QImage& image);

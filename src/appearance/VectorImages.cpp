@@ -78,7 +78,7 @@ bool isEmbeddedBitmap(QStringView href)
     buffer.setData(data);
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, imageFormatOf(data));
     const QSize size = reader.size();
     return size.isValid() && size.width() <= largestIconImageSide && size.height() <= largestIconImageSide
         && qint64(size.width()) * size.height() <= mostIconImagePixels;

@@ -53,8 +53,11 @@ public:
 
     // While `frame` (screen coordinates) is given, an invisible window right under `above`
     // covers it and takes every press there, passing none on, not even to the desktop; none
-    // removes it. Call it again after `above` was raised, to keep the two together.
+    // puts it away, kept for the next frame. Call it again after `above` was raised, to keep the
+    // two together.
     virtual void setClickShield(QWindow& above, const std::optional<QRect>& frame) = 0;
+    // Destroys the shield of `above`; call it before `above` goes.
+    virtual void removeClickShield(QWindow& above) = 0;
 
     // Keeps the strip from `edge` of the screen to the inner side of the panel's `frame` (window
     // coordinates) free of other windows: maximized and newly placed windows stay clear of it.

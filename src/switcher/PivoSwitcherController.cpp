@@ -257,11 +257,10 @@ void PivoSwitcherController::dismissSwitcher()
     qCDebug(lcSwitcher) << "dismissed";
     watchdog_.stop();
     removeKeyMonitors();
-    // The pictures go with the switcher; their memory goes back to the system once the panel
-    // has drawn itself without them.
-    if (!captures_.imageCache().isEmpty())
-        heapRelease_ = platform_.scheduler.singleShot(platform::seconds(picturesReleaseDelay),
-            [this] { platform_.processScheduling.releaseFreedMemory(); });
+    // The pictures go with the switcher; what it used goes back to the system once the panel has
+    // drawn itself without them, as after any closed window.
+    heapRelease_ = platform_.scheduler.singleShot(platform::seconds(picturesReleaseDelay),
+        [this] { platform_.processScheduling.releaseFreedMemory(); });
     captures_.resetCaptureState(true);
     if (panel_)
         panel_->orderOut();

@@ -52,7 +52,8 @@ public:
     using Options = SwitcherOptions;
 
     static constexpr double keyboardStepInterval = 0.2;
-    // After a dismissal that dropped window pictures, before their memory is handed back.
+    // After a dismissal, before what the switcher used (its pictures, rows and glyphs) is handed
+    // back.
     static constexpr double picturesReleaseDelay = 1.0;
 
     PivoSwitcherController(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,27 @@ TEST(Glyphs, UnknownNamesDrawAVisibleFallbackAndAreNeverPaths)
     // The fallback differs from any real glyph.
     EXPECT_NE(Glyphs::image(u"nope", 20, GlyphWeight::Regular, Qt::black),
         Glyphs::image(u"star.fill", 20, GlyphWeight::Regular, Qt::black));
+}
+
+// A window opened again asks for the same icons: it gets the very pixmaps of the last opening,
+// so the scaled copies Qt keeps of them are found again instead of piling up.
+TEST(Glyphs, IconsAreSharedPerGlyphSizeWeightColourAndRatio)
+{
+    const QIcon first = Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0);
+    const QIcon again = Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0);
+    EXPECT_EQ(first.cacheKey(), again.cacheKey());
+    EXPECT_EQ(first.pixmap(QSize(26, 26), 2.0).toImage(),
+        QPixmap::fromImage(Glyphs::image(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 2.0))
+            .toImage());
+    const QIcon others[] = {
+        Glyphs::icon(u"chevron.up", 13, GlyphWeight::Regular, Qt::black, 2.0),
+        Glyphs::icon(u"chevron.down", 14, GlyphWeight::Regular, Qt::black, 2.0),
+        Glyphs::icon(u"chevron.down", 13, GlyphWeight::Bold, Qt::black, 2.0),
+        Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, QColor(0, 0, 0, 128), 2.0),
+        Glyphs::icon(u"chevron.down", 13, GlyphWeight::Regular, Qt::black, 1.0),
+    };
+    for (const QIcon& other : others)
+        EXPECT_NE(other.cacheKey(), first.cacheKey());
 }
 
 } // namespace

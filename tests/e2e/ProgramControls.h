@@ -278,8 +278,12 @@ protected:
     }
     bool findStartButton(DezeProcess& deze)
     {
-        if (startButton_.isNull())
-            startButton_ = waitForControl(deze, u"startButtonControl"_s, 60s).center();
+        // Where it stays: the bar can still be sliding in when the button is first painted.
+        if (startButton_.isNull() && !waitForControl(deze, u"startButtonControl"_s, 60s).isEmpty()) {
+            const QRect settled = settledControl(deze, u"startButtonControl"_s);
+            if (!settled.isEmpty())
+                startButton_ = settled.center();
+        }
         return !startButton_.isNull();
     }
 

@@ -190,19 +190,20 @@ TEST(StartMenuOnX11, TheBottomLeftCornerOfAHiddenBarOpensIt)
             bar = id;
         }
     const auto shown = [&bar] { return tool(u"xwininfo"_s, { u"-id"_s, bar }).contains(u"IsViewable"_s); };
-    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 10s)) << "the bar hid";
+    // Each look at the bar runs xwininfo, which a loaded machine can hold for seconds.
+    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 20s)) << "the bar hid";
 
     tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"799"_s });
-    ASSERT_TRUE(waitUntil(shown, 5s)) << "the bottom line";
+    ASSERT_TRUE(waitUntil(shown, 15s)) << "the bottom line";
     waitUntil([] { return false; }, 500ms);
     EXPECT_TRUE(windowsNamed(pid, u"Start Menu"_s, true).isEmpty()) << "only the corner opens the menu";
     tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"300"_s });
-    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 10s)) << "hid again";
+    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 20s)) << "hid again";
 
     tool(u"xdotool"_s, { u"mousemove"_s, u"1"_s, u"799"_s });
-    EXPECT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+    EXPECT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 15s))
         << "the left corner opened the Start Menu";
-    EXPECT_TRUE(waitUntil(shown, 5s)) << "and the bar";
+    EXPECT_TRUE(waitUntil(shown, 15s)) << "and the bar";
     screenshot(u"startmenu-from-corner"_s);
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());

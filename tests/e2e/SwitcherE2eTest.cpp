@@ -31,6 +31,18 @@ bool switcherShown(qint64)
     return status == 0;
 }
 
+// The windows at the top of the display's tree, by id.
+QStringList topLevelWindows()
+{
+    QStringList ids;
+    for (const QString& line : tool(u"xwininfo"_s, { u"-root"_s, u"-children"_s }).split(u'\n')) {
+        const QString entry = line.trimmed();
+        if (entry.startsWith(u"0x"_s))
+            ids.append(entry.section(u' ', 0, 0));
+    }
+    return ids;
+}
+
 class SwitcherOnX11 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,6 +107,7 @@ TEST_F(SwitcherOnX11, AQuickTapActivatesNothingAndEscapeAndControlEscapeClose)
     xdotool({ u"key"_s, u"Tab"_s });
     ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
     pause(300ms);
+    const QStringList firstShow = topLevelWindows();
     xdotool({ u"key"_s, u"Tab"_s });
     pause(300ms);
     xdotool({ u"key"_s, u"Escape"_s });
@@ -109,6 +122,12 @@ TEST_F(SwitcherOnX11, AQuickTapActivatesNothingAndEscapeAndControlEscapeClose)
     ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
     xdotool({ u"key"_s, u"Return"_s }); // the lock row: locked open
     pause(300ms);
+    QStringList made;
+    for (const QString& id : topLevelWindows())
+        if (!firstShow.contains(id))
+            made.append(id);
+    EXPECT_TRUE(made.isEmpty()) << "the switcher's windows are those of its first showing; new: "
+                                << made.join(u' ').toStdString();
     xdotool({ u"keyup"_s, u"ctrl"_s });
     pause(500ms);
     EXPECT_TRUE(switcherShown(deze->pid())) << "locked open";

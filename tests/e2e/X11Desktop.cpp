@@ -265,7 +265,7 @@ QString clickOpening(qint64 pid, QPoint at, int button)
                     opened = window;
             return !opened.isEmpty();
         },
-        std::chrono::seconds(5));
+        std::chrono::seconds(10));
     return opened;
 }
 

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -103,6 +105,9 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
 
     // Hidden, as the taskbar's settings tab closes it.
     first->resize(1300, 760);
+    QPixmap scaledIcon(16, 16);
+    scaledIcon.fill(Qt::red);
+    const QPixmapCache::Key scaled = QPixmapCache::insert(scaledIcon);
     settings->hideSettingsPanel();
     EXPECT_NE(settings->panel(), nullptr) << "still there until the next turn";
     turn();
@@ -112,6 +117,8 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     sim.clock.advanceSeconds(0.25);
     model.backgroundWork().waitForDone();
     EXPECT_EQ(released.load(), 1) << "memory handed back 0.25 s later";
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(scaled, &found)) << "what the window left in Qt's pixmap cache went too";
 
     // The next window: the remembered width, the collapsed height.
     settings->openSettingsPanel();

@@ -194,6 +194,22 @@ TEST_F(StartMenu, PressesElsewhereCloseItButTheStartButtonsLeftClickIsItsOwn)
     EXPECT_EQ(sim.eventMonitors.installed(), 0);
 }
 
+// A closed menu hands what it used back to the system, once it is gone.
+TEST_F(StartMenu, AClosedMenuHandsItsMemoryBack)
+{
+    model.set(setting::animationStyle, u"Instant Hide"_s);
+    const int before = sim.processScheduling.freedMemoryReleases;
+    menu->showStartMenu(button);
+    wait(StartMenuPanelController::releaseDelaySeconds + 0.5);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before) << "kept while open";
+    press(platform::MonitoredInput::LeftDown, QPointF(900, 300));
+    ASSERT_FALSE(menu->isVisible());
+    wait(StartMenuPanelController::releaseDelaySeconds - 0.1);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
+    wait(0.2);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+}
+
 // Escape wherever the keys are in the menu closes it, as a press elsewhere does; other keys
 // leave it, and a menu locked to the taskbar stays.
 TEST_F(StartMenu, EscapeClosesIt)

@@ -219,7 +219,8 @@ TEST_F(Captures, AWindowThatCannotBePicturedIsNotAskedForAgainUntilTheNextReset)
 }
 
 // The pictures are kept while the switcher shows and go with it: once it has closed, their
-// memory is handed back to the system, once; a switcher that took none hands nothing back.
+// memory is handed back to the system, once; a switcher without pictures hands back what its
+// rows used.
 TEST_F(Captures, ThePicturesGoWithTheSwitcherAndTheirMemoryIsHandedBack)
 {
     showIn(u"Tiles"_s);
@@ -244,9 +245,11 @@ TEST_F(Captures, ThePicturesGoWithTheSwitcherAndTheirMemoryIsHandedBack)
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1) << "once";
 
     showIn(u"No Preview"_s);
+    advance(5.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1) << "kept while shown";
     controller().dismissSwitcher();
     advance(5.0);
-    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1) << "no pictures, nothing to hand back";
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 2) << "no pictures, the rows";
 }
 
 TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGeneration)

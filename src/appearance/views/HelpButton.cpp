@@ -12,8 +12,8 @@ HelpButton::HelpButton(const QString& anchor, shell::Requests& requests, QWidget
 {
     setObjectName(u"helpButton"_s);
     setAutoRaise(true);
-    setIcon(QIcon(QPixmap::fromImage(Glyphs::image(
-        u"questionmark.circle", 13, GlyphWeight::Regular, palette().color(QPalette::ButtonText), 2.0))));
+    setIcon(Glyphs::icon(
+        u"questionmark.circle", 13, GlyphWeight::Regular, palette().color(QPalette::ButtonText), 2.0));
     // The anchor as given, not the section it maps to.
     setToolTip(u"Help: "_s + anchor);
     setAccessibleName(u"Help for "_s + anchor);

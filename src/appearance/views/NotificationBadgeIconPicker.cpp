@@ -36,8 +36,8 @@ QIcon DezeNotificationBadgeIconPicker::symbolMenuIcon(const QString& symbol, con
     if (!Glyphs::isAvailable(symbol))
         return {};
     const double size = within.font().pointSizeF() > 0 ? within.font().pointSizeF() : 10;
-    return QIcon(QPixmap::fromImage(Glyphs::image(
-        symbol, size, GlyphWeight::Regular, within.palette().color(QPalette::Text), within.devicePixelRatioF())));
+    return Glyphs::icon(symbol, size, GlyphWeight::Regular, within.palette().color(QPalette::Text),
+        within.devicePixelRatioF());
 }
 
 QMenu* DezeNotificationBadgeIconPicker::buildMenu(

@@ -14,8 +14,8 @@ TabCloseButton::TabCloseButton(std::function<void()> action, QWidget* parent)
     : QPushButton(u"Close"_s, parent)
 {
     setObjectName(u"tabCloseButton"_s);
-    setIcon(QIcon(QPixmap::fromImage(Glyphs::image(u"xmark.circle", font().pointSizeF(), GlyphWeight::Regular,
-        palette().color(QPalette::ButtonText), 2.0))));
+    setIcon(Glyphs::icon(u"xmark.circle", font().pointSizeF(), GlyphWeight::Regular,
+        palette().color(QPalette::ButtonText), 2.0));
     setShortcut(QKeySequence(Qt::Key_Escape));
     shell::notePaintsOf(*this, lcAppearance());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -227,8 +227,8 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     // The arrow before the title, both in the system green.
     const QColor green(0x34, 0xc7, 0x59);
     continue_->setStyleSheet(u"color: #34c759;"_s);
-    continue_->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        u"arrow.right", shell::pointsAsPixels(18), appearance::GlyphWeight::Bold, green, 2.0))));
+    continue_->setIcon(appearance::Glyphs::icon(
+        u"arrow.right", shell::pointsAsPixels(18), appearance::GlyphWeight::Bold, green, 2.0));
     continue_->setIconSize(QSize(18, 18));
     checkUpdates_ = button(u"Check for Updates"_s, checkForUpdatesCode, 12.5, QFont::Medium);
     checkUpdates_->setObjectName(u"checkForUpdates"_s);

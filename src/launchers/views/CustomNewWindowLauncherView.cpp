@@ -97,8 +97,8 @@ CustomNewWindowLauncherView::CustomNewWindowLauncherView(
     auto* xmark = new QToolButton(content);
     xmark->setObjectName(u"closeGlyph"_s);
     xmark->setAutoRaise(true);
-    xmark->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"xmark", 13, appearance::GlyphWeight::Regular,
-        palette().color(QPalette::WindowText), devicePixelRatioF()))));
+    xmark->setIcon(appearance::Glyphs::icon(u"xmark", 13, appearance::GlyphWeight::Regular,
+        palette().color(QPalette::WindowText), devicePixelRatioF()));
     connect(xmark, &QToolButton::clicked, this, [this] { close_(); });
     header->addWidget(xmark);
     auto* title = new QLabel(u"Add/Remove Custom Launcher"_s, content);

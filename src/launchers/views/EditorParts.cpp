@@ -15,8 +15,8 @@ namespace deze::launchers::editor {
 
 QIcon glyphIcon(const QWidget& on, const QString& symbol, double size)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, size, appearance::GlyphWeight::Regular, on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
+    return appearance::Glyphs::icon(symbol, size, appearance::GlyphWeight::Regular,
+        on.palette().color(QPalette::WindowText), on.devicePixelRatioF());
 }
 
 QToolButton* toolButton(QWidget* parent, const QString& symbol, const QString& title, const QString& name)

@@ -120,8 +120,8 @@ QuicklyLaunchMethodsPanel::QuicklyLaunchMethodsPanel(
     auto* xmark = new QToolButton(this);
     xmark->setObjectName(u"closeGlyph"_s);
     xmark->setAutoRaise(true);
-    xmark->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"xmark", 13, appearance::GlyphWeight::Regular,
-        palette().color(QPalette::WindowText), devicePixelRatioF()))));
+    xmark->setIcon(appearance::Glyphs::icon(u"xmark", 13, appearance::GlyphWeight::Regular,
+        palette().color(QPalette::WindowText), devicePixelRatioF()));
     connect(xmark, &QToolButton::clicked, this, [this] { close_(); });
     header->addWidget(xmark);
     column->addLayout(header);

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -284,6 +285,9 @@ void SettingsPanelController::teardownSettingsPanel(QWidget* window)
         SettingsPanelController* c = self.data();
         if (!c || c->panel_)
             return;
+        // The scaled icons and styled controls the window left in Qt's process-wide pixmap cache
+        // would be asked for only by a next opening, which makes them anew; they held megabytes.
+        QPixmapCache::clear();
         std::function<void()> release = c->services_.releaseMemory;
         if (!release)
             release = [] { malloc_trim(0); };

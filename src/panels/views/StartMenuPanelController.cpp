@@ -7,6 +7,7 @@
 #include "panels/StartMenuPlacement.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "platform/ProcessScheduling.h"
 #include "platform/Screens.h"
 #include "shell/PanelNotifications.h"
 #include "shell/TopMenuBar.h"
@@ -166,6 +167,10 @@ void StartMenuPanelController::orderOut()
 {
     animation_.reset();
     panel_->hide();
+    shell::releaseHiddenWindowPixels(*panel_);
+    // The allocator would keep what the open menu used (rows, icons, search results) for later.
+    heapRelease_ = platform_.scheduler.singleShot(
+        platform::seconds(releaseDelaySeconds), [this] { platform_.processScheduling.releaseFreedMemory(); });
 }
 
 void StartMenuPanelController::closeAtOnce()

@@ -67,6 +67,9 @@ public:
     int level() const { return level_; }
     bool clickMonitorInstalled() const { return clickMonitor_ != 0; }
 
+    // After the menu closed, before what it used is handed back to the system.
+    static constexpr double releaseDelaySeconds = 1.0;
+
 protected:
     // Escape in the menu closes it as a press elsewhere does.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +101,7 @@ private:
     double alpha_ = 0;
     int level_ = 25;
     std::shared_ptr<Animation> animation_;
+    platform::ScopedTimer heapRelease_;
 };
 
 } // namespace deze::panels

@@ -50,6 +50,8 @@ public:
             shields.erase(&above);
     }
 
+    void removeClickShield(QWindow& above) override { shields.erase(&above); }
+
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override
     {

@@ -148,8 +148,7 @@ void X11PanelWindows::setClickShield(QWindow& above, const std::optional<QRect>&
     const auto found = shields_.find(id);
     if (!frame) {
         if (found != shields_.end()) {
-            xcb_destroy_window(connection_, found->second);
-            shields_.erase(found);
+            xcb_unmap_window(connection_, found->second);
             xcb_flush(connection_);
         }
         return;
@@ -175,6 +174,18 @@ void X11PanelWindows::setClickShield(QWindow& above, const std::optional<QRect>&
             | XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
         place);
     xcb_map_window(connection_, shield);
+    xcb_flush(connection_);
+}
+
+void X11PanelWindows::removeClickShield(QWindow& above)
+{
+    if (!connection_ || !above.handle())
+        return;
+    const auto found = shields_.find(static_cast<xcb_window_t>(above.winId()));
+    if (found == shields_.end())
+        return;
+    xcb_destroy_window(connection_, found->second);
+    shields_.erase(found);
     xcb_flush(connection_);
 }
 

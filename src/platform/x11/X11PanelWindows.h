@@ -40,8 +40,10 @@ public:
     // _NET_WM_WINDOW_OPACITY, the compositors' opacity of a top-level window; removed at 1.
     void setOpacity(QWindow& window, double opacity) override;
     void activate(QWindow& window) override;
-    // An override-redirect InputOnly window that lets no button or motion event propagate.
+    // An override-redirect InputOnly window that lets no button or motion event propagate,
+    // made once per window and unmapped between uses.
     void setClickShield(QWindow& above, const std::optional<QRect>& frame) override;
+    void removeClickShield(QWindow& above) override;
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;
 

@@ -42,8 +42,8 @@ QColor secondary(const QWidget& widget)
 
 QIcon symbol(const QString& name, const QWidget& widget, const QColor& color)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        name, widget.font().pointSizeF(), appearance::GlyphWeight::Regular, color, 2.0)));
+    return appearance::Glyphs::icon(
+        name, widget.font().pointSizeF(), appearance::GlyphWeight::Regular, color, 2.0);
 }
 
 // Runs `shown` each time the watched widget is shown.

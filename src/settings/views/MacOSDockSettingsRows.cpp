@@ -56,9 +56,9 @@ void macOSDockSettingsRows(QVBoxLayout& column, AppModel& model, tracking::DockS
     restart->setAutoRaise(true);
     restart->setFixedSize(24, 24);
     restart->setIconSize(QSize(18, 18));
-    restart->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"arrow.clockwise.circle", 15,
-        appearance::GlyphWeight::Semibold, parent ? parent->palette().color(QPalette::ButtonText) : QColor(Qt::white),
-        2.0))));
+    restart->setIcon(
+        appearance::Glyphs::icon(u"arrow.clockwise.circle", 15, appearance::GlyphWeight::Semibold,
+            parent ? parent->palette().color(QPalette::ButtonText) : QColor(Qt::white), 2.0));
     restart->setToolTip(hasDock ? u"Restart macOS Dock"_s : shell::unavailable::dock);
     restart->setEnabled(hasDock);
     QObject::connect(restart, &QToolButton::clicked, restart, [&dock, &alerts] { confirmDockRestart(dock, alerts); });

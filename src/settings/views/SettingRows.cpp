@@ -174,8 +174,8 @@ QWidget* applicationActionsRow(
     row->addWidget(new appearance::HelpButton(u"Application"_s, requests, actions), 0, Qt::AlignVCenter);
     auto* uninstall = new QPushButton(u"Uninstall Application"_s, actions);
     uninstall->setObjectName(u"uninstallApplication"_s);
-    uninstall->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"trash",
-        uninstall->font().pointSizeF(), appearance::GlyphWeight::Regular, QColor(0xFF, 0x3B, 0x30), 2.0))));
+    uninstall->setIcon(appearance::Glyphs::icon(u"trash", uninstall->font().pointSizeF(),
+        appearance::GlyphWeight::Regular, QColor(0xFF, 0x3B, 0x30), 2.0));
     uninstall->setFixedWidth(170);
     shell::notePaintsOf(*uninstall, lcSettings());
     uninstall->setEnabled(bool(startUninstall));

@@ -297,9 +297,8 @@ QWidget* SettingsColorOptions::sliderRow(bool layer)
 
 void SettingsColorOptions::refresh()
 {
-    header_->setIcon(
-        QIcon(QPixmap::fromImage(appearance::Glyphs::image(expanded_ ? u"chevron.down" : u"chevron.right", 11,
-            appearance::GlyphWeight::Semibold, palette().color(QPalette::WindowText), 2.0))));
+    header_->setIcon(appearance::Glyphs::icon(expanded_ ? u"chevron.down" : u"chevron.right", 11,
+        appearance::GlyphWeight::Semibold, palette().color(QPalette::WindowText), 2.0));
     body_->setVisible(expanded_);
 
     for (int i = 0; i < wells_.size(); ++i) {

@@ -25,8 +25,8 @@ constexpr int faceSide = 38;
 
 QIcon glyphIcon(QStringView symbol, const QWidget& within)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, 13, appearance::GlyphWeight::Regular, within.palette().color(QPalette::ButtonText), 2.0)));
+    return appearance::Glyphs::icon(
+        symbol, 13, appearance::GlyphWeight::Regular, within.palette().color(QPalette::ButtonText), 2.0);
 }
 
 QPushButton* linkButton(const QString& title, QStringView symbol, QWidget* parent)

@@ -98,8 +98,8 @@ DeveloperHeaderRow::DeveloperHeaderRow(std::function<void()> restart, QWidget* p
 
 void DeveloperHeaderRow::setExpanded(bool expanded)
 {
-    chevron_->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(expanded ? u"chevron.up" : u"chevron.down",
-        chevron_->font().pointSizeF(), appearance::GlyphWeight::Medium, orange, 2.0))));
+    chevron_->setIcon(appearance::Glyphs::icon(expanded ? u"chevron.up" : u"chevron.down",
+        chevron_->font().pointSizeF(), appearance::GlyphWeight::Medium, orange, 2.0));
     chevron_->setAccessibleName(
         expanded ? u"Hide Developer & Expert Settings"_s : u"Show Developer & Expert Settings"_s);
     restart_->setVisible(!expanded);

@@ -1,5 +1,6 @@
 #include "shell/views/PanelWindow.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -48,6 +49,16 @@ void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelW
 void showHelpTagsUnfocused(QWidget& window)
 {
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+void releaseHiddenWindowPixels(QWidget& window)
+{
+    if (window.isVisible() || !window.isWindow())
+        return;
+    // Qt sizes the store to the window again before it paints the next frame.
+    if (QBackingStore* store = window.backingStore();
+        store && store->size().width() * store->size().height() > 1)
+        store->resize(QSize(1, 1));
 }
 
 } // namespace deze::shell

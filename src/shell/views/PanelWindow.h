@@ -15,4 +15,9 @@ void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelW
 // over the active window otherwise, and a panel is seldom that.
 void showHelpTagsUnfocused(QWidget& window);
 
+// Gives back the pixels a hidden top-level widget keeps of its last frame (on X11 shared memory
+// the size of the window) until it shows again; its next showing draws it whole. Nothing while
+// it is shown.
+void releaseHiddenWindowPixels(QWidget& window);
+
 } // namespace deze::shell

@@ -50,8 +50,8 @@ QFont scaled(QFont font, double factor, bool bold)
 
 QIcon glyphIcon(const QString& symbol, const QWidget& widget)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, widget.font().pointSizeF(),
-        appearance::GlyphWeight::Regular, widget.palette().color(QPalette::ButtonText), 2.0)));
+    return appearance::Glyphs::icon(symbol, widget.font().pointSizeF(), appearance::GlyphWeight::Regular,
+        widget.palette().color(QPalette::ButtonText), 2.0);
 }
 
 int index(AppButtonBehavior::Kind kind)

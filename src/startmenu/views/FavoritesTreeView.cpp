@@ -140,10 +140,10 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
     menu_ = new QMenu(this);
     menu_->setObjectName(u"favoriteRowMenu"_s);
     auto add = [this](const QString& title, const QString& symbol, std::function<void()> run) {
-        QAction* action = menu_->addAction(
-            QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
-                palette().color(QPalette::WindowText), devicePixelRatioF()))),
-            title);
+        QAction* action
+            = menu_->addAction(appearance::Glyphs::icon(symbol, 13, appearance::GlyphWeight::Regular,
+                                   palette().color(QPalette::WindowText), devicePixelRatioF()),
+                title);
         // Without its owner an entry is shown, not offered.
         action->setEnabled(bool(run));
         if (run)

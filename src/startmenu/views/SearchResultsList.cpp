@@ -125,8 +125,7 @@ QMenu* SearchResultsList::rowMenu(StartMenuRowButton* row)
     if (found == shown_.end())
         return menu;
     const SearchableApplication application = *found;
-    menu->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                        u"folder", 13, appearance::GlyphWeight::Regular, Qt::black))),
+    menu->addAction(appearance::Glyphs::icon(u"folder", 13, appearance::GlyphWeight::Regular, Qt::black),
         u"Open Location"_s, this, [this, application] { search_.revealApplicationInFinder(application); });
     return menu;
 }

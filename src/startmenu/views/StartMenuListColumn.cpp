@@ -198,10 +198,10 @@ QMenu* StartMenuListColumn::tabContextMenu(const QString& title)
     menu_ = new QMenu(this);
     menu_->setObjectName(u"startMenuListTabMenu"_s);
     for (const auto& entry : entries) {
-        QAction* action = menu_->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(entry.symbol,
-                                               13, appearance::GlyphWeight::Regular,
-                                               palette().color(QPalette::WindowText), devicePixelRatioF()))),
-            entry.title);
+        QAction* action
+            = menu_->addAction(appearance::Glyphs::icon(entry.symbol, 13, appearance::GlyphWeight::Regular,
+                                   palette().color(QPalette::WindowText), devicePixelRatioF()),
+                entry.title);
         if (entry.title == u"Clear Recents")
             connect(action, &QAction::triggered, this, [this] { host_->clearRecents(); });
         else if (entry.title == u"Edit List" && host_->offersEditor())

@@ -186,9 +186,8 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     connect(trash, &QAbstractButton::clicked, this, [this] { actions_.openTrashFolder(); });
     trashMenu_ = new QMenu(this);
     trashMenu_->setObjectName(u"placesTrashMenu"_s);
-    const auto menuIcon = [](QStringView symbol) {
-        return QIcon(QPixmap::fromImage(Glyphs::image(symbol, 13, GlyphWeight::Regular, Qt::black)));
-    };
+    const auto menuIcon
+        = [](QStringView symbol) { return Glyphs::icon(symbol, 13, GlyphWeight::Regular, Qt::black); };
     // None of them closes the Start Menu.
     trashMenu_->addAction(
         menuIcon(u"info.circle"), u"Info"_s, this, [this] { actions_.showTrashInfoWindow(); });

@@ -94,12 +94,13 @@ void PivoSwitcherPanel::orderOut()
         panelWindows_.setClickShield(*windowHandle(), std::nullopt);
     shieldFrame_.reset();
     hide();
+    shell::releaseHiddenWindowPixels(*this);
 }
 
 PivoSwitcherPanel::~PivoSwitcherPanel()
 {
-    if (shieldFrame_ && windowHandle())
-        panelWindows_.setClickShield(*windowHandle(), std::nullopt);
+    if (windowHandle())
+        panelWindows_.removeClickShield(*windowHandle());
 }
 
 PivoSwitcherController::PanelFactory PivoSwitcherPanel::factory(AppModel& model, platform::Platform& platform,

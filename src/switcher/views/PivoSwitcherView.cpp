@@ -37,7 +37,7 @@ QToolButton* glyphButton(
 {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, size, weight, ink, 2.0))));
+    button->setIcon(appearance::Glyphs::icon(symbol, size, weight, ink, 2.0));
     button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     return button;
 }

@@ -163,10 +163,10 @@ void SwitcherWindowRow::showWindowMenu(
             menu.addSeparator();
             continue;
         }
-        QAction* entry = menu.addAction(
-            QIcon(QPixmap::fromImage(appearance::Glyphs::image(QString::fromLatin1(symbols[i]), 13,
-                appearance::GlyphWeight::Regular, owner->palette().color(QPalette::Text)))),
-            titles[i]);
+        QAction* entry
+            = menu.addAction(appearance::Glyphs::icon(QString::fromLatin1(symbols[i]), 13,
+                                 appearance::GlyphWeight::Regular, owner->palette().color(QPalette::Text)),
+                titles[i]);
         QObject::connect(
             entry, &QAction::triggered, owner, [panel, run = runs[i]] { QTimer::singleShot(0, panel, run); });
     }

@@ -150,10 +150,10 @@ void SwitcherWorkspaceEntry::contextMenuEvent(QContextMenuEvent* event)
             menu.addSeparator();
             continue;
         }
-        QAction* entry = menu.addAction(
-            QIcon(QPixmap::fromImage(appearance::Glyphs::image(QString::fromLatin1(symbols[i]), 13,
-                appearance::GlyphWeight::Regular, palette().color(QPalette::Text)))),
-            titles[i]);
+        QAction* entry
+            = menu.addAction(appearance::Glyphs::icon(QString::fromLatin1(symbols[i]), 13,
+                                 appearance::GlyphWeight::Regular, palette().color(QPalette::Text)),
+                titles[i]);
         connect(entry, &QAction::triggered, this, [this, i] { choose(i); });
     }
     menu.exec(event->globalPos());

@@ -51,8 +51,8 @@ QLabel* textLabel(const QString& text, QWidget* parent, bool caption = false)
 
 QIcon glyphIcon(QStringView name, const QWidget& widget, const QColor& color = {}, double size = 12)
 {
-    return QIcon(QPixmap::fromImage(Glyphs::image(name, size, GlyphWeight::Regular,
-        color.isValid() ? color : widget.palette().color(QPalette::ButtonText), 2.0)));
+    return Glyphs::icon(name, size, GlyphWeight::Regular,
+        color.isValid() ? color : widget.palette().color(QPalette::ButtonText), 2.0);
 }
 
 // The small italic link-styled buttons ("Change Icon", "Defaults").

@@ -60,8 +60,8 @@ constexpr int detailsWidth = 360;
 
 QIcon symbolIcon(QStringView name, const QWidget& within)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        name, within.font().pointSizeF(), appearance::GlyphWeight::Regular, within.palette().color(QPalette::ButtonText), 2.0)));
+    return appearance::Glyphs::icon(name, within.font().pointSizeF(), appearance::GlyphWeight::Regular,
+        within.palette().color(QPalette::ButtonText), 2.0);
 }
 
 QFrame* divider(QFrame::Shape shape, QWidget* parent)

@@ -12,8 +12,8 @@ namespace deze::packages::editorparts {
 
 QIcon symbolIcon(QStringView symbol, const QWidget& within, double pointSize)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, pointSize, appearance::GlyphWeight::Regular,
-        within.palette().color(QPalette::ButtonText), 2.0)));
+    return appearance::Glyphs::icon(symbol, pointSize, appearance::GlyphWeight::Regular,
+        within.palette().color(QPalette::ButtonText), 2.0);
 }
 
 QFont sizedFont(const QWidget& within, double points, bool bold)

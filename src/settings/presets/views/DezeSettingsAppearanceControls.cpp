@@ -33,8 +33,8 @@ DezeSettingsAppearanceControls::DezeSettingsAppearanceControls(
     open->setAutoRaise(true);
     open->setFixedSize(84, 84);
     open->setIconSize(QSize(72, 72));
-    open->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        u"paintpalette", 52, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText), 2.0))));
+    open->setIcon(appearance::Glyphs::icon(
+        u"paintpalette", 52, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText), 2.0));
     open->setToolTip(u"Application Icons & Window Colors"_s);
     open->setAccessibleName(u"Application Icons & Window Colors"_s);
     connect(open, &QToolButton::clicked, this,

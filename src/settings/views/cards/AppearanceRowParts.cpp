@@ -19,8 +19,8 @@ namespace deze::settings {
 
 QIcon symbolIcon(QStringView symbol, double pointSize, const QWidget& within)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, pointSize,
-        appearance::GlyphWeight::Regular, within.palette().color(within.foregroundRole()), 2.0)));
+    return appearance::Glyphs::icon(symbol, pointSize, appearance::GlyphWeight::Regular,
+        within.palette().color(within.foregroundRole()), 2.0);
 }
 
 double panelHeaderPointSize(const QWidget& within)

@@ -311,9 +311,9 @@ private:
 
 QIcon disclosureChevron(bool expanded, const QWidget& widget)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(expanded ? u"chevron.down" : u"chevron.right",
+    return appearance::Glyphs::icon(expanded ? u"chevron.down" : u"chevron.right",
         widget.font().pointSizeF() * 0.85, appearance::GlyphWeight::Semibold,
-        widget.palette().color(QPalette::WindowText), 2.0)));
+        widget.palette().color(QPalette::WindowText), 2.0);
 }
 
 } // namespace

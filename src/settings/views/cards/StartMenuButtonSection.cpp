@@ -56,8 +56,8 @@ QToolButton* imageMoveButton(AppModel& model, const QString& direction, QStringV
     button->setObjectName(u"imageMove."_s + direction);
     button->setFixedSize(24, 20);
     button->setIconSize(QSize(12, 12));
-    button->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, 10, appearance::GlyphWeight::Bold, button->palette().color(QPalette::WindowText), 2.0))));
+    button->setIcon(appearance::Glyphs::icon(
+        symbol, 10, appearance::GlyphWeight::Bold, button->palette().color(QPalette::WindowText), 2.0));
     QColor fill = button->palette().color(QPalette::WindowText);
     button->setStyleSheet(
         u"QToolButton { border: none; border-radius: 5px; background: rgba(%1, %2, %3, 0.14); }"_s

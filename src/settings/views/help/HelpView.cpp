@@ -89,8 +89,8 @@ namespace {
 QToolButton* glyphButton(const QString& symbol, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, parent->font().pointSizeF(),
-        appearance::GlyphWeight::Regular, parent->palette().color(QPalette::ButtonText), 2.0))));
+    button->setIcon(appearance::Glyphs::icon(symbol, parent->font().pointSizeF(),
+        appearance::GlyphWeight::Regular, parent->palette().color(QPalette::ButtonText), 2.0));
     button->setToolTip(tip);
     return button;
 }

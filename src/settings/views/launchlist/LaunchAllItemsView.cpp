@@ -37,8 +37,8 @@ namespace deze::settings {
 namespace {
 QIcon glyph(const QWidget& on, const QString& symbol)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
-        on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
+    return appearance::Glyphs::icon(symbol, 13, appearance::GlyphWeight::Regular,
+        on.palette().color(QPalette::WindowText), on.devicePixelRatioF());
 }
 
 QFont scaled(QFont font, double factor, QFont::Weight weight = QFont::Normal)

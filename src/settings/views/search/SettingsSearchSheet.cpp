@@ -291,8 +291,8 @@ QWidget* SettingsSearchSheet::buildField()
     clear_->setAutoRaise(true);
     clear_->setFocusPolicy(Qt::NoFocus);
     clear_->setToolTip(u"Clear"_s);
-    clear_->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        u"xmark.circle.fill", 14, appearance::GlyphWeight::Regular, secondary(this), 2.0))));
+    clear_->setIcon(appearance::Glyphs::icon(
+        u"xmark.circle.fill", 14, appearance::GlyphWeight::Regular, secondary(this), 2.0));
     layout->addWidget(clear_);
 
     connect(field_, &QLineEdit::textEdited, this, &SettingsSearchSheet::setQuery);

@@ -49,7 +49,7 @@ const QString topLevelTitle = u"Top Level"_s;
 QIcon drawGlyphIcon(const QString& name, const QWidget* on)
 {
     const QColor ink = on ? on->palette().color(QPalette::WindowText) : QColor(Qt::black);
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(name, 13, appearance::GlyphWeight::Regular, ink)));
+    return appearance::Glyphs::icon(name, 13, appearance::GlyphWeight::Regular, ink);
 }
 
 QLabel* glyphLabel(const QString& name, double size, appearance::GlyphWeight weight, QWidget* on)

@@ -25,8 +25,8 @@ namespace {
 
 QIcon glyph(const QWidget& on, QStringView symbol, double size)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, size, appearance::GlyphWeight::Regular,
-        on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
+    return appearance::Glyphs::icon(symbol, size, appearance::GlyphWeight::Regular,
+        on.palette().color(QPalette::WindowText), on.devicePixelRatioF());
 }
 
 QLabel* slotLabel(const QString& text, QWidget* parent)

@@ -19,8 +19,8 @@ QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol)
 
 QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol, const QColor& color)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, 13, appearance::GlyphWeight::Regular, color, menu.devicePixelRatioF())));
+    return appearance::Glyphs::icon(
+        symbol, 13, appearance::GlyphWeight::Regular, color, menu.devicePixelRatioF());
 }
 
 } // namespace deze

@@ -68,8 +68,8 @@ TaskbarMagnificationSettingsView::TaskbarMagnificationSettingsView(
     header->addWidget(method_);
     auto* closeButton = new QToolButton(this);
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"xmark", 12,
-        appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText), devicePixelRatioF()))));
+    closeButton->setIcon(appearance::Glyphs::icon(u"xmark", 12, appearance::GlyphWeight::Regular,
+        palette().color(QPalette::WindowText), devicePixelRatioF()));
     closeButton->setAccessibleName(tr("Close"));
     header->addWidget(closeButton);
     column->addLayout(header);

@@ -199,9 +199,8 @@ void MediaControlView::showMenu(const QPoint& globalPos)
         });
         menu.addSeparator();
         const QColor ink = menu.palette().color(QPalette::WindowText);
-        QAction* system = menu.addAction(
-            QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                brightness ? u"sun.max" : u"speaker.wave.2", 13, appearance::GlyphWeight::Regular, ink))),
+        QAction* system = menu.addAction(appearance::Glyphs::icon(brightness ? u"sun.max" : u"speaker.wave.2",
+                                             13, appearance::GlyphWeight::Regular, ink),
             brightness ? u"System Display Settings"_s : u"System Sound Settings"_s, this,
             [this, pane] { services_.openSettingsPane(pane); });
         system->setEnabled(services_.hasSettingsPane(pane));

@@ -149,8 +149,8 @@ void StartButton::fillMenu(QMenu& menu)
         }
         QAction* item = menu.addAction(menuTitle(entry.title));
         if (!entry.symbol.isEmpty())
-            item->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)))));
+            item->setIcon(appearance::Glyphs::icon(
+                entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)));
         const StartButtonCommand command = entry.command;
         // The update check until it exists, as every entry without its owner.
         if (command == StartButtonCommand::CheckUpdates && !handler_)

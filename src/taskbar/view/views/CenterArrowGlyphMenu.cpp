@@ -27,8 +27,8 @@ CenterArrowGlyphMenu::CenterArrowGlyphMenu(AppModel& model, QWidget* parent) : Q
         action->setCheckable(true);
         action->setChecked(item.checked);
         if (item.kind == CenterArrowMenuItem::Kind::Symbol) {
-            action->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                item.value, 13, appearance::GlyphWeight::Regular, label, devicePixelRatioF()))));
+            action->setIcon(appearance::Glyphs::icon(
+                item.value, 13, appearance::GlyphWeight::Regular, label, devicePixelRatioF()));
         } else if (item.kind == CenterArrowMenuItem::Kind::Image) {
             // Only the program's own images; a value never names a file.
             if (const auto image = centerArrowImage(QStringView(item.value).mid(4), 16, devicePixelRatioF()))
