@@ -11,7 +11,7 @@ namespace deze::appearance {
 
 // custom_app_icons.json in the program's support folder: the active custom icons. Written whole
 // or not at all; a file the user made read-only (no write bit, immutable, or not writable for this
-// process) is never replaced. Main thread.
+// process) is never replaced. Any thread: it keeps only its folder.
 class CustomAppIconsFile {
 public:
     explicit CustomAppIconsFile(QString supportFolder);

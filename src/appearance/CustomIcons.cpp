@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -28,10 +29,65 @@ bool isVerticalLocation(const QString& location)
 {
     return location == "leftSide"_L1 || location == "rightSide"_L1 || location == "leftAlt"_L1;
 }
+
+QString referenceFolderIn(const QString& iconCacheFolder, const QString& folder)
+{
+    const auto valid = validatedPackName(folder);
+    if (!valid || *valid != folder)
+        return {};
+    return QFileInfo(iconCacheFolder + u'/' + folder).canonicalFilePath();
+}
+
+// The file of that name itself directly in the folder; none for a name or a link that leads out.
+std::optional<QString> fileDirectlyIn(const QString& reference, const QString& name)
+{
+    if (reference.isEmpty() || !isPortableIconFileName(name))
+        return std::nullopt;
+    // Symbolic links resolved: the file itself must lie in the folder, not just its link.
+    const QFileInfo info(reference + u'/' + name);
+    QString resolved = info.canonicalFilePath();
+    if (resolved.isEmpty() || QFileInfo(resolved).absolutePath() != reference)
+        return std::nullopt;
+    return resolved;
+}
+
+// The files a load of the manifest reads, each with the side it is read at, within the
+// loaders' own bounds: nothing is decoded that a load would not read.
+QList<std::pair<QString, int>> filesOf(
+    const CustomAppIconManifest& manifest, const QString& iconCacheFolder, int iconSide)
+{
+    QList<std::pair<QString, int>> files;
+    const QString reference = referenceFolderIn(iconCacheFolder, manifest.folder);
+    if (reference.isEmpty())
+        return files;
+    const auto add = [&](const QString& name, int side) {
+        const auto resolved = fileDirectlyIn(reference, name);
+        if (!resolved)
+            return;
+        std::pair<QString, int> file { *resolved, side };
+        if (!files.contains(file))
+            files.append(std::move(file));
+    };
+    if (manifest.applications.size() <= mostManifestEntries)
+        for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it)
+            if (!it.key().isEmpty() && it.key() == it->appName)
+                add(it->iconName, iconSide);
+    const auto themes = manifest.themeIcons.value_or(QMap<QString, QString>());
+    if (themes.size() <= mostManifestEntries)
+        for (auto it = themes.cbegin(); it != themes.cend(); ++it)
+            add(it.value(), isBackgroundThemeSlot(it.key()) ? largestBackgroundSide : largestThemeIconSide);
+    return files;
+}
 } // namespace
 
 CustomIcons::CustomIcons(Services services) : services_(std::move(services)), file_(services_.supportFolder)
 { }
+
+CustomIcons::~CustomIcons()
+{
+    // A load still on the pool stops at its next image, and its result finds no one.
+    cancelled_->store(true);
+}
 
 QString CustomIcons::iconCacheFolderURL() const
 {
@@ -73,12 +129,82 @@ int CustomIcons::iconSide() const
 
 void CustomIcons::loadCustomAppIcons()
 {
+    ++loads_;
+    showManifest(file_.readWithReason(), iconSide());
+}
+
+CustomIcons::ReadIcons CustomIcons::decodeIcons(CustomAppIconManifest manifest,
+    const QString& iconCacheFolder, int appIconSide, const std::atomic<bool>& cancelled,
+    std::atomic<int>* done, std::atomic<int>* total)
+{
+    ReadIcons read;
+    const auto files = filesOf(manifest, iconCacheFolder, appIconSide);
+    read.manifest = std::move(manifest);
+    if (total)
+        total->store(int(files.size()));
+    read.images.reserve(files.size());
+    qint64 bytes = 0;
+    for (const auto& [path, side] : files) {
+        if (cancelled.load())
+            break;
+        auto image = IconImageFiles::decode(path, side, platform::FileLinks::refuse);
+        if (image.image && bytes + image.image->sizeInBytes() > IconImageFiles::mostKeptBytes)
+            image.image = std::unexpected(ImageDecodeError::overMemoryBudget);
+        else if (image.image)
+            bytes += image.image->sizeInBytes();
+        read.images.push_back(std::move(image));
+        if (done)
+            ++*done;
+    }
+    return read;
+}
+
+void CustomIcons::takeReadIcons(ReadIcons read, int side)
+{
+    ++loads_;
+    for (auto& image : read.images)
+        (void)imageFiles_.take(std::move(image));
+    showManifest(read.manifest, side);
+}
+
+void CustomIcons::loadCustomAppIconsInBackground()
+{
+    const quint64 load = ++loads_;
+    const int side = iconSide();
+    auto manifest = file_.readWithReason();
+    if (!manifest) {
+        showManifest(manifest, side);
+        return;
+    }
+    // The records at once, so an edit meanwhile keeps what is stored; the images drawn until the
+    // new ones come in are those loaded before (none at start: the plain icons).
+    customAppIconFolder_ = manifest->folder;
+    customAppIconSourcePack_ = manifest->sourcePack;
+    customAppIcons_ = manifest->applications;
+    customThemeIcons_ = manifest->themeIcons.value_or(QMap<QString, QString>());
+    // Counted as loaded at this side already: a draw that wants it sharper asks for no second read.
+    loadedIconSide_ = side;
+    QtConcurrent::run([manifest = std::move(*manifest), folder = iconCacheFolderURL(), side,
+                          cancelled = cancelled_] {
+        return decodeIcons(manifest, folder, side, *cancelled);
+    }).then(&context_, [this, load, side](ReadIcons read) {
+        // A later load (an edit, a pack made active) has shown newer icons.
+        if (load != loads_)
+            return;
+        takeReadIcons(std::move(read), side);
+        if (services_.iconsSaved)
+            services_.iconsSaved();
+    });
+}
+
+void CustomIcons::showManifest(
+    const std::expected<CustomAppIconManifest, std::optional<QString>>& manifest, int side)
+{
     clearTables();
-    loadedIconSide_ = iconSide();
-    const auto manifest = file_.readWithReason();
+    loadedIconSide_ = side;
     if (!manifest && manifest.error())
         qCWarning(lcAppearance).noquote() << file_.path() << "not read:" << *manifest.error();
-    const auto images = manifest ? loadIconPackImages(*manifest, false) : std::nullopt;
+    const auto images = manifest ? loadIconPackImages(*manifest, false, side) : std::nullopt;
     if (!manifest || !images) {
         customAppIcons_.clear();
         customAppIconFolder_ = manualPackFolder;
@@ -122,23 +248,7 @@ void CustomIcons::loadCustomAppIcons()
 
 QString CustomIcons::referenceFolder(const QString& folder) const
 {
-    const auto valid = validatedPackName(folder);
-    if (!valid || *valid != folder)
-        return {};
-    const QString canonical = QFileInfo(iconCacheFolderURL() + u'/' + folder).canonicalFilePath();
-    return canonical;
-}
-
-std::optional<QString> CustomIcons::fileDirectlyIn(const QString& reference, const QString& name) const
-{
-    if (reference.isEmpty() || !isPortableIconFileName(name))
-        return std::nullopt;
-    // Symbolic links resolved: the file itself must lie in the folder, not just its link.
-    const QFileInfo info(reference + u'/' + name);
-    QString resolved = info.canonicalFilePath();
-    if (resolved.isEmpty() || QFileInfo(resolved).absolutePath() != reference)
-        return std::nullopt;
-    return resolved;
+    return referenceFolderIn(iconCacheFolderURL(), folder);
 }
 
 std::optional<QImage> CustomIcons::imageDirectlyIn(
@@ -156,41 +266,19 @@ std::optional<QImage> CustomIcons::imageDirectlyIn(
     return std::move(*image);
 }
 
-QList<std::pair<QString, int>> CustomIcons::filesToDecode(const CustomAppIconManifest& manifest) const
+std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
+    const CustomAppIconManifest& manifest, bool strict) const
 {
-    QList<std::pair<QString, int>> files;
-    const auto valid = validatedPackName(manifest.folder);
-    if (!valid || *valid != manifest.folder)
-        return files;
-    const QString reference = referenceFolder(manifest.folder);
-    const auto add = [&](const QString& name, int side) {
-        const auto resolved = fileDirectlyIn(reference, name);
-        if (!resolved || imageFiles_.kept(*resolved, side, platform::FileLinks::refuse))
-            return;
-        std::pair<QString, int> file { *resolved, side };
-        if (!files.contains(file))
-            files.append(std::move(file));
-    };
-    // Within the loaders' own bounds: nothing is decoded that a load would not read.
-    if (manifest.applications.size() <= mostManifestEntries)
-        for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it)
-            if (!it.key().isEmpty() && it.key() == it->appName)
-                add(it->iconName, iconSide());
-    const auto themes = manifest.themeIcons.value_or(QMap<QString, QString>());
-    if (themes.size() <= mostManifestEntries)
-        for (auto it = themes.cbegin(); it != themes.cend(); ++it)
-            add(it.value(), isBackgroundThemeSlot(it.key()) ? largestBackgroundSide : largestThemeIconSide);
-    return files;
+    return loadIconPackImages(manifest, strict, iconSide());
 }
 
 std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
-    const CustomAppIconManifest& manifest, bool strict) const
+    const CustomAppIconManifest& manifest, bool strict, int side) const
 {
     const auto valid = validatedPackName(manifest.folder);
     if (!valid || *valid != manifest.folder || manifest.applications.size() > mostManifestEntries)
         return std::nullopt;
     const QString reference = referenceFolder(manifest.folder);
-    const int side = iconSide();
     ImageTable images;
     // Records that name one file share its image, looked for once.
     QHash<QString, std::optional<QImage>> byFile;

@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <expected>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace deze {
 class AppModel;
@@ -28,7 +32,7 @@ namespace deze::appearance {
 // custom_app_icons.json keeps, the manual pack "custom_icons" every edit goes into, and the
 // in-memory tables that every drawing looks icons up in (never the disk). Images are only read
 // from bare, portable names directly inside the manifest's folder in the icon cache folder.
-// Main thread.
+// Main thread, the static readers aside.
 class CustomIcons {
 public:
     struct Services {
@@ -36,12 +40,16 @@ public:
         shell::Alerts& alerts;
         // Application Support (the program's own folder).
         QString supportFolder;
-        // After a successful save: the task icons drawn again and the taskbar re-applied.
+        // After a successful save, or a load off the main thread that came in: the task icons
+        // drawn again and the taskbar re-applied.
         std::function<void()> iconsSaved;
     };
     static inline const QString manualPackFolder = QStringLiteral("custom_icons");
 
     explicit CustomIcons(Services services);
+    ~CustomIcons();
+    CustomIcons(const CustomIcons&) = delete;
+    CustomIcons& operator=(const CustomIcons&) = delete;
 
     // --- the records (persisted only through the manifest) ---
     const QMap<QString, CustomAppIconRecord>& customAppIcons() const { return customAppIcons_; }
@@ -60,15 +68,35 @@ public:
     // Application icons are decoded at the pixel size icons are drawn at when they are loaded;
     // `loadedIconSide` is that size (the largest int before any load).
     void loadCustomAppIcons();
+    // The same with the images read and decoded on the pool: the records are taken at once, the
+    // images loaded before (none at start: the plain icons) stay until the new ones come in.
+    // Only the latest load is shown.
+    void loadCustomAppIconsInBackground();
     int loadedIconSide() const { return loadedIconSide_; }
+    // The side application icons are decoded at now.
+    int iconSide() const;
+
+    // What a load reads: the manifest and the images it names, each decoded at the side it is
+    // drawn at (fewer when a cancel cut the decoding short).
+    struct ReadIcons {
+        std::expected<CustomAppIconManifest, std::optional<QString>> manifest
+            = std::unexpected(std::optional<QString>());
+        std::vector<IconImageFiles::Decoded> images;
+    };
+    // Any thread, keeping nothing: one image at its full size in memory at a time, and what is
+    // handed back within what the kept images may take (the rest refused as there). `done` and
+    // `total` count the images for a progress.
+    static ReadIcons decodeIcons(CustomAppIconManifest manifest, const QString& iconCacheFolder,
+        int appIconSide, const std::atomic<bool>& cancelled, std::atomic<int>* done = nullptr,
+        std::atomic<int>* total = nullptr);
+    // What was read taken in and shown, as a load at `side` shows it; a load still on the pool
+    // is not shown after it.
+    void takeReadIcons(ReadIcons read, int side);
     // Every icon file the program reads, decoded once per file and size.
     IconImageFiles& imageFiles() { return imageFiles_; }
     using ImageTable = QMap<QString, QImage>;
     std::optional<ImageTable> loadIconPackImages(const CustomAppIconManifest& manifest, bool strict) const;
     std::optional<ImageTable> loadThemeIconImages(const CustomAppIconManifest& manifest, bool strict) const;
-    // The files a load of the manifest would decode, each with the side it is read at, that are
-    // not kept yet: decoded on another thread and taken into `imageFiles`, the load decodes none.
-    QList<std::pair<QString, int>> filesToDecode(const CustomAppIconManifest& manifest) const;
     void setCustomThemeIconImages(ImageTable images);
 
     // --- lookup ---
@@ -103,10 +131,10 @@ private:
     void showError(const QString& message) const;
     // Canonical path of IconCache/<folder>, or empty when the folder name is not a pack name.
     QString referenceFolder(const QString& folder) const;
-    // The file of that name itself directly in the folder; none for a name or a link that leads out.
-    std::optional<QString> fileDirectlyIn(const QString& reference, const QString& name) const;
     std::optional<QImage> imageDirectlyIn(const QString& reference, const QString& name, int side) const;
-    int iconSide() const;
+    std::optional<ImageTable> loadIconPackImages(
+        const CustomAppIconManifest& manifest, bool strict, int side) const;
+    void showManifest(const std::expected<CustomAppIconManifest, std::optional<QString>>& manifest, int side);
     std::expected<QString, QString> writePng(const QImage& image, const QString& fileName);
     void clearTables();
 
@@ -127,6 +155,10 @@ private:
     // Reading fills it, also from the const loaders that packages use to check a pack.
     mutable IconImageFiles imageFiles_;
     int loadedIconSide_ = std::numeric_limits<int>::max();
+    // Every load counts; a load from the pool is shown only while it is the latest.
+    quint64 loads_ = 0;
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    QObject context_;
 };
 
 } // namespace deze::appearance

@@ -445,112 +445,132 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
     return installed;
 }
 
+namespace {
+
+// What making a pack the active one does to the disk, off the main thread.
+struct Placing {
+    QString packFolder;
+    QStringList files;
+    QString active; // the new folder the images are copied into
+    QString custom; // where it goes
+    QString backup; // where the icons it replaces wait until it is in
+    CustomAppIconsFile file;
+    CustomAppIconManifest written;
+};
+
+struct Activation {
+    std::expected<void, IconPackError> placed;
+    CustomIcons::ReadIcons read;
+};
+
+// The images copied into a new folder, which then replaces the active icons with one rename and
+// the manifest is written; undone on any failure. A cancel stops the copies only (the next
+// start clears the work folder): once the active icons move, the step runs to its end.
+std::expected<void, IconPackError> placeActiveIcons(
+    const Placing& placing, const std::atomic<bool>& cancelled, std::atomic<int>& copied)
+{
+    if (!QDir().mkpath(placing.active))
+        return fail(u"The folder %1 could not be created."_s.arg(placing.active));
+    for (const QString& file : placing.files) {
+        if (cancelled.load())
+            return std::unexpected(IconPackError { {}, true });
+        if (auto done = copyPackImage(placing.packFolder, file, placing.active); !done) {
+            removeFolder(placing.active);
+            return done;
+        }
+        ++copied;
+    }
+    const bool replacing = exists(placing.custom);
+    if (replacing && !renameFolder(placing.custom, placing.backup)) {
+        removeFolder(placing.active);
+        return fail(u"The active icons could not be moved aside."_s);
+    }
+    std::expected<void, IconPackError> result;
+    if (!renameFolder(placing.active, placing.custom))
+        result = fail(u"The icons could not be moved into place."_s);
+    else if (auto ok = placing.file.write(placing.written); !ok)
+        result = fail(ok.error());
+    if (result) {
+        if (replacing)
+            removeFolder(placing.backup);
+        return result;
+    }
+    removeFolder(placing.custom);
+    if (replacing)
+        renameFolder(placing.backup, placing.custom);
+    removeFolder(placing.active);
+    return result;
+}
+
+} // namespace
+
 std::expected<void, IconPackError> IconPacks::activateIconPack(
     const CustomAppIconManifest& manifest, const std::optional<QString>& sourcePack)
 {
     CustomIcons& icons = services_.customIcons;
     if (icons.file().isReadOnly())
         return fail(CustomAppIconsFile::readOnlyMessage);
-    const QString active = workFolder(activePrefix);
-    if (!QDir().mkpath(active))
-        return fail(u"The folder %1 could not be created."_s.arg(active));
-    QStringList files;
+    Placing placing { .packFolder = iconCacheFolder() + u'/' + manifest.folder,
+        .files = {},
+        .active = workFolder(activePrefix),
+        .custom = iconCacheFolder() + u'/' + manualPack,
+        .backup = workFolder(backupPrefix),
+        .file = icons.file(),
+        .written = {} };
     for (const auto& record : manifest.applications)
-        if (!files.contains(record.iconName))
-            files.append(record.iconName);
+        if (!placing.files.contains(record.iconName))
+            placing.files.append(record.iconName);
     for (const QString& file : manifest.themeIcons.value_or(QMap<QString, QString>()))
-        if (!files.contains(file))
-            files.append(file);
-    const QString packFolder = iconCacheFolder() + u'/' + manifest.folder;
-    for (const QString& file : files)
-        if (auto copied = copyPackImage(packFolder, file, active); !copied) {
-            removeFolder(active);
-            return copied;
-        }
-    const QString custom = iconCacheFolder() + u'/' + manualPack;
-    QString backup;
-    if (exists(custom)) {
-        backup = workFolder(backupPrefix);
-        if (!renameFolder(custom, backup)) {
-            removeFolder(active);
-            return fail(u"The active icons could not be moved aside."_s);
-        }
+        if (!placing.files.contains(file))
+            placing.files.append(file);
+    placing.written.folder = manualPack;
+    placing.written.applications = manifest.applications;
+    placing.written.sourcePack = sourcePack;
+    placing.written.themeIcons = manifest.themeIcons;
+
+    std::atomic<bool> cancelled = false;
+    std::atomic<int> copied = 0;
+    std::atomic<int> decoded = 0;
+    std::atomic<int> toDecode = 0;
+    const int copies = int(placing.files.size());
+    const int side = icons.iconSide();
+    const QString cache = iconCacheFolder();
+    // A pack without images (the empty one a removal leaves) has nothing to show progress of.
+    const auto progress = copies > 0 ? showProgress(u"Applying Icon Pack"_s) : nullptr;
+    auto activation = waitTurning<Activation>(
+        [&] {
+            Activation done { placeActiveIcons(placing, cancelled, copied), {} };
+            if (done.placed)
+                done.read
+                    = CustomIcons::decodeIcons(placing.written, cache, side, cancelled, &decoded, &toDecode);
+            return done;
+        },
+        cancelled,
+        [&] {
+            if (!progress)
+                return;
+            if (copied.load() < copies || toDecode.load() == 0)
+                progress->setProgress(
+                    copied.load(), copies, u"Copying images: %1 of %2"_s.arg(copied.load()).arg(copies));
+            else
+                progress->setProgress(decoded.load(), toDecode.load(),
+                    u"Reading images: %1 of %2"_s.arg(decoded.load()).arg(toDecode.load()));
+        });
+    // The stored icons are the old ones or the pack's whole: a quit while the images are read
+    // leaves the pack in place for the next start.
+    if (!activation) {
+        qCInfo(lcAppearance) << "the active icons were not read: the program quits";
+        return std::unexpected(IconPackError { {}, true });
     }
-    std::expected<void, IconPackError> result;
-    CustomAppIconManifest written;
-    written.folder = manualPack;
-    written.applications = manifest.applications;
-    written.sourcePack = sourcePack;
-    written.themeIcons = manifest.themeIcons;
-    if (!renameFolder(active, custom))
-        result = fail(u"The icons could not be moved into place."_s);
-    else if (auto ok = icons.file().write(written); !ok)
-        result = fail(ok.error());
-    if (result) {
-        if (!backup.isEmpty())
-            removeFolder(backup);
-        removeFolder(active);
-        // The pack is in place: a quit while its images are read leaves it for the next start.
-        if (!decodeOffTheMainThread(icons.filesToDecode(written)))
-            return std::unexpected(IconPackError { {}, true });
-        icons.loadCustomAppIcons();
-        return {};
-    }
-    removeFolder(custom);
-    if (!backup.isEmpty())
-        renameFolder(backup, custom);
-    removeFolder(active);
-    return result;
+    if (!activation->placed)
+        return std::unexpected(activation->placed.error());
+    icons.takeReadIcons(std::move(activation->read), side);
+    return {};
 }
 
 std::unique_ptr<shell::WorkProgress> IconPacks::showProgress(const QString& title) const
 {
     return services_.alerts ? services_.alerts->showProgress(title) : nullptr;
-}
-
-bool IconPacks::decodeOffTheMainThread(QList<std::pair<QString, int>> files)
-{
-    if (files.isEmpty())
-        return true;
-    using Decoded = std::vector<IconImageFiles::Decoded>;
-    std::atomic<bool> cancelled = false;
-    std::atomic<int> done = 0;
-    const int total = int(files.size());
-    const auto progress = showProgress(u"Applying Icon Pack"_s);
-    // One after another: only one image at its full size is in memory at a time, and what is
-    // handed back stays within what the kept images may take (the rest is refused as there).
-    auto decoded = waitTurning<Decoded>(
-        [&cancelled, &done, files = std::move(files)] {
-            Decoded images;
-            images.reserve(files.size());
-            qint64 bytes = 0;
-            for (const auto& [path, side] : files) {
-                if (cancelled.load())
-                    break;
-                auto image = IconImageFiles::decode(path, side, platform::FileLinks::refuse);
-                if (image.image && bytes + image.image->sizeInBytes() > IconImageFiles::mostKeptBytes)
-                    image.image = std::unexpected(ImageDecodeError::overMemoryBudget);
-                else if (image.image)
-                    bytes += image.image->sizeInBytes();
-                images.push_back(std::move(image));
-                ++done;
-            }
-            return images;
-        },
-        cancelled,
-        [&] {
-            if (progress)
-                progress->setProgress(
-                    done.load(), total, u"Reading images: %1 of %2"_s.arg(done.load()).arg(total));
-        });
-    if (!decoded) {
-        qCInfo(lcAppearance) << "the active icons were not read: the program quits";
-        return false;
-    }
-    IconImageFiles& kept = services_.customIcons.imageFiles();
-    for (auto& image : *decoded)
-        (void)kept.take(std::move(image));
-    return true;
 }
 
 void IconPacks::refreshAfterIconsChanged()

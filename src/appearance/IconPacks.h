@@ -45,7 +45,8 @@ using IconPackConflictHandler = std::function<IconPackConflictChoice(const QStri
 // ("custom_icons" and custom_app_icons.json), or removed. A folder is replaced by building the new
 // one under a ".qpak-" work name and renaming it into place, the old one moved aside and moved
 // back on failure. Images are copied only as regular files directly inside their pack folder.
-// Main thread.
+// Main thread; the file work of an install and of making a pack active runs on the pool while the
+// event loop turns.
 class IconPacks {
 public:
     static inline const QString manifestSuffix = QStringLiteral("_qpak.json");
@@ -102,9 +103,6 @@ private:
     void applyPackColors(const CustomAppIconManifest& working, const CustomAppIconManifest& decoded);
     void refreshAfterIconsChanged();
     std::unique_ptr<shell::WorkProgress> showProgress(const QString& title) const;
-    // The files decoded on the pool, the event loop turning meanwhile, and kept for the load
-    // that follows; false when a quit cut it short.
-    bool decodeOffTheMainThread(QList<std::pair<QString, int>> files);
 
     Services services_;
 };

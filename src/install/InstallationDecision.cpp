@@ -165,7 +165,7 @@ void InstallationDecision::inPlaceUpgrade(std::function<void()> next)
     const QString kept
         = recorded && InstallRecord::offeredProfiles.contains(*recorded) ? *recorded : appDefaultsProfile;
     InstallRecord::recordInstalledTaskbarProfile(InstallRecord::bottomGlass, identity);
-    services_.customIcons.loadCustomAppIcons();
+    services_.customIcons.loadCustomAppIconsInBackground();
     services_.steps.exportUpgradeSnapshot();
     (void)services_.permissions.resetPrivacyGrants();
     after(settleWait, [this, kept, next = std::move(next)] {

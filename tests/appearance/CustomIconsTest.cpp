@@ -5,9 +5,11 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,45 @@ TEST_F(CustomIconsTest, AManifestOfMoreThan512EntriesLoadsNoIconAtAll)
     icons().loadCustomAppIcons();
     EXPECT_TRUE(icons().customAppIconImage(u"App1"_s, std::nullopt));
     EXPECT_TRUE(icons().themeIconImage(u"dezeIcon"_s));
+}
+
+// The start's load decodes on the pool: the records are there at once, the plain icons are
+// drawn until the images come, and a load that comes meanwhile is never overtaken by it.
+TEST_F(CustomIconsTest, ALoadOnThePoolShowsItsImagesWhenTheyComeAndNeverAnOlderOne)
+{
+    const auto poolDone = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    writeIcon(u"custom_icons/one.png"_s, Qt::red);
+    writeIcon(u"custom_icons/two.png"_s, Qt::green);
+    writeManifest(
+        R"({"folder":"custom_icons","applications":{"One":{"appName":"One","iconName":"one.png"}}})");
+    icons().loadCustomAppIconsInBackground();
+    EXPECT_EQ(icons().customAppIcons().keys(), QStringList { u"One"_s }) << "an edit meanwhile keeps them";
+    EXPECT_FALSE(icons().customAppIconImage(u"One"_s, std::nullopt)) << "the plain icon until it comes";
+    EXPECT_EQ(saves, 0);
+    poolDone();
+    EXPECT_EQ(colourOf(icons().customAppIconImage(u"One"_s, std::nullopt)), QColor(Qt::red));
+    EXPECT_EQ(icons().imageFiles().decodes(), 1) << "decoded on the pool and found kept by the load";
+    EXPECT_EQ(saves, 1) << "the bar is told to draw them";
+
+    // An edit's load comes before the pool's result: the older result is dropped.
+    icons().loadCustomAppIconsInBackground();
+    writeManifest(
+        R"({"folder":"custom_icons","applications":{"Two":{"appName":"Two","iconName":"two.png"}}})");
+    icons().loadCustomAppIcons();
+    poolDone();
+    EXPECT_EQ(icons().customAppIcons().keys(), QStringList { u"Two"_s });
+    EXPECT_EQ(colourOf(icons().customAppIconImage(u"Two"_s, std::nullopt)), QColor(Qt::green));
+    EXPECT_FALSE(icons().customAppIconImage(u"One"_s, std::nullopt));
+    EXPECT_EQ(saves, 1);
+
+    // Gone before its load comes back: the result finds no one.
+    icons().loadCustomAppIconsInBackground();
+    icons_.reset();
+    poolDone();
 }
 
 TEST_F(CustomIconsTest, AnUndecodableManifestStartsEmptyAndIsLeftAsItWas)

@@ -8,11 +8,13 @@
 #include "support/SimModelFixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -538,6 +540,48 @@ TEST_F(IconPackApplyTest, ApplyingTwiceGivesTheSameIconsAndRewritesTheWildcardOn
     QFile::remove(cache() + u"/Two/s.png"_s);
     EXPECT_EQ(packs->applyIconPack(u"Two"_s, false).error().message,
         u"The icon pack has missing or unreadable image files."_s);
+}
+
+// A quit while a pack is made active (the copies are made on the pool) leaves the stored icons
+// whole, the old ones or the pack's, and the next start clears what the work left.
+TEST_F(IconPackApplyTest, AQuitWhileAPackIsMadeActiveLeavesTheStoredIconsWhole)
+{
+    installPack(u"Old"_s, R"({"folder":"Old","applications":{"Old":{"appName":"Old","iconName":"o.png"}}})",
+        { u"o.png"_s });
+    ASSERT_TRUE(packs->applyIconPack(u"Old"_s, false));
+    const auto oldIcons = snapshot(cache() + u"/custom_icons"_s);
+    const QByteArray oldManifest = readAll(support() + u"/custom_app_icons.json"_s);
+    QByteArray manifest = R"({"folder":"Many","applications":{)";
+    QStringList images;
+    for (int i = 0; i < 400; ++i) {
+        manifest
+            += (i ? "," : "") + u"\"A%1\":{\"appName\":\"A%1\",\"iconName\":\"a%1.png\"}"_s.arg(i).toUtf8();
+        images.append(u"a%1.png"_s.arg(i));
+    }
+    installPack(u"Many"_s, manifest + "}}", images);
+
+    // The quit comes with the first turn of the event loop while the pool works.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    const auto applied = packs->applyIconPack(u"Many"_s, false);
+    // What the quit leaves behind for the next start; the application's loop clears the quit.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+    if (!applied) {
+        EXPECT_TRUE(applied.error().cancelled);
+    }
+    packs->cleanUpWorkFolders();
+    EXPECT_EQ(entries(cache()), (QStringList { u"Many"_s, u"Old"_s, u"custom_icons"_s }));
+    const QByteArray stored = readAll(support() + u"/custom_app_icons.json"_s);
+    if (stored == oldManifest) {
+        EXPECT_EQ(snapshot(cache() + u"/custom_icons"_s), oldIcons);
+    } else {
+        EXPECT_EQ(entries(cache() + u"/custom_icons"_s).size(), 400);
+        EXPECT_EQ(json(support() + u"/custom_app_icons.json"_s).value(u"sourcePack"_s).toString(), u"Many"_s);
+    }
+    // And the program still applies a pack after it.
+    ASSERT_TRUE(packs->applyIconPack(u"Many"_s, false));
+    EXPECT_EQ(icons->customAppIcons().size(), 400);
+    EXPECT_TRUE(icons->customAppIconImage(u"A399"_s, std::nullopt));
 }
 
 TEST_F(IconPackApplyTest, TheColoursFlagTakesThePacksTableOrOnlyItsLayerFlags)

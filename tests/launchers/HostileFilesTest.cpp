@@ -8,8 +8,10 @@
 #include "platform/linux/DesktopEntries.h"
 #include "tracking/icons/AppIcons.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -280,10 +282,14 @@ TEST_F(HostileFilesTest, OneFileNamedByManyRecordsIsDecodedOnceAndScaled)
     icons().loadCustomAppIcons();
     EXPECT_EQ(icons().imageFiles().decodes(), before + 2);
     EXPECT_EQ(icons().customAppIconImage(u"A7"_s, std::nullopt)->pixelColor(3, 3), QColor(Qt::red));
-    // A higher icon quality reads the pack again, sharper.
+    // A higher icon quality reads the pack again, sharper, on the pool: the smaller image is
+    // drawn until the sharper one comes.
     model().set(setting::iconQuality, 512);
     (void)tracking().appIcons().applicationIconForURL(
         home.path() + u"/A7.desktop"_s, std::nullopt, std::nullopt);
+    EXPECT_EQ(icons().customAppIconImage(u"A7"_s, std::nullopt)->size(), QSize(128, 64));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     EXPECT_EQ(icons().customAppIconImage(u"A7"_s, std::nullopt)->size(), QSize(512, 256));
 }
 

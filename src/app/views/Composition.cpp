@@ -235,7 +235,7 @@ void Composition::finishStartUp()
     note("loadCustomIcons");
     // What an interrupted pack operation left goes first: a moved-aside only copy goes home.
     parts.packages.iconPacks.cleanUpWorkFolders();
-    parts.core.tracking.appIcons().customIcons().loadCustomAppIcons();
+    parts.core.tracking.appIcons().customIcons().loadCustomAppIconsInBackground();
     note("rebuildTaskbarPanels");
     parts.panels.taskbar.rebuildTaskbarPanels();
     note("startModelObservers");

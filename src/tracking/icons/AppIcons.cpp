@@ -192,7 +192,7 @@ void AppIcons::keepPackIconsSharp(int pixelSize)
 {
     // The pack was decoded for smaller icons than are drawn now (the icon quality went up).
     if (custom_.loadedIconSide() < std::max(pixelSize, pointSize))
-        custom_.loadCustomAppIcons();
+        custom_.loadCustomAppIconsInBackground();
 }
 
 QImage AppIcons::genericApplicationSymbol(int pixelSize)
