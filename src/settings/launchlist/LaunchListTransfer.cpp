@@ -183,11 +183,28 @@ void LaunchListTransfer::readImport(const QString& archive, std::function<void(b
     QtConcurrent::run(
         [archive, cancelled = cancelled_] { return readLaunchListArchive(archive, *cancelled); })
         .then(&context_,
-            [this, archive, done = std::move(done)](const std::expected<LaunchListImport, QString>& read) {
-                const bool applied = applyImport(archive, read);
-                if (done)
-                    done(applied);
+            [this, archive, done = std::move(done)](
+                const std::expected<LaunchListImport, QString>& read) mutable {
+                if (!applyImport(archive, read)) {
+                    if (done)
+                        done(false);
+                    return;
+                }
+                takeImportedIcons(read->iconPngs, std::move(done));
             });
+}
+
+void LaunchListTransfer::takeImportedIcons(QHash<QString, QByteArray> pngs, std::function<void(bool)> done)
+{
+    // Each icon is written whole, waiting for the disk: hundreds of them on the pool.
+    QtConcurrent::run([folder = opening_.localNoExportFolderURL(), pngs = std::move(pngs)] {
+        return tracking::ApplicationOpening::writeQuicklyLaunchLocalIconPngs(folder, pngs);
+    }).then(&context_, [this, done = std::move(done)](const QHash<QString, QString>& written) {
+        opening_.replaceQuicklyLaunchLocalIcons(written);
+        launchers_.items().dropItemCaches();
+        if (done)
+            done(true);
+    });
 }
 
 bool LaunchListTransfer::applyImport(
@@ -214,9 +231,7 @@ bool LaunchListTransfer::applyImport(
     launchers_.maintenance().applyImportedQuicklyLaunchSettings(read->quicklyLaunchSettings);
     model_.set(setting::startFavorites, read->favorites);
     launchers_.favorites().renumberFavoriteOrders();
-    opening_.removeAllQuicklyLaunchLocalIcons();
-    for (auto it = read->iconPngs.cbegin(); it != read->iconPngs.cend(); ++it)
-        opening_.saveQuicklyLaunchLocalIconPng(it.value(), it.key());
+    // The icons follow once they are written.
     launchers_.items().dropItemCaches();
     return true;
 }

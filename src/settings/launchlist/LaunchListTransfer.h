@@ -74,6 +74,8 @@ public:
 private:
     void showFailure(const QString& title, const QString& text);
     bool applyImport(const QString& archive, const std::expected<LaunchListImport, QString>& read);
+    // The imported icons written on the pool, then taken in place of the kept ones; `done` after.
+    void takeImportedIcons(QHash<QString, QByteArray> pngs, std::function<void(bool)> done);
 
     AppModel& model_;
     launchers::Launchers& launchers_;

@@ -155,6 +155,38 @@ void ApplicationOpening::saveQuicklyLaunchLocalIconPng(const QByteArray& png, co
     model_.set(setting::quicklyLaunchLocalIcons, icons);
 }
 
+QHash<QString, QString> ApplicationOpening::writeQuicklyLaunchLocalIconPngs(
+    const QString& folder, const QHash<QString, QByteArray>& pngs)
+{
+    QHash<QString, QString> written;
+    if (pngs.isEmpty() || !QDir().mkpath(folder))
+        return written;
+    for (auto it = pngs.cbegin(); it != pngs.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const QString name
+            = u"ql-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".png"_s;
+        QSaveFile file(folder + u'/' + name);
+        if (file.open(QIODevice::WriteOnly) && file.write(it.value()) == it.value().size() && file.commit())
+            written.insert(it.key(), name);
+    }
+    return written;
+}
+
+void ApplicationOpening::replaceQuicklyLaunchLocalIcons(const QHash<QString, QString>& written)
+{
+    const QString folder = localNoExportFolderURL();
+    const StringMap old = model_.quicklyLaunchLocalIcons();
+    StringMap icons;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        icons.insert(it.key(), it.value());
+    model_.set(setting::quicklyLaunchLocalIcons, icons);
+    // The new copies have new names: every old one goes.
+    for (const QString& name : old)
+        if (isPlainFileName(name))
+            QFile::remove(folder + u'/' + name);
+}
+
 void ApplicationOpening::removeAllQuicklyLaunchLocalIcons()
 {
     const QString folder = localNoExportFolderURL();

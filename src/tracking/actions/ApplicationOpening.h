@@ -5,6 +5,7 @@
 #include "platform/Accessibility.h"
 #include "tracking/utilities/DeferredCalls.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -54,6 +55,12 @@ public:
     void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key);
     // The same for an icon already written as PNG bytes (read and checked elsewhere).
     void saveQuicklyLaunchLocalIconPng(const QByteArray& png, const QString& key);
+    // An import's icons, each written whole under a new name into the folder, by key (one that
+    // could not be written is left out). Any thread: every write waits for the disk.
+    static QHash<QString, QString> writeQuicklyLaunchLocalIconPngs(
+        const QString& folder, const QHash<QString, QByteArray>& pngs);
+    // Those written take the place of every kept copy at once.
+    void replaceQuicklyLaunchLocalIcons(const QHash<QString, QString>& written);
     // A copy of the favorite at the end of the top level; nothing when its id is taken.
     void addStartFavorite(const StartFavorite& favorite);
 
