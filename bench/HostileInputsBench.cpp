@@ -289,7 +289,11 @@ struct ImportDesk {
     }
     void importPackage(benchmark::State& state)
     {
-        measure(state, [&] { (void)import.importTaskbarPreset(QUrl::fromLocalFile(package)); });
+        packages::PackageImportResult result = std::nullopt;
+        measure(state, [&] { result = import.importTaskbarPreset(QUrl::fromLocalFile(package)); });
+        state.counters["stored"] = result && *result ? 1 : 0;
+        if (!result)
+            state.SetLabel(result.error().message().toStdString());
     }
 };
 
@@ -320,12 +324,14 @@ void PackagePresetOf24MBUnknownKey(benchmark::State& state)
         *platform::PropertyList::serialize(QVariantMap {
             { u"taskbarLocation"_s, u"topL"_s }, { u"unknownHugeKey"_s, QString(24'000'000, u'x') } }));
 }
+// Written by hand without indentation, so the member stays under the reader's member cap.
 void PackagePresetOf900000UnknownKeys(benchmark::State& state)
 {
-    QVariantMap preset;
+    QByteArray preset = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    preset.reserve(900'000 * 26 + 64);
     for (int i = 0; i < 900'000; ++i)
-        preset.insert(u"unknown%1"_s.arg(i), i);
-    packagedPreset(state, *platform::PropertyList::serialize(preset));
+        preset += "<key>u" + QByteArray::number(i) + "</key><true/>";
+    packagedPreset(state, preset + "</dict></plist>\n");
 }
 BENCHMARK(PackageDeepXml)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageDeepBinary)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -333,15 +339,16 @@ BENCHMARK(PackageSharedReferences)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(PackagePresetOf24MBUnknownKey)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackagePresetOf900000UnknownKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 500 icons at the 4096-pixel cap: installed and made the active icons.
-void PackageIconPack500At4096(benchmark::State& state)
+// Icons at the 4096-pixel cap (500 of them as the argument): installed and made the active icons.
+void PackageIconPackAt4096(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     ImportDesk desk;
     const QByteArray png = solidPng(4096);
     appearance::CustomAppIconManifest manifest;
     manifest.folder = u"Hostile"_s;
     QStringList members;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString app = u"App %1"_s.arg(i);
         const QString file = u"app-%1.png"_s.arg(i);
         writeFile(desk.stage + u'/' + file, png);
@@ -358,7 +365,7 @@ void PackageIconPack500At4096(benchmark::State& state)
     desk.importPackage(state);
     state.counters["icons_shown"] = double(desk.icons.customAppIcons().size());
 }
-BENCHMARK(PackageIconPack500At4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageIconPackAt4096)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- a Quickly Launch & Favorites archive imported ---
 
