@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/sim/SimPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -152,6 +153,48 @@ void ApplyIconPackLongestMainThreadGap(benchmark::State& state)
 BENCHMARK(ApplyIconPackLongestMainThreadGap)
     ->Args({ 200, 128 })
     ->Args({ 40, 4096 })
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The start's load of the active icons (a pack made active before): the longest the event loop
+// waits until they are shown. Arguments: images, their side, and 1 to read them on the pool as the
+// start does (0: on the main thread, as an edit's load does).
+void StartLoadLongestMainThreadGap(benchmark::State& state)
+{
+    PackBench bench(int(state.range(0)), int(state.range(1)));
+    (void)bench.packs.installIconPack(bench.package, false);
+    (void)bench.packs.applyIconPack(u"Bench"_s, false);
+    const bool onThePool = state.range(2) != 0;
+    double longest = 0;
+    for (auto _ : state) {
+        bool shown = false;
+        appearance::CustomIcons icons { { bench.model, bench.alerts, bench.support, [&] { shown = true; } } };
+        QElapsedTimer since;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+            since.restart();
+        });
+        turns.start(1);
+        since.start();
+        if (onThePool) {
+            icons.loadCustomAppIconsInBackground();
+            while (!shown)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            icons.loadCustomAppIcons();
+        }
+        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        if (!icons.customAppIconImage(u"App 0"_s, std::nullopt))
+            state.SkipWithError("the pack's icons were not shown");
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+BENCHMARK(StartLoadLongestMainThreadGap)
+    ->Args({ 200, 128, 0 })
+    ->Args({ 200, 128, 1 })
+    ->Args({ 40, 4096, 0 })
+    ->Args({ 40, 4096, 1 })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
