@@ -30,8 +30,8 @@ FavoritesTreeView::FavoritesTreeView(
     model_.onChanges({ setting::startFavorites, setting::quicklyLaunchLocalIcons, state::runningApps,
                          state::attentionApps },
         this, [this](const ModelChanges& changes) {
-            if (changes.contains(setting::startFavorites)
-                || changes.contains(setting::quicklyLaunchLocalIcons))
+            if (changes.contains(SettingId::startFavorites)
+                || changes.contains(SettingId::quicklyLaunchLocalIcons))
                 rebuild();
             else
                 rebuildWhenShown();
