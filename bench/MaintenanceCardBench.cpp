@@ -21,18 +21,20 @@ namespace {
 void MaintenanceCardFirstPaint(benchmark::State& state)
 {
     bench::QuietRequests requests;
-    const auto none = [] {};
-    const settings::MaintenanceInputs inputs { .requests = requests,
-        .platformName = QStringLiteral("Linux 6.1"),
-        .clearIconCache = none,
-        .openCrashLog = none,
-        .showData = none,
-        .confirmPermissionReset = none,
-        .confirmClearTemporaryFiles = none,
-        .confirmClearSafariCache = none,
-        .showUninstallChecklist = none,
-        .confirmQuit = none,
-        .requestManualRestart = none };
+    struct None final : settings::MaintenanceActions {
+        void clearIconCache() override { }
+        void openCrashLog() override { }
+        void showData() override { }
+        void confirmPermissionReset() override { }
+        void confirmClearTemporaryFiles() override { }
+        void confirmClearSafariCache() override { }
+        void showUninstallChecklist() override { }
+        void confirmQuit() override { }
+        void requestManualRestart() override { }
+    } none;
+    const settings::MaintenanceInputs inputs {
+        .requests = requests, .platformName = QStringLiteral("Linux 6.1"), .actions = &none
+    };
     QImage target(760, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         settings::CardFrame card(QStringLiteral("Other Options / Maintenance"));

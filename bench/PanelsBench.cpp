@@ -4,9 +4,9 @@
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
 #include "panels/views/TaskbarPanelController.h"
-#include "panels/views/TaskbarPanelPeers.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sim/SimScreens.h"
+#include "support/QuietTaskbarPeers.h"
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QApplication>
@@ -19,24 +19,12 @@ namespace {
 using namespace deze;
 using namespace Qt::StringLiterals;
 
-// The windows around the panels of a bar shown alone: what the panels ask of them does nothing.
-struct NoPeers final : panels::TaskbarPanelPeers {
-    void showStartMenuOnHover(QRect) override { }
-    bool startMenuContainsPointer() const override { return false; }
-    void setStartMenuOpacity(double) override { }
-    void dismissOpenPopups() override { }
-    void closeWorkspacePopup() override { }
-    bool workspacePopupHoldsPointer() const override { return false; }
-    void cancelMagnifiedRocks() override { }
-    void setTaskbarHidden(bool) override { }
-};
-
 struct Setup {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     AppModel model { sim.platform() };
     bench::QuietRequests requests;
-    NoPeers peers;
+    test::QuietTaskbarPeers peers;
 
     explicit Setup(const QString& location)
     {

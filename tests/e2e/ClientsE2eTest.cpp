@@ -324,6 +324,30 @@ TEST_F(ClientsOnX11, TasksShowANewWindowIconAFallbackWithoutOneAndAnIconOnlyAdwa
     EXPECT_GT(drawnPixels(sums), sums.width() * sums.height() / 4);
 }
 
+// Two processes of one program draw the icon its entry names from one reading of the file.
+TEST_F(ClientsOnX11, ProcessesOfOneProgramShareTheIconReadFromItsFile)
+{
+    const QString svg = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze-twin.svg"_s;
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+               "<rect width='48' height='48' fill='#00ff00'/></svg>");
+    file.close();
+    writeDesktopEntry(u"DezeTwin"_s, "Twin", svg.toUtf8());
+    auto& one = startAsker(u"twin one"_s, u"DezeTwin"_s);
+    auto& two = startAsker(u"twin two"_s, u"DezeTwin"_s);
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return findTask(u"twin one"_s) && findTask(u"twin two"_s);
+    })) << titles().join(u", "_s).toStdString();
+    const auto first = bundle->workspace.runningApplication(static_cast<std::int32_t>(one.processId()));
+    const auto second = bundle->workspace.runningApplication(static_cast<std::int32_t>(two.processId()));
+    ASSERT_TRUE(first && second);
+    ASSERT_FALSE(first->icon.isNull());
+    EXPECT_EQ(first->icon.cacheKey(), second->icon.cacheKey());
+    EXPECT_EQ(centre(taskIcon(u"twin two"_s)), QColor(0, 255, 0));
+}
+
 // The whole program beside these clients: a tab that asks for attention, a window that changes
 // its icon, one with no icon and one whose icon only Adwaita has, as drawn on the screen.
 TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)

@@ -24,23 +24,23 @@ namespace {
 
 class Maintenance : public deze::test::SimModelFixture {
 protected:
+    // Each button's owner writes down that it was asked.
+    struct Recorded final : MaintenanceActions {
+        explicit Recorded(QStringList& into) : calls(into) { }
+        void clearIconCache() override { calls << u"clearIconCache"_s; }
+        void openCrashLog() override { calls << u"openCrashLog"_s; }
+        void showData() override { calls << u"showData"_s; }
+        void confirmPermissionReset() override { calls << u"confirmPermissionReset"_s; }
+        void confirmClearTemporaryFiles() override { calls << u"confirmClearTemporaryFiles"_s; }
+        void confirmClearSafariCache() override { calls << u"confirmClearSafariCache"_s; }
+        void showUninstallChecklist() override { calls << u"showUninstallChecklist"_s; }
+        void confirmQuit() override { calls << u"confirmQuit"_s; }
+        void requestManualRestart() override { calls << u"requestManualRestart"_s; }
+        QStringList& calls;
+    };
     MaintenanceInputs inputs()
     {
-        auto record
-            = [this](const char* what) { return [this, what] { calls << QString::fromLatin1(what); }; };
-        return {
-            .requests = requests,
-            .platformName = u"Debian GNU/Linux 12"_s,
-            .clearIconCache = record("clearIconCache"),
-            .openCrashLog = record("openCrashLog"),
-            .showData = record("showData"),
-            .confirmPermissionReset = record("confirmPermissionReset"),
-            .confirmClearTemporaryFiles = record("confirmClearTemporaryFiles"),
-            .confirmClearSafariCache = record("confirmClearSafariCache"),
-            .showUninstallChecklist = record("showUninstallChecklist"),
-            .confirmQuit = record("confirmQuit"),
-            .requestManualRestart = record("requestManualRestart"),
-        };
+        return { .requests = requests, .platformName = u"Debian GNU/Linux 12"_s, .actions = &recorded };
     }
     MaintenanceCleanups cleanups()
     {
@@ -81,6 +81,7 @@ protected:
     deze::test::ScriptedAlerts alerts;
     QObject context;
     QStringList calls;
+    Recorded recorded { calls };
 };
 
 TEST_F(Maintenance, EachButtonRunsItsOwnActionAndTheRowsAreSearchable)

@@ -89,7 +89,8 @@ protected:
     }
     std::unique_ptr<tracking::Permissions> makePermissions(tracking::PermissionController* window)
     {
-        return std::make_unique<tracking::Permissions>(model(), platform(), alerts, requests, window, nullptr);
+        return std::make_unique<tracking::Permissions>(
+            model(), platform(), alerts, requests, window, nullptr);
     }
     SettingsHeader::Inputs headerInputs(bool iconsPage = false, std::function<void()> updates = {})
     {
@@ -157,26 +158,35 @@ protected:
         static const shell::SettingsCardList none;
         return none;
     }
+    // The tiles' owners, as the test sets them; the package parts are not in this build.
+    struct Tiles final : PresetTiles {
+        explicit Tiles(SettingsTabViewTest& test) : t(test) { }
+        std::optional<QString> installedProfile() const override { return t.installedProfile; }
+        QImage currentLookPreview(const AppModel&) const override { return t.currentLook; }
+        QImage startButtonImage() const override { return solid(Qt::darkCyan); }
+        void showPresetsChooser(bool flash) override
+        {
+            t.calls.append(flash ? u"chooser flashing"_s : u"chooser"_s);
+        }
+        void showPresetQuickPick() override { t.calls.append(u"quick pick"_s); }
+        void openIconsPage() override { t.calls.append(u"icons page"_s); }
+        void pickColor(
+            const QString& initial, std::function<void(const std::optional<QString>&)> apply) override
+        {
+            t.calls.append(u"color "_s + initial);
+            t.pickedColorApply = std::move(apply);
+        }
+        void exportTaskbarPreset(const QString& name) override
+        {
+            t.calls.append(u"export ["_s + name + u']');
+        }
+        bool attachImportButton(QWidget&) override { return false; }
+        bool packageEditorAvailable() const override { return false; }
+        SettingsTabViewTest& t;
+    };
     PresetsBlock::Inputs presetsInputs()
     {
-        return { .model = model(),
-            .scheduler = platform().scheduler,
-            .requests = requests,
-            .installedProfile = [this] { return installedProfile; },
-            .currentLookPreview = [this] { return currentLook; },
-            .startButtonImage = [] { return solid(Qt::darkCyan); },
-            .showPresetsChooser
-            = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
-            .showPresetQuickPick = [this] { calls.append(u"quick pick"_s); },
-            .openIconsPage = [this] { calls.append(u"icons page"_s); },
-            .pickColor =
-                [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
-                    calls.append(u"color "_s + initial);
-                    pickedColorApply = std::move(apply);
-                },
-            .exportTaskbarPreset = [this](const QString& name) { calls.append(u"export ["_s + name + u']'); },
-            .attachImportButton = {},
-            .openPackageEditor = {} };
+        return { .model = model(), .scheduler = platform().scheduler, .requests = requests, .tiles = tiles };
     }
     std::unique_ptr<SettingsTabState> state;
     QStringList calls;
@@ -184,6 +194,7 @@ protected:
     std::optional<QString> installedProfile;
     QImage currentLook;
     std::function<void(const std::optional<QString>&)> pickedColorApply;
+    Tiles tiles { *this };
 
     test::ScriptedAlerts alerts;
     test::CountedRequests requests;

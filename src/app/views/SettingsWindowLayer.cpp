@@ -117,7 +117,6 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
     shell::Requests& requests = below_.in.requests;
     CoreLayer& core = below_.core;
     PackagesLayer& packageParts = below_.packageParts;
-    ViewsLayer& views = below_.views;
     const install::InstallRecord::Identity identity { platform.paths,
         QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} };
     const QString executable = platform.processes.ownExecutable();
@@ -145,35 +144,59 @@ settings::ApplicationCardServices SettingsWindowLayer::applicationCardServices(A
         .presets = { .model = windowModel,
             .scheduler = platform.scheduler,
             .requests = requests,
-            .installedProfile
-            = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
-            .currentLookPreview =
-                [&tracking = core.tracking, &preview = views.currentLookPreview, &windowModel] {
-                    const auto background = tracking.appIcons().customIcons().themeIconImage(
-                        QStringLiteral("taskbarBackgroundImage"));
-                    return preview.preview(
-                        settings::currentSettingsSummary(windowModel), background.value_or(QImage()));
-                },
-            .startButtonImage = [&faces = core.startButtonFaces] { return faces.startButtonDisplayImage(); },
-            .showPresetsChooser
-            = [&chooser = views.presetsChooser](bool flash) { chooser.showApplicationPresetsChooser(flash); },
-            .showPresetQuickPick = [&pick = views.presetQuickPick] { pick.showPresetQuickPickMenu(); },
-            .openIconsPage
-            = [&launchList = views.launchList,
-                  &requests] { settings::openApplicationIconsWindowColors(launchList, requests); },
-            .pickColor =
-                [&picker = views.colorPicker](
-                    const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
-                    picker.present(initial, std::move(apply));
-                },
-            .exportTaskbarPreset
-            = [&presetExport = packageParts.presetExport](
-                  const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
-            .attachImportButton
-            = [&imports = packageParts.packageImportCommands](
-                  QWidget& tile) { packages::DezeIconPackImportButton::attach(imports, tile); },
-            .openPackageEditor
-            = [&requests] { requests.showSettingsTab(shell::LaunchListTab::packager); } } };
+            .tiles = presetTiles_ } };
+}
+
+std::optional<QString> SettingsWindowLayer::PresetTilesOfTheWindow::installedProfile() const
+{
+    const install::InstallRecord::Identity identity { below_.in.platform.paths,
+        QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} };
+    return install::InstallRecord::installedTaskbarProfile(identity);
+}
+
+QImage SettingsWindowLayer::PresetTilesOfTheWindow::currentLookPreview(const AppModel& model) const
+{
+    const auto background = below_.core.tracking.appIcons().customIcons().themeIconImage(
+        QStringLiteral("taskbarBackgroundImage"));
+    return below_.views.currentLookPreview.preview(
+        settings::currentSettingsSummary(model), background.value_or(QImage()));
+}
+
+QImage SettingsWindowLayer::PresetTilesOfTheWindow::startButtonImage() const
+{
+    return below_.core.startButtonFaces.startButtonDisplayImage();
+}
+
+void SettingsWindowLayer::PresetTilesOfTheWindow::showPresetsChooser(bool flashPresetList)
+{
+    below_.views.presetsChooser.showApplicationPresetsChooser(flashPresetList);
+}
+
+void SettingsWindowLayer::PresetTilesOfTheWindow::showPresetQuickPick()
+{
+    below_.views.presetQuickPick.showPresetQuickPickMenu();
+}
+
+void SettingsWindowLayer::PresetTilesOfTheWindow::openIconsPage()
+{
+    settings::openApplicationIconsWindowColors(below_.views.launchList, below_.in.requests);
+}
+
+void SettingsWindowLayer::PresetTilesOfTheWindow::pickColor(
+    const QString& initialName, std::function<void(const std::optional<QString>&)> apply)
+{
+    below_.views.colorPicker.present(initialName, std::move(apply));
+}
+
+void SettingsWindowLayer::PresetTilesOfTheWindow::exportTaskbarPreset(const QString& offeredName)
+{
+    (void)below_.packageParts.presetExport.exportTaskbarPreset(offeredName, false);
+}
+
+bool SettingsWindowLayer::PresetTilesOfTheWindow::attachImportButton(QWidget& square)
+{
+    packages::DezeIconPackImportButton::attach(below_.packageParts.packageImportCommands, square);
+    return true;
 }
 
 settings::SettingsTabSheets SettingsWindowLayer::settingsTabSheets()

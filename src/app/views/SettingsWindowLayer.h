@@ -39,6 +39,26 @@ private:
         ViewsLayer& views;
     };
     Below below_;
+    // The presets block's tiles, over the layers below.
+    class PresetTilesOfTheWindow final : public settings::PresetTiles {
+    public:
+        explicit PresetTilesOfTheWindow(Below& below) : below_(below) { }
+        std::optional<QString> installedProfile() const override;
+        QImage currentLookPreview(const AppModel& model) const override;
+        QImage startButtonImage() const override;
+        void showPresetsChooser(bool flashPresetList) override;
+        void showPresetQuickPick() override;
+        void openIconsPage() override;
+        void pickColor(
+            const QString& initialName, std::function<void(const std::optional<QString>&)> apply) override;
+        void exportTaskbarPreset(const QString& offeredName) override;
+        bool attachImportButton(QWidget& square) override;
+        bool packageEditorAvailable() const override { return true; }
+
+    private:
+        Below& below_;
+    };
+    PresetTilesOfTheWindow presetTiles_ { below_ };
 
 public:
     // What the program shows now for the editor's theme slots, and the one owner of the editor's

@@ -215,39 +215,74 @@ settings::IconsColorsPage::Inputs SettingsWindowParts::iconsColors()
 
 settings::MaintenanceInputs SettingsWindowParts::maintenance()
 {
-    using namespace settings;
-    AppModel& model = s_.model;
-    const MaintenanceCleanups cleanups { .model = model,
-        .alerts = s_.alerts,
-        .workspace = s_.platform.workspace,
-        .scheduler = s_.platform.scheduler,
-        .where = SettingsMaintenanceCleaner::Locations::forUser(s_.platform.paths, s_.platform.systemInfo),
-        .context = &cleanups_ };
     return { .requests = s_.requests,
         .platformName = s_.platform.systemInfo.platformName(),
-        .privacyGrants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
-        .macOSServices = model.desktopOffers(platform::DesktopFeature::MacOSServices),
-        .clearIconCache =
-            [this] {
-                s_.tracking.iconReloads().clearApplicationIconCache();
-                s_.colorsHost.reapplyTaskbarState();
-            },
-        .openCrashLog = [this] { s_.runtimeIssues.showRuntimeIssueLog(); },
-        .showData =
-            [this] {
-                const QString running
-                    = s_.installedCopies.runningCopyPath().value_or(s_.platform.processes.ownExecutable());
-                showDataFolders(s_.platform.scripting, s_.platform.workspace,
-                    dataFolders(DataFolderPlaces::forUser(
-                        s_.platform.paths, running, QString::fromLatin1(build::bundleIdentifier))));
-            },
-        .confirmPermissionReset = [this] { s_.tracking.permissions().confirmPermissionReset(); },
-        .confirmClearTemporaryFiles = [cleanups] { confirmClearTemporaryFiles(cleanups); },
-        .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
-        .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
-        .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
-        .requestManualRestart
-        = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } };
+        .privacyGrants = s_.model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
+        .macOSServices = s_.model.desktopOffers(platform::DesktopFeature::MacOSServices),
+        .actions = &maintenanceActions_ };
+}
+
+settings::MaintenanceCleanups SettingsWindowParts::MaintenanceOfTheWindow::cleanups() const
+{
+    const Services& s = parts_.s_;
+    return { .model = s.model,
+        .alerts = s.alerts,
+        .workspace = s.platform.workspace,
+        .scheduler = s.platform.scheduler,
+        .where
+        = settings::SettingsMaintenanceCleaner::Locations::forUser(s.platform.paths, s.platform.systemInfo),
+        .context = &parts_.cleanups_ };
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::clearIconCache()
+{
+    parts_.s_.tracking.iconReloads().clearApplicationIconCache();
+    parts_.s_.colorsHost.reapplyTaskbarState();
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::openCrashLog()
+{
+    parts_.s_.runtimeIssues.showRuntimeIssueLog();
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::showData()
+{
+    const Services& s = parts_.s_;
+    const QString running
+        = s.installedCopies.runningCopyPath().value_or(s.platform.processes.ownExecutable());
+    settings::showDataFolders(s.platform.scripting, s.platform.workspace,
+        settings::dataFolders(settings::DataFolderPlaces::forUser(
+            s.platform.paths, running, QString::fromLatin1(build::bundleIdentifier))));
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::confirmPermissionReset()
+{
+    parts_.s_.tracking.permissions().confirmPermissionReset();
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::confirmClearTemporaryFiles()
+{
+    settings::confirmClearTemporaryFiles(cleanups());
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::confirmClearSafariCache()
+{
+    settings::confirmClearSafariCache(cleanups());
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::showUninstallChecklist()
+{
+    parts_.s_.uninstallChecklist.showUninstallChecklist();
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::confirmQuit()
+{
+    parts_.s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit);
+}
+
+void SettingsWindowParts::MaintenanceOfTheWindow::requestManualRestart()
+{
+    parts_.s_.model.notificationCenter().post(notification::manualRestartRequested);
 }
 
 std::function<void()> SettingsWindowParts::uninstall()

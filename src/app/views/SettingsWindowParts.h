@@ -56,6 +56,7 @@ class LaunchListTransfer;
 class LaunchListWindowController;
 class LaunchPrompts;
 class PresetCatalogue;
+struct MaintenanceCleanups;
 } // namespace deze::settings
 namespace deze::shell {
 class Alerts;
@@ -168,6 +169,25 @@ private:
     settings::MagnificationPreview magnificationPreview_;
     // What a started clean-up reports through: it outlives the Settings window.
     QObject cleanups_;
+    // The maintenance buttons' owners.
+    class MaintenanceOfTheWindow final : public settings::MaintenanceActions {
+    public:
+        explicit MaintenanceOfTheWindow(SettingsWindowParts& parts) : parts_(parts) { }
+        void clearIconCache() override;
+        void openCrashLog() override;
+        void showData() override;
+        void confirmPermissionReset() override;
+        void confirmClearTemporaryFiles() override;
+        void confirmClearSafariCache() override;
+        void showUninstallChecklist() override;
+        void confirmQuit() override;
+        void requestManualRestart() override;
+
+    private:
+        settings::MaintenanceCleanups cleanups() const;
+        SettingsWindowParts& parts_;
+    };
+    MaintenanceOfTheWindow maintenanceActions_ { *this };
     settings::SettingsCardServices cardServices_;
     settings::LaunchEditorsHost editorsHost_;
     shell::SettingsCardList cards_;

@@ -6,6 +6,7 @@
 #include "platform/linux/ScreenSaverService.h"
 #include "platform/x11/X11Log.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPixmap>
@@ -249,7 +250,7 @@ RunningApplication X11Workspace::snapshot(App& app)
         app.iconFromWindow = false;
         // Drawn larger than any bar shows it; a scalable icon is drawn at whatever size is asked.
         if (const auto file = app.iconName.isEmpty() ? std::nullopt : iconFiles_.iconFile(app.iconName, 256))
-            app.icon = QIcon(*file);
+            app.icon = fileIcon(*file);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(app.windows.first());
             if (!image.isNull()) {
@@ -274,6 +275,20 @@ RunningApplication X11Workspace::snapshot(App& app)
     r.requestsAttention = !app.attentionWindows.isEmpty();
     r.attentionWindows = { app.attentionWindows.sorted().cbegin(), app.attentionWindows.sorted().cend() };
     return r;
+}
+
+QIcon X11Workspace::fileIcon(const QString& file)
+{
+    // Processes of one program share the icon read from its file: a new one parses no SVG again.
+    // A file rewritten in place has another size or time, and is read anew.
+    std::erase_if(fileIcons_, [](const auto& kept) { return kept.second.isDetached(); });
+    const QFileInfo info(file);
+    const QString key = file + u'\n' + QString::number(info.size()) + u'\n'
+        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    auto [kept, added] = fileIcons_.try_emplace(key);
+    if (added)
+        kept->second = QIcon(file);
+    return kept->second;
 }
 
 QPixmap X11Workspace::windowIconPixmap(const QImage& image)

@@ -101,6 +101,7 @@ private:
     void onIconFilesChanged(const QStringList& names);
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
+    QIcon fileIcon(const QString& file);
     void post(std::function<void()> emitter);
 
     X11Clients& clients_;
@@ -111,6 +112,7 @@ private:
     native::ApplicationRoles roles_;
     std::map<std::int32_t, App> apps_;
     std::map<qint64, QPixmap> windowIconPixmaps_; // by the window icon's image
+    std::map<QString, QIcon> fileIcons_; // by the icon file's path, size and time
     std::uint64_t nextOrder_ = 0;
     std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;

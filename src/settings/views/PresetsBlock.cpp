@@ -6,15 +6,16 @@
 #include "model/AppModel.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsTabActions.h"
+#include "shell/Requests.h"
 #include "shell/views/SettingsSearchRow.h"
 
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QImageReader>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,8 +123,8 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     titleRow->addWidget(lastUsed_, 0);
     titleRow->addStretch(1);
     auto* stackGlyph = new QLabel(this);
-    stackGlyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"square.stack.3d.up", caption.pointSizeF(),
-        appearance::GlyphWeight::Regular, secondaryColor(*this), devicePixelRatioF())));
+    stackGlyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"square.stack.3d.up",
+        caption.pointSizeF(), appearance::GlyphWeight::Regular, secondaryColor(*this), devicePixelRatioF())));
     titleRow->addWidget(stackGlyph);
     auto* packagesNote = new QLabel(u"Build, Export, or Import Custom Icon Packages"_s, this);
     packagesNote->setFont(caption);
@@ -149,24 +150,22 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     previewButton_->setFlat(true);
     previewButton_->setFixedSize(104, tileSide);
     previewButton_->setIconSize(QSize(104, 65));
-    connect(previewButton_, &QPushButton::clicked, this, [this] {
-        later([this] {
-            if (inputs_.showPresetsChooser)
-                inputs_.showPresetsChooser(false);
-        });
-    });
-    previewButton_->setEnabled(bool(inputs_.showPresetsChooser));
+    connect(previewButton_, &QPushButton::clicked, this,
+        [this] { later([this] { inputs_.tiles.showPresetsChooser(false); }); });
     previewTile_ = tile(u"tile.preview"_s, u"Taskbar Presets"_s, previewButton_, {});
     previewTile_->setFixedWidth(104);
     presetTiles->addWidget(previewTile_, 0, Qt::AlignTop);
-    auto* apps = imageButton(u"appsIconsButton"_s, u"ApplicationsSettingsIcon"_s, inputs_.openIconsPage, false);
+    auto* apps = imageButton(
+        u"appsIconsButton"_s, u"ApplicationsSettingsIcon"_s, [this] { inputs_.tiles.openIconsPage(); },
+        false);
     presetTiles->addWidget(tile(u"tile.appsIcons"_s, u"Apps & Icons"_s, apps, {}), 0, Qt::AlignTop);
     presetTiles->addStretch(1);
     presetColumn->addLayout(presetTiles);
 
     auto* choose = new QPushButton(tileRow_);
     choose->setObjectName(u"choosePreset"_s);
-    choose->setToolTip(u"Quick Pick: applies the preset you pick at once. Preset Manager opens the presets window."_s);
+    choose->setToolTip(
+        u"Quick Pick: applies the preset you pick at once. Preset Manager opens the presets window."_s);
     auto* chooseRow = new QHBoxLayout(choose);
     chooseRow->setContentsMargins(10, 0, 10, 0);
     chooseRow->setSpacing(6);
@@ -181,8 +180,8 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     chooseRow->addWidget(chevron);
     choose->setFixedWidth(198 + 20);
     choose->setMinimumHeight(24);
-    choose->setEnabled(bool(inputs_.showPresetQuickPick));
-    connect(choose, &QPushButton::clicked, this, [this] { later(inputs_.showPresetQuickPick); });
+    connect(choose, &QPushButton::clicked, this,
+        [this] { later([this] { inputs_.tiles.showPresetQuickPick(); }); });
     presetColumn->addWidget(choose, 0, Qt::AlignLeft);
     tiles->addLayout(presetColumn);
 
@@ -195,15 +194,15 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     swatchCentre->setContentsMargins(0, 0, 0, 0);
     swatch_ = new ColorSwatch(inputs_.model, colorButton);
     swatchCentre->addWidget(swatch_, 0, Qt::AlignCenter);
-    colorButton->setEnabled(bool(inputs_.pickColor));
     connect(colorButton, &QPushButton::clicked, this, [this] {
         later([this] {
             AppModel& model = inputs_.model;
-            inputs_.pickColor(u"Custom:"_s + model.interfaceBaseColor(),
+            inputs_.tiles.pickColor(u"Custom:"_s + model.interfaceBaseColor(),
                 [&model](const std::optional<QString>& name) { applyPickedBaseColor(model, name); });
         });
     });
-    tiles->addWidget(tile(u"tile.systemColor"_s, u"System Color"_s, colorButton, u"Click Image"_s), 0, Qt::AlignTop);
+    tiles->addWidget(
+        tile(u"tile.systemColor"_s, u"System Color"_s, colorButton, u"Click Image"_s), 0, Qt::AlignTop);
 
     // The Start button's image leads to its setting.
     auto* iconButton = new QPushButton(tileRow_);
@@ -222,13 +221,13 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
 
     auto* save = imageButton(
         u"savePackageButton"_s, u"PresetExport"_s,
-        inputs_.exportTaskbarPreset ? std::function<void()>([this] {
+        [this] {
             // The name as stored, untrimmed: the dialog shows what the user typed.
-            inputs_.exportTaskbarPreset(inputs_.model.lastUsedTaskbarPreset());
-        })
-                                    : std::function<void()>(),
+            inputs_.tiles.exportTaskbarPreset(inputs_.model.lastUsedTaskbarPreset());
+        },
         true, 16);
-    tiles->addWidget(tile(u"tile.savePackage"_s, u"Save This Package"_s, save, u"Click Image"_s), 0, Qt::AlignTop);
+    tiles->addWidget(
+        tile(u"tile.savePackage"_s, u"Save This Package"_s, save, u"Click Image"_s), 0, Qt::AlignTop);
 
     // The import button lies over the image and takes its clicks and drops.
     auto* packsSquare = new QWidget(tileRow_);
@@ -238,13 +237,16 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     packsImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     packsImage->setPixmap(assetPixmap(u"IconPackImport"_s, imageSide, 0, devicePixelRatioF()));
     packsImage->setGeometry((tileSide - imageSide) / 2, (tileSide - imageSide) / 2, imageSide, imageSide);
-    if (inputs_.attachImportButton)
-        inputs_.attachImportButton(*packsSquare);
-    else
+    if (!inputs_.tiles.attachImportButton(*packsSquare))
         packsSquare->setEnabled(false);
-    tiles->addWidget(tile(u"tile.installPacks"_s, u"Install Packs"_s, packsSquare, u"Click or Drop"_s), 0, Qt::AlignTop);
+    tiles->addWidget(
+        tile(u"tile.installPacks"_s, u"Install Packs"_s, packsSquare, u"Click or Drop"_s), 0, Qt::AlignTop);
 
-    auto* packager = imageButton(u"packagerButton"_s, u"DezePackageEditorIcon"_s, inputs_.openPackageEditor, false);
+    auto* packager = imageButton(u"packagerButton"_s, u"DezePackageEditorIcon"_s,
+        inputs_.tiles.packageEditorAvailable() ? std::function<void()>(
+            [this] { inputs_.requests.showSettingsTab(shell::LaunchListTab::packager); })
+                                               : std::function<void()>(),
+        false);
     QWidget* packagerTile = tile(u"tile.packager"_s, u".QPAK Packager"_s, packager, u"Click Image"_s);
     packagerTile->setAccessibleName(u"qpak-packager-column"_s);
     tiles->addWidget(packagerTile, 0, Qt::AlignTop);
@@ -261,7 +263,8 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     refreshPreview();
 }
 
-QWidget* PresetsBlock::tile(const QString& objectName, const QString& title, QWidget* control, const QString& caption)
+QWidget* PresetsBlock::tile(
+    const QString& objectName, const QString& title, QWidget* control, const QString& caption)
 {
     auto* tile = new QWidget(tileRow_);
     tile->setObjectName(objectName);
@@ -284,8 +287,8 @@ QWidget* PresetsBlock::tile(const QString& objectName, const QString& title, QWi
     return tile;
 }
 
-QWidget* PresetsBlock::imageButton(
-    const QString& objectName, const QString& image, std::function<void()> action, bool deferred, int clipRadius)
+QWidget* PresetsBlock::imageButton(const QString& objectName, const QString& image,
+    std::function<void()> action, bool deferred, int clipRadius)
 {
     auto* button = new QPushButton(tileRow_);
     button->setObjectName(objectName);
@@ -323,16 +326,17 @@ void PresetsBlock::showEvent(QShowEvent* event)
 
 void PresetsBlock::showStartButtonImage(QPushButton& button)
 {
-    const QImage image = inputs_.startButtonImage ? inputs_.startButtonImage() : QImage();
+    const QImage image = inputs_.tiles.startButtonImage();
     button.setIcon(image.isNull() ? QIcon()
                                   : QIcon(QPixmap::fromImage(image.scaled(QSize(tileSide, tileSide) * 2,
-                                        Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+                                      Qt::KeepAspectRatio, Qt::SmoothTransformation))));
 }
 
 void PresetsBlock::showLastUsed()
 {
-    const auto profile = inputs_.installedProfile ? inputs_.installedProfile() : std::nullopt;
-    lastUsed_->setText(u"Last Used: "_s + lastUsedPresetDisplayName(inputs_.model.lastUsedTaskbarPreset(), profile));
+    const auto profile = inputs_.tiles.installedProfile();
+    lastUsed_->setText(
+        u"Last Used: "_s + lastUsedPresetDisplayName(inputs_.model.lastUsedTaskbarPreset(), profile));
 }
 
 QString PresetsBlock::lastUsedText() const
@@ -342,7 +346,7 @@ QString PresetsBlock::lastUsedText() const
 
 void PresetsBlock::refreshPreview()
 {
-    const QImage preview = inputs_.currentLookPreview ? inputs_.currentLookPreview() : QImage();
+    const QImage preview = inputs_.tiles.currentLookPreview(inputs_.model);
     previewTile_->setVisible(!preview.isNull());
     if (preview.isNull())
         return;
@@ -357,7 +361,8 @@ void PresetsBlock::refreshPreview()
     clip.addRoundedRect(frame, 5, 5);
     painter.setClipPath(clip);
     const QSizeF fitted = QSizeF(preview.size()).scaled(frame.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF((104 - fitted.width()) / 2, (65 - fitted.height()) / 2), fitted), preview);
+    painter.drawImage(
+        QRectF(QPointF((104 - fitted.width()) / 2, (65 - fitted.height()) / 2), fitted), preview);
     painter.setClipping(false);
     QColor border = secondaryColor(*this);
     border.setAlphaF(0.35);

@@ -23,6 +23,33 @@ class SettingsSearchRow;
 
 namespace deze::settings {
 
+// What the tiles of the presets block reach; the composition implements it over their owners.
+class PresetTiles {
+public:
+    virtual ~PresetTiles() = default;
+    // The preset chosen at installation, when one is recorded.
+    virtual std::optional<QString> installedProfile() const = 0;
+    // The thumbnail of `model`'s look; a null image leaves the Preview tile out.
+    virtual QImage currentLookPreview(const AppModel& model) const = 0;
+    // The Start button's image as the taskbar shows it.
+    virtual QImage startButtonImage() const = 0;
+    // The Application Presets window; true: its preset list flashes.
+    virtual void showPresetsChooser(bool flashPresetList) = 0;
+    virtual void showPresetQuickPick() = 0;
+    virtual void openIconsPage() = 0;
+    // The system colour panel from `initialName`; each pick goes to `apply`.
+    virtual void pickColor(
+        const QString& initialName, std::function<void(const std::optional<QString>&)> apply)
+        = 0;
+    // "Export Taskbar Preset" offering the name, saved where the user chooses.
+    virtual void exportTaskbarPreset(const QString& offeredName) = 0;
+    // Lays the package import button over the Install Packs square; false: packages are not in
+    // this build, and the square shows disabled.
+    virtual bool attachImportButton(QWidget& square) = 0;
+    // Whether the ".QPAK Packager" tab is in this build.
+    virtual bool packageEditorAvailable() const = 0;
+};
+
 // The foot of the Application card: "Taskbar Presets" with the name in use, and the row of
 // tiles (the current look, Apps & Icons, System Color, Deze Icon, Save This Package, Install
 // Packs, .QPAK Packager). A tile whose owner is not in this build shows disabled. The chooser,
@@ -34,24 +61,7 @@ public:
         AppModel& model;
         platform::Scheduler& scheduler;
         shell::Requests& requests;
-        // The preset chosen at installation, when one is recorded.
-        std::function<std::optional<QString>()> installedProfile;
-        // The thumbnail of the current look; a null image leaves the Preview tile out.
-        std::function<QImage()> currentLookPreview;
-        // The Start button's image as the taskbar shows it.
-        std::function<QImage()> startButtonImage;
-        // The Application Presets window; true: its preset list flashes.
-        std::function<void(bool flashPresetList)> showPresetsChooser;
-        std::function<void()> showPresetQuickPick;
-        std::function<void()> openIconsPage;
-        // The system colour panel from `initialName`; each pick goes to `apply`.
-        std::function<void(const QString& initialName, std::function<void(const std::optional<QString>&)> apply)>
-            pickColor;
-        // "Export Taskbar Preset" offering the name, saved where the user chooses.
-        std::function<void(const QString& offeredName)> exportTaskbarPreset;
-        // Lays the package import button over the Install Packs square.
-        std::function<void(QWidget& square)> attachImportButton;
-        std::function<void()> openPackageEditor;
+        PresetTiles& tiles;
     };
     explicit PresetsBlock(Inputs inputs, QWidget* parent = nullptr);
 

@@ -44,12 +44,19 @@ QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& 
 CardContent maintenanceSection(const MaintenanceInputs& inputs)
 {
     return [in = inputs](QVBoxLayout& column, QWidget& body) {
+        MaintenanceActions* actions = in.actions;
+        const auto act = [actions](void (MaintenanceActions::*action)()) {
+            return actions ? std::function<void()>([actions, action] { (actions->*action)(); })
+                           : std::function<void()>();
+        };
         auto* cache = shell::searchableRow(column, body, u"search.maintenanceCache"_s, 10);
-        actionButton(*cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, in.clearIconCache);
-        actionButton(*cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, in.openCrashLog);
-        actionButton(*cache, u"showData"_s, u"Show Data"_s, in.showData);
+        actionButton(
+            *cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, act(&MaintenanceActions::clearIconCache));
+        actionButton(
+            *cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, act(&MaintenanceActions::openCrashLog));
+        actionButton(*cache, u"showData"_s, u"Show Data"_s, act(&MaintenanceActions::showData));
         auto* oldReset = actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s,
-            in.privacyGrants ? in.confirmPermissionReset : std::function<void()>());
+            in.privacyGrants ? act(&MaintenanceActions::confirmPermissionReset) : std::function<void()>());
         if (!in.privacyGrants)
             oldReset->setToolTip(shell::unavailable::privacyGrants);
         cache->addStretch(1);
@@ -57,17 +64,18 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         auto* cleanup = shell::searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
         actionButton(*cleanup, u"clearTemporaryFiles"_s,
             in.macOSServices ? u"Clear MacOS Temporary Files"_s : u"Clear Temporary Files"_s,
-            in.confirmClearTemporaryFiles);
-        actionButton(
-            *cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s, in.confirmClearSafariCache);
+            act(&MaintenanceActions::confirmClearTemporaryFiles));
+        actionButton(*cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s,
+            act(&MaintenanceActions::confirmClearSafariCache));
         cleanup->addStretch(1);
 
         shell::rowDivider(column, body);
 
         auto* danger = shell::searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
         danger->addStretch(1);
-        actionButton(*danger, u"uninstall"_s, u"Uninstall"_s, in.showUninstallChecklist, true);
-        actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
+        actionButton(
+            *danger, u"uninstall"_s, u"Uninstall"_s, act(&MaintenanceActions::showUninstallChecklist), true);
+        actionButton(*danger, u"quit"_s, u"Quit"_s, act(&MaintenanceActions::confirmQuit));
 
         auto* version = shell::searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
         auto* text
@@ -79,7 +87,8 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         version->addStretch(1);
         actionButton(*version, u"helpAndAbout"_s, u"Help & About"_s,
             [&requests = in.requests] { requests.openHelp(std::nullopt); });
-        auto* restart = actionButton(*version, u"restartDeze"_s, u"Restart Deze"_s, in.requestManualRestart);
+        auto* restart = actionButton(
+            *version, u"restartDeze"_s, u"Restart Deze"_s, act(&MaintenanceActions::requestManualRestart));
         restart->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     };
 }

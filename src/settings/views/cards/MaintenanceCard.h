@@ -13,6 +13,28 @@ class Requests;
 
 namespace deze::settings {
 
+// What the maintenance buttons do; the composition implements it over their owners.
+class MaintenanceActions {
+public:
+    virtual ~MaintenanceActions() = default;
+    // IconReloads::clearApplicationIconCache, then the taskbar re-applied.
+    virtual void clearIconCache() = 0;
+    // RuntimeIssues::openRuntimeIssueLog.
+    virtual void openCrashLog() = 0;
+    // showDataFolders over dataFolders.
+    virtual void showData() = 0;
+    // Permissions::confirmPermissionReset.
+    virtual void confirmPermissionReset() = 0;
+    virtual void confirmClearTemporaryFiles() = 0;
+    virtual void confirmClearSafariCache() = 0;
+    // UninstallChecklist::showUninstallChecklist, never the separate uninstaller.
+    virtual void showUninstallChecklist() = 0;
+    // TaskbarCommand::ConfirmQuit: asks, then quits.
+    virtual void confirmQuit() = 0;
+    // The restart request; its handler asks.
+    virtual void requestManualRestart() = 0;
+};
+
 struct MaintenanceInputs {
     shell::Requests& requests;
     // The text after "MacOS Version: " (SystemInfo::platformName).
@@ -21,24 +43,8 @@ struct MaintenanceInputs {
     // stays off, and without macOS's services the row names the system the Linux way.
     bool privacyGrants = true;
     bool macOSServices = true;
-    // Each button's action; none shows its button disabled.
-    // IconReloads::clearApplicationIconCache, then the taskbar re-applied.
-    std::function<void()> clearIconCache;
-    // RuntimeIssues::openRuntimeIssueLog.
-    std::function<void()> openCrashLog;
-    // showDataFolders over dataFolders.
-    std::function<void()> showData;
-    // Permissions::confirmPermissionReset.
-    std::function<void()> confirmPermissionReset;
-    // confirmClearTemporaryFiles, confirmClearSafariCache.
-    std::function<void()> confirmClearTemporaryFiles;
-    std::function<void()> confirmClearSafariCache;
-    // UninstallChecklist::showUninstallChecklist, never the separate uninstaller.
-    std::function<void()> showUninstallChecklist;
-    // TaskbarCommand::ConfirmQuit: asks, then quits.
-    std::function<void()> confirmQuit;
-    // The restart request; its handler asks.
-    std::function<void()> requestManualRestart;
+    // None shows every button but "Help & About" disabled.
+    MaintenanceActions* actions = nullptr;
 };
 
 // "Other Options / Maintenance": the icon cache, log and data row, the two clean-ups, uninstall and
