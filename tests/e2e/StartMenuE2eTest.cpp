@@ -181,20 +181,27 @@ TEST(StartMenuOnX11, TheBottomLeftCornerOfAHiddenBarOpensIt)
     const qint64 pid = deze.pid();
     ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze"_s, true).isEmpty(); }, 30s))
         << deze.output().toStdString();
-    // The bar is the widest of the program's windows (its edge strip carries the same name).
+    // The bar lies along the whole bottom edge of the 1280 x 800 screen and is more than the edge
+    // strip's one line; other windows of the program carry its name while they have no title.
     QString bar;
-    int widest = 0;
-    for (const QString& id : windowsNamed(pid, u"Deze"_s, false))
-        if (const auto f = frameOf(id); f && f->width() * f->height() > widest) {
-            widest = f->width() * f->height();
-            bar = id;
-        }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& id : windowsNamed(pid, u"Deze"_s, false))
+                if (const auto f = frameOf(id);
+                    f && f->width() == 1280 && f->height() > 1 && f->bottom() == 799) {
+                    bar = id;
+                    return true;
+                }
+            return false;
+        },
+        20s))
+        << deze.output().toStdString();
     const auto shown = [&bar] { return tool(u"xwininfo"_s, { u"-id"_s, bar }).contains(u"IsViewable"_s); };
     // Each look at the bar runs xwininfo, which a loaded machine can hold for seconds.
     ASSERT_TRUE(waitUntil([&] { return !shown(); }, 20s)) << "the bar hid";
 
     tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"799"_s });
-    ASSERT_TRUE(waitUntil(shown, 15s)) << "the bottom line";
+    ASSERT_TRUE(waitUntil(shown, 15s)) << "the bottom line" << deze.output().toStdString();
     waitUntil([] { return false; }, 500ms);
     EXPECT_TRUE(windowsNamed(pid, u"Start Menu"_s, true).isEmpty()) << "only the corner opens the menu";
     tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"300"_s });
