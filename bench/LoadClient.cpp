@@ -6,9 +6,11 @@
 //   deze_load_client windows COUNT PERIOD_MS  COUNT windows of this one process; every PERIOD_MS one
 //                                             of them (in turn) is retitled
 //   deze_load_client open COUNT PERIOD_MS     opens COUNT windows, one every PERIOD_MS, and keeps them
-//   deze_load_client churn COUNT [PERIOD_MS]  opens and closes COUNT windows one after another, each
-//                                             once the window manager lists it (and at most one
-//                                             every PERIOD_MS), and lives on without windows
+//   deze_load_client churn COUNT [PERIOD_MS [LIFE_MS]]
+//                                             opens and closes COUNT windows one after another, each
+//                                             once the window manager lists it (after LIFE_MS, when
+//                                             given, and at most one every PERIOD_MS), and lives on
+//                                             without windows
 //   deze_load_client mapped TITLE             opens one window titled TITLE and prints "mapped", the
 //                                             wall-clock time in milliseconds once it is mapped and
 //                                             the window's number
@@ -174,8 +176,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-            "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | flood COUNT [SECONDS [RATE]] |\n"
-            "       mapped TITLE | retitled TITLE\n",
+            "usage: %s marks|long|windows|open COUNT [PERIOD_MS] | churn COUNT [PERIOD_MS [LIFE_MS]] |\n"
+            "       flood COUNT [SECONDS [RATE]] | mapped TITLE | retitled TITLE\n",
             argv[0]);
         return 2;
     }
@@ -228,10 +230,17 @@ int main(int argc, char** argv)
             serve(1000);
     }
     if (mode == "churn") {
+        const int life = argc > 4 ? std::max(0, std::atoi(argv[4])) : 0;
         for (int i = 0; i < count; ++i) {
             const auto next = Clock::now() + std::chrono::milliseconds(periodGiven ? period : 0);
             const xcb_window_t w = openWindow(i, "churn window " + std::to_string(i));
             awaitListed({ w }, true);
+            // Long enough for a bar to show it, as a short-lived dialog is.
+            const auto closes = Clock::now() + std::chrono::milliseconds(life);
+            while (Clock::now() < closes)
+                serve(static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(closes - Clock::now()).count()
+                    + 1));
             xcb_destroy_window(c, w);
             xcb_flush(c);
             awaitListed({ w }, false);

@@ -198,6 +198,7 @@ protected:
         QImage symbol(const QString&) override { return QImage(2, 2, QImage::Format_ARGB32); }
         startmenu::FavoritesTree::ChildIndex children() override
         {
+            ++t.rebuilds;
             return childrenOf(t.model().startFavorites());
         }
         bool badged(const StartFavorite& f) override { return f.name == u"Mail"; }
@@ -227,6 +228,8 @@ protected:
     };
 
     QStringList calls;
+    // The tree asks for the folders' children once per rebuild.
+    int rebuilds = 0;
     bool withLists = false;
     bool withEditor = false;
     RecordingLaunchLists lists;
@@ -377,6 +380,52 @@ TEST_F(FavoritesTreeViewTest, AMissingApplicationsFavoriteOffersNoCopyToQuicklyL
     };
     EXPECT_EQ(copyEnabled(u"mail"_s), true);
     EXPECT_EQ(copyEnabled(u"notes"_s), false);
+}
+
+// The closed Start Menu keeps its tree: window changes rebuild nothing there until it shows
+// again, with the state of then; a change of the favorites themselves still lays out its rows.
+TEST_F(FavoritesTreeViewTest, AHiddenTreeFollowsTheWindowsOnlyOnceShownAgain)
+{
+    make({ fav(u"e"_s, std::nullopt, 1, u"app"_s, u"Editor"_s),
+        fav(u"m"_s, std::nullopt, 2, u"app"_s, u"Mail"_s) });
+    const auto running = [&](bool active) {
+        RunningAppItem editor;
+        editor.id = u"window:7"_s;
+        editor.appName = u"Editor"_s;
+        editor.isActive = active;
+        model().set(state::runningApps, TaskList { editor });
+        advance(0);
+    };
+    tree->show();
+    running(true);
+    EXPECT_TRUE(tree->row(u"e"_s)->look().active);
+
+    tree->hide();
+    rebuilds = 0;
+    for (const bool active : { false, true, false }) {
+        running(active);
+        AttentionAppItem mail;
+        mail.name = u"Mail"_s;
+        model().set(state::attentionApps, active ? AttentionList { mail } : AttentionList());
+        advance(0);
+    }
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_TRUE(tree->row(u"e"_s)->look().active) << "the hidden rows keep their looks";
+
+    tree->show();
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(tree->row(u"e"_s)->look().active);
+    running(true);
+    EXPECT_TRUE(tree->row(u"e"_s)->look().active) << "a shown tree follows at once";
+
+    tree->hide();
+    rebuilds = 0;
+    model().set(setting::startFavorites, QList { fav(u"m"_s, std::nullopt, 2, u"app"_s, u"Mail"_s) });
+    advance(0);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(rowIDs(), QStringList { u"m"_s });
+    tree->show();
+    EXPECT_EQ(rebuilds, 1) << "nothing was left for the show";
 }
 
 } // namespace

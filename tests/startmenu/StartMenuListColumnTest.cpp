@@ -257,7 +257,18 @@ TEST_F(StartMenuListColumnTest, ALongListScrollsUnderAThinBar)
 TEST_F(StartMenuListColumnTest, EachListShowsItsEmptyTextAndTheTabsOfferTheirMenus)
 {
     make();
+    view->show();
     column->tab(u"Recents"_s)->click();
+    EXPECT_EQ(column->emptyText(), u"No recent tabs");
+    model().set(setting::recentWindowIDs, QStringList { u"window:1"_s });
+    advance(0);
+    EXPECT_EQ(column->emptyText(), QString());
+    // The closed menu follows what it missed once it shows again.
+    view->hide();
+    model().set(setting::recentWindowIDs, QStringList());
+    advance(0);
+    EXPECT_EQ(column->emptyText(), QString());
+    view->show();
     EXPECT_EQ(column->emptyText(), u"No recent tabs");
     model().set(setting::recentWindowIDs, QStringList { u"window:1"_s });
     advance(0);

@@ -78,7 +78,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // A wide bar whose task entries come from `source`, with the real window task buttons.
-    void showWithButtons(test::RecordingTaskCommands& source, WindowTaskButtons& buttons)
+    void showWithButtons(test::RecordingTaskCommands& source, TaskEntryWidgetFactory& buttons)
     {
         TaskbarView::RowServices services;
         services.commands = &source;
@@ -691,6 +691,62 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     ASSERT_EQ(view->plan().displayEntries.size(), 2);
     EXPECT_EQ(view->barRow()->taskArea(), area.data()) << "the order and the groups move entries only";
     EXPECT_EQ(button(u"w1"_s), w1);
+}
+
+// Windows that close, at once or a few a turn, from the bar row and the overflow rows: the tabs
+// that stay move with their kept widgets, and none is made.
+TEST_F(TaskbarViewFixture, ClosingWindowsMakesNoTaskEntryWidget)
+{
+    test::RecordingTaskCommands source;
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
+    int made = 0;
+    MadeBy counting([&](const TaskEntrySlot& slot, QWidget* parent) {
+        QWidget* widget = buttons.taskEntryWidget(slot, parent);
+        made += widget != slot.reuse ? 1 : 0;
+        return widget;
+    });
+    source.addWindows(60);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::autoHideOverflow, false);
+    showWithButtons(source, counting);
+    const qsizetype rows = view->overflowRowViews().size();
+    ASSERT_GE(rows, 2);
+    ASSERT_EQ(made, 60);
+    const auto closeWhere = [&](const std::function<bool(qsizetype)>& closes) {
+        for (qsizetype i = source.windows.size() - 1; i >= 0; --i)
+            if (closes(i))
+                source.windows.removeAt(i);
+        model.set(state::runningApps, source.windows);
+    };
+    const auto shown = [&] {
+        for (const RunningAppItem& window : std::as_const(source.windows)) {
+            const auto* button = view->findChild<RunningAppButton*>(u"taskButton:"_s + window.id);
+            if (!button || !button->isVisibleTo(view.get()))
+                return false;
+        }
+        return view->plan().displayEntries.size() == source.windows.size();
+    };
+
+    made = 0;
+    // Five of the bar row's: the overflow rows' first tabs move down into it.
+    closeWhere([](qsizetype i) { return i < 5; });
+    advance(0.1);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(shown());
+    // Every third, across all the rows.
+    closeWhere([](qsizetype i) { return i % 3 == 0; });
+    advance(0.1);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(shown());
+    // The rest a few a turn, the rows going with them.
+    while (source.windows.size() > 4) {
+        closeWhere([](qsizetype i) { return i < 4; });
+        advance(0.1);
+        ASSERT_EQ(made, 0) << source.windows.size() << " left";
+        EXPECT_TRUE(shown()) << source.windows.size() << " left";
+    }
+    EXPECT_LT(view->overflowRowViews().size(), rows);
+    EXPECT_EQ(view->overflowRowViews().size(), view->plan().layoutRows.size());
 }
 
 TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)

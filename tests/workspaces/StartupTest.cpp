@@ -200,6 +200,8 @@ TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
     }
     model().set(state::runningApps, tasks);
     model().set(setting::taskOrder, order);
+    // One of them in a custom group: the groups are saved once for all.
+    model().set(setting::customGroupMembers, StringMap { { order.last(), u"g"_s } });
     trackingOf().take();
     int listChanges = 0, orderChanges = 0;
     QObject counting;
@@ -226,6 +228,7 @@ TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
     advance(0.01);
     EXPECT_EQ(model().runningApps().size(), 1);
     EXPECT_EQ(listChanges, 1);
+    EXPECT_EQ(trackingOf().calls.count(u"saveCustomGroups"_s), 1) << "it left no group to save";
 }
 
 TEST_F(Startup, TerminationOfAProcessWithoutTasksChangesNothing)

@@ -24,11 +24,28 @@ FavoritesTreeView::FavoritesTreeView(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     rebuild();
-    // The badges and icons follow the running applications; the icons also what is announced
-    // without an id.
+    // The rows follow the favorites at once, so the menu is sized for them before it shows. The
+    // badges and icons follow the running applications (the icons also what is announced without
+    // an id), which change with every window: only while they are seen.
     model_.onChanges({ setting::startFavorites, setting::quicklyLaunchLocalIcons, state::runningApps,
                          state::attentionApps },
-        this, [this] { rebuild(); });
+        this, [this](const ModelChanges& changes) {
+            if (changes.contains(SettingId::startFavorites)
+                || changes.contains(SettingId::quicklyLaunchLocalIcons))
+                rebuild();
+            else
+                rebuildWhenShown();
+        });
+}
+
+void FavoritesTreeView::rebuildWhenShown()
+{
+    // The closed Start Menu keeps its tree: every window change would rebuild rows nobody sees.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    rebuild();
 }
 
 FavoriteRow* FavoritesTreeView::row(const QString& id) const
@@ -41,6 +58,7 @@ FavoriteRow* FavoritesTreeView::row(const QString& id) const
 
 void FavoritesTreeView::rebuild()
 {
+    stale_ = false;
     const auto& favorites = model_.startFavorites();
     const auto& running = model_.runningApps();
     const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(
@@ -97,8 +115,9 @@ void FavoritesTreeView::rebuild()
 void FavoritesTreeView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The favorites' owner may have come after the last change the tree heard.
-    if (rows_.isEmpty())
+    // What changed while it was hidden; the favorites' owner may also have come after the last
+    // change the tree heard.
+    if (stale_ || rows_.isEmpty())
         rebuild();
 }
 

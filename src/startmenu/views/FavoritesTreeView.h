@@ -70,11 +70,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A change heard while hidden waits for the next show.
+    void rebuildWhenShown();
+
     AppModel& model_;
     std::unique_ptr<FavoritesTreeHost> host_;
     QSet<QString> expanded_;
     QList<FavoriteRow*> rows_;
     QMenu* menu_ = nullptr;
+    bool stale_ = false;
 };
 
 } // namespace deze::startmenu

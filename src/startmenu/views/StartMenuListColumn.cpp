@@ -138,8 +138,20 @@ StartMenuListColumn::StartMenuListColumn(
                 rebuildTabRow();
             if (location.taskbarIsTopOrLeft() != mirrored_)
                 arrange();
+            // The closed menu's lists follow the windows once it shows again.
+            if (!isVisible()) {
+                listStale_ = true;
+                return;
+            }
             showSelectedList();
         });
+}
+
+void StartMenuListColumn::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (listStale_)
+        showSelectedList();
 }
 
 StartMenuListColumn& StartMenuListColumn::install(
@@ -238,6 +250,7 @@ QString StartMenuListColumn::emptyText() const
 
 void StartMenuListColumn::showSelectedList()
 {
+    listStale_ = false;
     const QString& selected = state_.selectedList();
     const bool runningList = selected == StartMenuListTabs::running;
     const bool recentsList = selected == StartMenuListTabs::recents;

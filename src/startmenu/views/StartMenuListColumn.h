@@ -79,6 +79,9 @@ signals:
     // The Running list was read again and every application ticked.
     void runningApplicationsRefreshed();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuildTabRow();
     void arrange();
@@ -106,6 +109,8 @@ private:
     QMenu* menu_ = nullptr;
     bool startAtRightSide_ = false;
     bool mirrored_ = false;
+    // The lists missed a change while the menu was closed.
+    bool listStale_ = false;
 };
 
 } // namespace deze::startmenu

@@ -283,8 +283,8 @@ void ModelStartup::removeTasksOfProcesses(const PidSet& pids)
         list.removeIf([&ids](const RunningAppItem& item) { return ids.contains(item.id); });
         return list;
     };
+    // The tab times follow the list by themselves.
     model_.set(state::runningApps, without(model_.runningApps()));
-    tracking_.workspaceTaskItems().refreshTabTimestamps();
     if (model_.scannedRunningApps())
         model_.set(state::scannedRunningApps, without(*model_.scannedRunningApps()));
     auto order = model_.taskOrder();
@@ -292,16 +292,20 @@ void ModelStartup::removeTasksOfProcesses(const PidSet& pids)
     model_.set(setting::taskOrder, order);
     auto members = model_.customGroupMembers();
     members.removeIf([&ids](const auto& entry) { return ids.contains(entry.key()); });
-    model_.set(setting::customGroupMembers, members);
-    model_.set(setting::forcedUngroupedWindows, model_.forcedUngroupedWindows() - ids);
+    const bool grouped = model_.set(setting::customGroupMembers, members);
+    const bool ungrouped = model_.set(setting::forcedUngroupedWindows, model_.forcedUngroupedWindows() - ids);
     model_.modify(state::liveTabColors, [&ids](StringMap& colors) {
         for (const auto& id : ids)
             colors.remove(id);
     });
     model_.modify(state::manualLiveColorIDs, [&ids](StringSet& manual) { manual -= ids; });
-    tracking_.customGroups().pruneEmptyCustomGroups();
+    // Windows of no custom group leave the groups as they were: saving them would announce a
+    // change every reader of the groups (the whole bar among them) answers.
+    if (grouped || ungrouped) {
+        tracking_.customGroups().pruneEmptyCustomGroups();
+        tracking_.saveCustomGroups();
+    }
     model_.persist(SettingId::taskOrder);
-    tracking_.saveCustomGroups();
     states_.saveCurrentWorkspaceTaskbarState();
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -111,8 +112,7 @@ TaskbarHighlightCoordinator::~TaskbarHighlightCoordinator()
 
 void TaskbarHighlightCoordinator::registerProbe(TaskbarHighlightProbe& probe)
 {
-    std::erase_if(probes_, [](const auto& p) { return !p; });
-    if (std::find(probes_.begin(), probes_.end(), &probe) == probes_.end())
+    if (!std::exchange(probe.registered_, true))
         probes_.emplace_back(&probe);
     ensureMonitors();
 }
@@ -123,6 +123,7 @@ void TaskbarHighlightCoordinator::unregisterProbe(TaskbarHighlightProbe& probe)
         active_ = nullptr;
     if (probe.hovered_)
         probe.setProbeHovered(false);
+    probe.registered_ = false;
     std::erase_if(probes_, [&](const auto& p) { return !p || p == &probe; });
     if (probes_.empty())
         stopMonitors();

@@ -51,6 +51,8 @@ private:
     std::function<void(bool)> setHovered_;
     bool enabled_ = true;
     bool hovered_ = false;
+    // In the coordinator's list: a tab shown again as the rows move it is not looked for there.
+    bool registered_ = false;
     QPointer<QWidget> item_;
 };
 
