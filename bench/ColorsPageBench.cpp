@@ -33,20 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class QuietColors final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return {};
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
 class MemoryImages final : public appearance::ImageCache {
 public:
     std::optional<QImage> cached(const QString& key) override
@@ -109,7 +95,7 @@ struct Page {
     AppModel model { sim.platform() };
     bench::ClosedAlerts alerts;
     bench::QuietRequests requests;
-    QuietColors colorsHost;
+    bench::QuietColorsHost colorsHost;
     PageHost host;
     MemoryImages memory;
     QString support = sim.platform().paths.applicationSupport();

@@ -4,6 +4,7 @@
 // answered "Replace". Each case runs once and reports, as counters, the longest the event loop
 // waited between two turns (a timer due every millisecond notes each gap) and how far the
 // resident memory rose above what it was before (the kernel's peak, reset before the case).
+#include "PackageImportDesk.h"
 #include "QuietServices.h"
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomAppIconManifest.h"
@@ -193,84 +194,7 @@ BENCHMARK(SettingsFileSharedReferences)->Iterations(1)->Unit(benchmark::kMillise
 
 // --- a package imported ---
 
-class QuietHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return {};
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
-// Answers as a user taking everything would: apply, import both, replace, keep the own colours.
-class TakingAlerts final : public shell::Alerts {
-public:
-    shell::AlertAnswer presentTaskbarAlert(const shell::Alert& alert, double) override
-    {
-        if (alert.messageText == u"Import Deze Package"_s)
-            return { shell::alertFirstButton, { true, true, false }, {} };
-        if (alert.messageText == u"Apply the package colors?"_s)
-            return { shell::alertSecondButton, {}, {} };
-        if (alert.messageText.endsWith(u" already exists"_s))
-            return { shell::alertSecondButton, {}, {} };
-        return { shell::alertFirstButton, {}, {} };
-    }
-    void showBanner(const QString&, const QString&, double) override { }
-    void presentNoticeModal(const QString&, const QString&, int, int) override { }
-    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
-};
-
-class NoDetailsPanel final : public packages::PackageDetailsPresenter {
-public:
-    void runPackageDetails(const packages::DezePackageDetails&, const std::optional<QRect>&) override { }
-};
-
-struct ImportDesk {
-    QTemporaryDir dir;
-    sim::SimPlatform sim { dir.path() };
-    AppModel model { sim.platform() };
-    TakingAlerts alerts;
-    bench::NoFileDialogs dialogs;
-    QuietHost host;
-    NoDetailsPanel panel;
-    QRandomGenerator random { 3 };
-    QString support = sim.platform().paths.applicationSupport();
-    appearance::CustomIcons icons { { model, alerts, support, {} } };
-    packages::PackageIconPackArchive archive { model, alerts, u"0.1"_s };
-    appearance::IconPacks packs { { .model = model,
-        .customIcons = icons,
-        .host = host,
-        .clock = sim.platform().clock,
-        .archive = &archive,
-        .confirmOverwrite = [](const QString&) { return appearance::IconPackConflictChoice::overwrite; },
-        .ownBundleIdentifier = u"com.dezesoftware.deze"_s,
-        .version = u"0.1"_s } };
-    packages::PresetSettings settings { { .model = model,
-        .paths = sim.platform().paths,
-        .writeFavoritesLayoutFile = {},
-        .bundleIdentifier = u"com.dezesoftware.deze"_s } };
-    packages::PresetPackages packages { { .model = model,
-        .paths = sim.platform().paths,
-        .clock = sim.platform().clock,
-        .alerts = alerts,
-        .iconPacks = packs,
-        .customIcons = icons,
-        .presetSettings = settings,
-        .version = u"0.1"_s } };
-    packages::IconPackImport iconPackImport { { alerts, dialogs, packs, packages.presetsFolder() } };
-    packages::PackageImport import { { .alerts = alerts,
-        .packages = packages,
-        .settings = settings,
-        .iconPackImport = iconPackImport,
-        .detailsPresenter = panel,
-        .random = random,
-        .renderPreview = {},
-        .runningVersion = u"0.1"_s } };
+struct ImportDesk : bench::PackageImportDesk {
     QString stage = dir.path() + u"/stage"_s;
     QString package = dir.path() + u"/Downloads/Hostile.qpak"_s;
 
@@ -373,7 +297,7 @@ struct LaunchListDesk {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
-    TakingAlerts alerts;
+    bench::TakingAlerts alerts;
     bench::NoFileDialogs dialogs;
     bench::QuietRequests requests;
     bench::NoCloseResults closeResults;

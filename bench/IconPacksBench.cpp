@@ -48,26 +48,12 @@ public:
     }
 };
 
-class QuietHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return {};
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
 struct PackBench {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     bench::ClosedAlerts alerts;
-    QuietHost host;
+    bench::QuietColorsHost host;
     FolderArchive archive;
     QString support = sim.platform().paths.applicationSupport();
     appearance::CustomIcons icons { { model, alerts, support, {} } };

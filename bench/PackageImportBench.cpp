@@ -1,6 +1,7 @@
 // Describing an unpacked combined package of 200 icons for "Inspect Details", and the whole
 // import of that package: unpacked, the dialog answered, the preset applied, the icon pack
 // installed and applied, the package stored among the saved presets.
+#include "PackageImportDesk.h"
 #include "QuietServices.h"
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomAppIconManifest.h"
@@ -35,92 +36,7 @@ namespace {
 
 const packages::SealPassphrase passphrase(u"Deze-PREFS-SEAL-KEY-V1.0-9241-afd1-ec27"_s);
 
-class QuietHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return {};
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
-// Answers the import's questions as a user taking everything would: apply, import both, use the
-// icons, keep the own colours, overwrite the pack installed by the previous round.
-class ImportingAlerts final : public shell::Alerts {
-public:
-    shell::AlertAnswer presentTaskbarAlert(const shell::Alert& alert, double) override
-    {
-        if (alert.messageText == u"Import Deze Package"_s)
-            return { shell::alertFirstButton, { true, true, false }, {} };
-        if (alert.messageText == u"Apply the package colors?"_s)
-            return { shell::alertSecondButton, {}, {} };
-        if (alert.messageText.endsWith(u" already exists"_s))
-            return { shell::alertSecondButton, {}, {} };
-        return { shell::alertFirstButton, {}, {} };
-    }
-    void showBanner(const QString&, const QString&, double) override { }
-    void presentNoticeModal(const QString&, const QString&, int, int) override { }
-    std::unique_ptr<shell::WorkProgress> showProgress(const QString&) override { return nullptr; }
-};
-
-class NoFileDialogs final : public shell::FileDialogs {
-public:
-    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
-};
-
-class NoDetailsPanel final : public packages::PackageDetailsPresenter {
-public:
-    void runPackageDetails(const packages::DezePackageDetails&, const std::optional<QRect>&) override { }
-};
-
-struct ImportDesk {
-    QTemporaryDir dir;
-    sim::SimPlatform sim { dir.path() };
-    AppModel model { sim.platform() };
-    ImportingAlerts alerts;
-    NoFileDialogs dialogs;
-    QuietHost host;
-    bench::QuietRequests requests;
-    NoDetailsPanel panel;
-    QRandomGenerator random { 3 };
-    QString support = sim.platform().paths.applicationSupport();
-    appearance::CustomIcons icons { { model, alerts, support, {} } };
-    packages::PackageIconPackArchive archive { model, alerts, u"0.1"_s };
-    appearance::IconPacks packs { { .model = model,
-        .customIcons = icons,
-        .host = host,
-        .clock = sim.platform().clock,
-        .archive = &archive,
-        .confirmOverwrite = [](const QString&) { return appearance::IconPackConflictChoice::overwrite; },
-        .ownBundleIdentifier = u"com.dezesoftware.deze"_s,
-        .version = u"0.1"_s } };
-    packages::PresetSettings settings { { .model = model,
-        .paths = sim.platform().paths,
-        .writeFavoritesLayoutFile = {},
-        .bundleIdentifier = u"com.dezesoftware.deze"_s } };
-    packages::PresetPackages packages { { .model = model,
-        .paths = sim.platform().paths,
-        .clock = sim.platform().clock,
-        .alerts = alerts,
-        .iconPacks = packs,
-        .customIcons = icons,
-        .presetSettings = settings,
-        .version = u"0.1"_s } };
-    packages::IconPackImport iconPackImport { { alerts, dialogs, packs, packages.presetsFolder() } };
-    packages::PackageImport import { { .alerts = alerts,
-        .packages = packages,
-        .settings = settings,
-        .iconPackImport = iconPackImport,
-        .detailsPresenter = panel,
-        .random = random,
-        .renderPreview = {},
-        .runningVersion = u"0.1"_s } };
+struct ImportDesk : bench::PackageImportDesk {
     QString package = dir.path() + u"/Downloads/Combined.qpak"_s;
 
     // 200 applications with their 128-pixel PNGs, two backgrounds, colours, and a preset.

@@ -151,27 +151,13 @@ BENCHMARK(ApplyPresetOverWholeDomain)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-class QuietHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return {};
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
 // The presets page's confirmation text of "Sleek Classy": the built-in package written out,
 // unpacked, its preset opened and screened, each call.
 void EmbeddedPresetChangeLines(benchmark::State& state)
 {
     PresetDesk desk;
     bench::ClosedAlerts alerts;
-    QuietHost host;
+    bench::QuietColorsHost host;
     appearance::CustomIcons icons { { desk.model, alerts, desk.sim.platform().paths.applicationSupport(),
         {} } };
     appearance::IconPacks packs { { .model = desk.model,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/AppColorsHost.h"
 #include "launchers/FolderMenuPresenter.h"
 #include "shell/Alerts.h"
 #include "shell/FileDialogs.h"
@@ -54,6 +55,21 @@ public:
 class NoCloseResults final : public workspaces::CloseResultsPresenter {
 public:
     void showCloseResults(const QString&) override { }
+};
+
+// The bar's colours have no bar to reach in a benchmark.
+class QuietColorsHost final : public appearance::AppColorsHost {
+public:
+    void reapplyTaskbarState() override { }
+    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
+    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
+    {
+        return {};
+    }
+    bool isCurrentWorkspaceNonDesktop() override { return false; }
+    void reloadApplicationIcons() override { }
+    QList<RunningAppGroup> automaticGroups() override { return {}; }
+    void refreshLiveTabColors() override { }
 };
 
 } // namespace deze::bench
