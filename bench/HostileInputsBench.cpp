@@ -4,6 +4,7 @@
 // answered "Replace". Each case runs once and reports, as counters, the longest the event loop
 // waited between two turns (a timer due every millisecond notes each gap) and how far the
 // resident memory rose above what it was before (the kernel's peak, reset before the case).
+#include "MainThreadGaps.h"
 #include "PackageImportDesk.h"
 #include "QuietServices.h"
 #include "appearance/AppColorsHost.h"
@@ -25,6 +26,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "support/HostilePropertyLists.h"
+#include "support/SealByHand.h"
 #include "support/ZipForge.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
@@ -32,19 +34,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
 
 #include <sys/stat.h>
 
@@ -84,17 +82,11 @@ void measure(benchmark::State& state, const std::function<void()>& work)
             clear.write("5");
         clear.close();
         const qint64 before = statusKilobytes("VmRSS:");
-        QElapsedTimer since;
-        QTimer turns;
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
-            since.restart();
-        });
-        turns.start(1);
-        since.start();
-        work();
-        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
-        turns.stop();
+        {
+            bench::MainThreadGaps gaps;
+            work();
+            longest = std::max(longest, gaps.longestMs());
+        }
         peakGrowth = std::max(peakGrowth, double(statusKilobytes("VmHWM:") - before) / 1024.0);
     }
     state.counters["longest_gap_ms"] = longest;
@@ -123,26 +115,6 @@ QByteArray solidPng(int side)
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(QColor(40, 90, 200));
     return pngOf(image);
-}
-
-// A sealed preset of any plain text, as the format seals it: a hostile list screening would refuse.
-QByteArray sealed(const QByteArray& plaintext)
-{
-    const QByteArray key = QCryptographicHash::hash(builtInPassphrase.toUtf8(), QCryptographicHash::Sha256);
-    const QByteArray nonce(12, '\7');
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    QByteArray cipher(plaintext.size() + 16, '\0');
-    int n = 0;
-    auto* out = reinterpret_cast<unsigned char*>(cipher.data());
-    EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr,
-        reinterpret_cast<const unsigned char*>(key.constData()),
-        reinterpret_cast<const unsigned char*>(nonce.constData()));
-    EVP_EncryptUpdate(context, out, &n, reinterpret_cast<const unsigned char*>(plaintext.constData()),
-        int(plaintext.size()));
-    EVP_EncryptFinal_ex(context, out + n, &n);
-    EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, 16, out + plaintext.size());
-    EVP_CIPHER_CTX_free(context);
-    return "DEZE-PREFS-1\n" + nonce + cipher;
 }
 
 // An SVG that draws a square and names the file given as an image of its own.
@@ -225,8 +197,8 @@ struct ImportDesk : bench::PackageImportDesk {
 void packagedPreset(benchmark::State& state, const QByteArray& plist)
 {
     ImportDesk desk;
-    test::writeForgedZip(
-        desk.package, test::ForgedZip { { { .name = "deze_preset.deze", .data = sealed(plist) } }, {} });
+    test::writeForgedZip(desk.package,
+        test::ForgedZip { { { .name = "deze_preset.deze", .data = test::sealByHand(plist) } }, {} });
     desk.importPackage(state);
 }
 

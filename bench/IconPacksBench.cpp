@@ -1,3 +1,4 @@
+#include "MainThreadGaps.h"
 #include "QuietServices.h"
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomAppIconManifest.h"
@@ -10,11 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -121,16 +120,9 @@ void ApplyIconPackLongestMainThreadGap(benchmark::State& state)
     (void)bench.packs.installIconPack(bench.package, false);
     double longest = 0;
     for (auto _ : state) {
-        QElapsedTimer since;
-        QTimer turns;
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
-            since.restart();
-        });
-        turns.start(1);
-        since.start();
+        bench::MainThreadGaps gaps;
         const auto applied = bench.packs.applyIconPack(u"Bench"_s, false);
-        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        longest = std::max(longest, gaps.longestMs());
         if (!applied)
             state.SkipWithError(applied.error().message.toUtf8().constData());
     }
@@ -155,14 +147,7 @@ void StartLoadLongestMainThreadGap(benchmark::State& state)
     for (auto _ : state) {
         bool shown = false;
         appearance::CustomIcons icons { { bench.model, bench.alerts, bench.support, [&] { shown = true; } } };
-        QElapsedTimer since;
-        QTimer turns;
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
-            since.restart();
-        });
-        turns.start(1);
-        since.start();
+        bench::MainThreadGaps gaps;
         if (onThePool) {
             icons.loadCustomAppIconsInBackground();
             while (!shown)
@@ -170,7 +155,7 @@ void StartLoadLongestMainThreadGap(benchmark::State& state)
         } else {
             icons.loadCustomAppIcons();
         }
-        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        longest = std::max(longest, gaps.longestMs());
         if (!icons.customAppIconImage(u"App 0"_s, std::nullopt))
             state.SkipWithError("the pack's icons were not shown");
     }
