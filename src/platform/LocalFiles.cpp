@@ -1,5 +1,7 @@
 #include "platform/LocalFiles.h"
 
+#include "platform/OutsideFiles.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -22,26 +24,9 @@ std::error_code lastError()
     return { errno, std::generic_category() };
 }
 
-// Closes what it holds when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) { }
-    ~Descriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 std::expected<void, std::error_code> syncPath(const QString& path, int flags)
 {
-    const Descriptor file(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC));
+    const HandedDescriptor file(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC));
     if (file.get() < 0 || ::fsync(file.get()) != 0)
         return std::unexpected(lastError());
     return {};

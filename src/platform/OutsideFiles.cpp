@@ -46,22 +46,6 @@ std::expected<OutsideFileStamp, OutsideFileError> checked(const struct stat& inf
         .inode = qint64(info.st_ino) };
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) { }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 QString message(OutsideFileError error)
