@@ -43,7 +43,9 @@ TaskList benchTasks(int count)
 
 // The content plan of a 1920-point bottom bar, as every build of the taskbar's content computes
 // it; "asNeeded" grouping measures every title once more.
-void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles = false)
+enum class Between { nothing, newTitles, oneWindowReplaced };
+
+void ContentPlan(benchmark::State& state, const char* grouping, Between between = Between::nothing)
 {
     QTemporaryDir dir;
     sim::SimPlatform sim(dir.path());
@@ -62,16 +64,38 @@ void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles =
     appearance::AppColors colors(model, tracking.appIcons().customIcons(), colorsHost);
     app::ComponentTaskCommands commands(model, tracking, workspaces, workspaces.windowOperations(), colors);
     model.set(state::runningApps, benchTasks(int(state.range(0))));
+    if (between == Between::oneWindowReplaced) {
+        QStringList order;
+        for (const auto& task : model.runningApps())
+            order.append(task.id);
+        model.set(setting::taskOrder, order);
+    }
     SystemFontMeasurer measurer;
     TaskbarContentPlanner planner(model, &commands, measurer);
     TaskbarPlanInputs inputs;
     inputs.geometryWidth = 1920;
     int rows = 0;
+    int nextWindow = int(state.range(0));
     for (auto _ : state) {
-        if (newTitles) {
+        if (between == Between::newTitles) {
             // Every title unseen: what the first build after a burst of new windows pays.
             state.PauseTiming();
             measurer = SystemFontMeasurer();
+            state.ResumeTiming();
+        } else if (between == Between::oneWindowReplaced) {
+            // The oldest window gone, a new one at the end of the row and of the stored order, as
+            // the batches of a session of windows opening and closing publish them.
+            state.PauseTiming();
+            auto tasks = model.runningApps();
+            auto task = tasks.takeFirst();
+            task.id = QStringLiteral("ax:%1").arg(nextWindow++);
+            tasks.append(task);
+            auto order = model.taskOrder();
+            if (!order.isEmpty())
+                order.removeFirst();
+            order.append(task.id);
+            model.set(state::runningApps, tasks);
+            model.set(setting::taskOrder, order);
             state.ResumeTiming();
         }
         const auto plan = planner.planTaskbarContent(inputs);
@@ -92,11 +116,16 @@ void ContentPlanAsNeeded(benchmark::State& state)
 }
 void ContentPlanUnmeasuredTitles(benchmark::State& state)
 {
-    ContentPlan(state, "never", true);
+    ContentPlan(state, "never", Between::newTitles);
+}
+void ContentPlanAfterOneWindowReplaced(benchmark::State& state)
+{
+    ContentPlan(state, "never", Between::oneWindowReplaced);
 }
 BENCHMARK(ContentPlanNeverGrouping)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ContentPlanAsNeeded)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ContentPlanUnmeasuredTitles)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContentPlanAfterOneWindowReplaced)->Arg(190)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -43,8 +43,8 @@
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
 
-#include <algorithm>
 #include <QPointer>
+#include <algorithm>
 
 namespace deze::tracking {
 
@@ -235,6 +235,11 @@ void Tracking::saveCustomGroups()
 QStringList Tracking::orderedTaskEntryIDs() const
 {
     return taskOrder_->orderedTaskEntryIDs();
+}
+
+TaskEntryPlaces Tracking::taskEntryPlaces() const
+{
+    return taskOrder_->taskEntryPlaces();
 }
 
 void Tracking::noteRecentWindow(const RunningAppItem& task)

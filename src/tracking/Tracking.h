@@ -12,6 +12,7 @@
 #include "tracking/accessibility/ApplicationObserverListener.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
+#include "tracking/order/TaskEntryPlaces.h"
 #include "tracking/refresh/StartupSteps.h"
 
 #include <QHash>
@@ -168,6 +169,7 @@ public:
     virtual void setAXObserverDeliverySuspended(bool suspended);
     virtual void saveCustomGroups();
     virtual QStringList orderedTaskEntryIDs() const;
+    virtual TaskEntryPlaces taskEntryPlaces() const;
     virtual void noteRecentWindow(const RunningAppItem& task);
     virtual void scheduleActionRefresh();
     virtual void activateTask(const RunningAppItem& task, bool minimizeIfActive);

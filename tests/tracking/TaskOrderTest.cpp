@@ -1,6 +1,8 @@
 #include "tracking/order/TaskOrder.h"
 #include "TrackingFixture.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::test {
@@ -227,6 +229,118 @@ TEST_F(TaskOrderTest, TenNewWindowsFillTheRecentListWithTheirFirstEight)
         recent.append(title(entry));
     EXPECT_EQ(recent.size(), 8);
     EXPECT_EQ(recent.first().left(1), u"n"_s);
+}
+
+// The places a plan sorts by come from tables kept across plans; after every kind of change
+// they order what a fresh computation of the row lists, and place nothing it does not list.
+TEST_F(TaskOrderTest, KeptPlacesFollowTheRowThroughEveryChange)
+{
+    auto task = [](const QString& tid) {
+        return RunningAppItem { .id = tid, .processIdentifier = 500, .appName = u"New"_s };
+    };
+    auto addRunning = [&](const QStringList& tids) {
+        auto running = model().runningApps();
+        for (const auto& tid : tids)
+            running.append(task(tid));
+        model().set(state::runningApps, running);
+    };
+    auto dropEverywhere = [&](const QString& tid) {
+        auto running = model().runningApps();
+        running.removeIf([&](const RunningAppItem& t) { return t.id == tid; });
+        model().set(state::runningApps, running);
+        auto order = model().taskOrder();
+        order.removeAll(tid);
+        model().set(setting::taskOrder, order);
+    };
+    auto storeRow = [&] { model().set(setting::taskOrder, t().orderedTaskEntryIDs()); };
+    const QStringList first = t().orderedTaskEntryIDs();
+    const QStringList probes = first
+        + QStringList { u"ax:n1"_s, u"ax:n2"_s, u"ax:n3"_s, u"ax:n4"_s, u"ax:late"_s, u"ax:gone"_s,
+              u"workspace:W2"_s, u"workspace:W3"_s };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        { "the first plan", [] {} },
+        { "a new window, not yet stored", [&] { addRunning({ u"ax:n1"_s }); } },
+        { "the new window stored at the end", storeRow },
+        { "three windows at once",
+            [&] {
+                addRunning({ u"ax:n2"_s, u"ax:n3"_s, u"ax:n4"_s });
+            } },
+        { "the three stored", storeRow },
+        { "a window closed in the middle", [&] { dropEverywhere(u"ax:n2"_s); } },
+        { "a stale id in the stored order",
+            [&] { model().set(setting::taskOrder, model().taskOrder() + QStringList { u"ax:gone"_s }); } },
+        { "a place stored before its window is scanned",
+            [&] { model().set(setting::taskOrder, QStringList { u"ax:late"_s } + model().taskOrder()); } },
+        { "the late window scanned", [&] { addRunning({ u"ax:late"_s }); } },
+        { "the last tab moved to the front",
+            [&] {
+                auto order = model().taskOrder();
+                order.prepend(order.takeLast());
+                model().set(setting::taskOrder, order);
+            } },
+        { "a tab moved into the middle",
+            [&] {
+                auto order = model().taskOrder();
+                order.move(0, order.size() / 2);
+                model().set(setting::taskOrder, order);
+            } },
+        { "a stored id twice",
+            [&] { model().set(setting::taskOrder, model().taskOrder() + QStringList { id(u"a1"_s) }); } },
+        { "new windows go first", [&] { model().set(setting::newWindowsGo, u"first"_s); } },
+        { "a window while they go first",
+            [&] {
+                addRunning({ u"ax:n2"_s });
+                model().set(setting::taskOrder, QStringList { u"ax:n2"_s } + model().taskOrder());
+            } },
+        { "workspaces in the scope",
+            [&] {
+                model().set(state::managedWorkspaceTasks,
+                    { ManagedWorkspaceTask {
+                        .id = u"D"_s, .spaceID = 1, .isDesktopSpace = true, .isCurrent = true } });
+                model().set(setting::forcedDesktopWorkspaceIDs, { u"W3"_s, u"W2"_s });
+            } },
+        { "new windows go last again", [&] { model().set(setting::newWindowsGo, u"last"_s); } },
+        { "a workspace stored",
+            [&] {
+                model().set(setting::taskOrder, QStringList { u"workspace:W3"_s } + model().taskOrder());
+            } },
+        { "every window closed",
+            [&] {
+                model().set(state::runningApps, TaskList {});
+                model().set(setting::taskOrder, QStringList {});
+            } },
+        { "the windows back",
+            [&] {
+                model().set(state::runningApps, TaskList { task(u"ax:n4"_s), task(u"ax:n1"_s) });
+            } },
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const QStringList fresh = t().orderedTaskEntryIDs();
+        const auto places = t().taskOrder().taskEntryPlaces();
+        QStringList firsts;
+        for (const auto& entry : fresh)
+            if (!firsts.contains(entry))
+                firsts.append(entry);
+        for (qsizetype i = 0; i < firsts.size(); ++i) {
+            ASSERT_NE(places.place(firsts.at(i)), tracking::TaskEntryPlaces::none)
+                << step.name << ": " << firsts.at(i).toStdString();
+            if (i > 0) {
+                EXPECT_LT(places.place(firsts.at(i - 1)), places.place(firsts.at(i)))
+                    << step.name << ": " << firsts.at(i - 1).toStdString() << " before "
+                    << firsts.at(i).toStdString();
+            }
+        }
+        for (const auto& probe : probes)
+            if (!firsts.contains(probe)) {
+                EXPECT_EQ(places.place(probe), tracking::TaskEntryPlaces::none)
+                    << step.name << ": " << probe.toStdString() << " is not in the row";
+            }
+    }
 }
 
 TEST_F(TaskOrderTest, SortFallsBackToPreviousPositionsThenNameAndIndex)

@@ -59,6 +59,7 @@ public:
         calls.append(QStringLiteral("reconcile ") + ids.join(u','));
     }
     QStringList orderedTaskEntryIDs() const override { return order; }
+    tracking::TaskEntryPlaces taskEntryPlaces() const override { return tracking::TaskEntryPlaces(order); }
     void saveCustomGroups() override { calls.append(QStringLiteral("saveCustomGroups")); }
     void checkAccessibilityTrust() override { calls.append(QStringLiteral("checkAccessibilityTrust")); }
     void showPermissionSetup(bool) override { calls.append(QStringLiteral("showPermissionSetup")); }

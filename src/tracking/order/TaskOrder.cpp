@@ -62,6 +62,14 @@ QStringList TaskOrder::orderedTaskEntryIDs() const
     return kept + newTasks + newWorkspaces;
 }
 
+TaskEntryPlaces TaskOrder::taskEntryPlaces() const
+{
+    orderRanks_.follow(model_.taskOrder());
+    runningRanks_.follow(model_.runningApps());
+    return TaskEntryPlaces(orderRanks_, runningRanks_, workspaceItems_.currentWorkspaceScopeIDs(),
+        model_.newWindowsGo() == QStringLiteral("first"));
+}
+
 std::optional<QString> TaskOrder::taskOrderKey(const QString& entry) const
 {
     if (EntryId::kindOf(entry) == EntryId::Kind::Workspace)
@@ -392,15 +400,7 @@ TaskList TaskOrder::sortedForRefresh(const TaskList& ordered)
 TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const
 {
     // Positions looked up once, so a sort costs no scan of the stored order per comparison.
-    const auto& order = model_.taskOrder();
-    if (!positionedOrder_.isSharedWith(order) || positionedOrder_.size() != order.size()) {
-        positionedOrder_ = order;
-        positions_.clear();
-        positions_.reserve(order.size());
-        for (qsizetype i = order.size() - 1; i >= 0; --i)
-            positions_.insert(order.at(i), i);
-    }
-    const auto& position = positions_;
+    orderRanks_.follow(model_.taskOrder());
     // The previous places too (after every known one, a task that had none): a comparison then
     // looks nothing up.
     struct Keyed {
@@ -413,7 +413,7 @@ TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QStri
     keyed.reserve(ordered.size());
     for (const auto& task : ordered) {
         const auto previous = previousIndex.constFind(task.id);
-        keyed.append({ position.value(task.id, order.size()),
+        keyed.append({ orderRanks_.rank(task.id).value_or(unknown),
             previous == previousIndex.cend() ? unknown : qsizetype(*previous), &task });
     }
     const auto precedes = [](const Keyed& a, const Keyed& b) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/StateTypes.h"
+#include "tracking/order/TaskEntryPlaces.h"
+#include "tracking/order/TaskRanks.h"
 #include "tracking/refresh/RefreshLists.h"
 
 #include <QHash>
@@ -27,6 +29,9 @@ public:
         const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes);
 
     QStringList orderedTaskEntryIDs() const;
+    // The places of that list, from tables kept across calls: a plan after one new window
+    // updates them by one.
+    TaskEntryPlaces taskEntryPlaces() const;
     std::optional<QString> taskOrderKey(const QString& entry) const;
     void dropTaskEntry(const QString& dragged, const QString& target);
     void moveTaskEntry(const QString& dragged, const QString& target, bool after);
@@ -63,10 +68,10 @@ private:
     CustomGroups& customGroups_;
     // A change of the order is published at once.
     Refreshing& refreshes_;
-    // Each stored id's first place, with the order it was taken from: the order seldom changes,
-    // and every refresh sorts by it.
-    mutable QStringList positionedOrder_;
-    mutable QHash<QString, qsizetype> positions_;
+    // Each stored id's first place, and each running task's: every refresh sorts by the first,
+    // every plan by both, and between them the lists change by a window or two.
+    mutable TaskRanks<QStringList> orderRanks_;
+    mutable TaskRanks<TaskList> runningRanks_;
     // The previous positions, with the list they were taken from: a refresh that starts from the
     // same list as the last one finds them made.
     QHash<QString, int> previousIndex_;

@@ -4,12 +4,11 @@
 #include "tracking/Tracking.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace deze::workspaces {
 
 namespace {
-constexpr qsizetype notInOrder = std::numeric_limits<qsizetype>::max();
+constexpr qint64 notInOrder = tracking::TaskEntryPlaces::none;
 }
 
 QList<TaskbarEntry> WorkspaceEntries::workspaceGroupEntries() const
@@ -26,9 +25,9 @@ WorkspaceList WorkspaceEntries::workspaceTasksForSwitcher() const
     return list.size() >= 2 ? list : WorkspaceList();
 }
 
-qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const OrderIndex& ids)
+qint64 WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const tracking::TaskEntryPlaces& places)
 {
-    auto indexOf = [&ids](const QString& key) { return ids.value(key, notInOrder); };
+    auto indexOf = [&places](const QString& key) { return places.place(key); };
     if (std::holds_alternative<ManagedWorkspaceTask>(entry.content))
         return indexOf(entry.id);
     if (const auto* item = std::get_if<RunningAppItem>(&entry.content))
@@ -36,7 +35,7 @@ qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const O
     if (const auto* group = std::get_if<RunningAppGroup>(&entry.content)) {
         if (group->isCustom)
             return group->windows.isEmpty() ? notInOrder : indexOf(group->windows.first().id);
-        qsizetype best = notInOrder;
+        qint64 best = notInOrder;
         for (const auto& window : group->windows)
             best = std::min(best, indexOf(window.id));
         return best;
@@ -46,23 +45,18 @@ qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const O
 
 QList<TaskbarEntry> WorkspaceEntries::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
 {
-    // Each id's first place, looked up per entry: a search of the list for each would make the
-    // sort quadratic in the windows.
-    const auto ordered = tracking_.orderedTaskEntryIDs();
-    OrderIndex ids;
-    ids.reserve(ordered.size());
-    for (qsizetype i = 0; i < ordered.size(); ++i)
-        if (!ids.contains(ordered[i]))
-            ids.insert(ordered[i], i);
+    // Each id's place, looked up per entry in the order's own tables: a search of the list for
+    // each would make the sort quadratic in the windows, and making the list every window's cost.
+    const auto places = tracking_.taskEntryPlaces();
     QList<TaskbarEntry> groups;
-    QList<std::pair<qsizetype, const TaskbarEntry*>> others;
+    QList<std::pair<qint64, const TaskbarEntry*>> others;
     groups.reserve(entries.size());
     others.reserve(entries.size());
     for (const auto& entry : entries) {
         if (std::holds_alternative<WorkspaceGroup>(entry.content))
             groups.append(entry);
         else
-            others.append({ taskOrderPosition(entry, ids), &entry });
+            others.append({ taskOrderPosition(entry, places), &entry });
     }
     // Stable: equal positions keep their input order.
     std::stable_sort(

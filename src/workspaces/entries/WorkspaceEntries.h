@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/StateTypes.h"
-
-#include <QHash>
+#include "tracking/order/TaskEntryPlaces.h"
 
 namespace deze {
 class AppModel;
@@ -25,9 +24,7 @@ public:
     WorkspaceList workspaceTasksForSwitcher() const;
     QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
 
-    // An id's first place in the task order.
-    using OrderIndex = QHash<QString, qsizetype>;
-    static qsizetype taskOrderPosition(const TaskbarEntry& entry, const OrderIndex& ids);
+    static qint64 taskOrderPosition(const TaskbarEntry& entry, const tracking::TaskEntryPlaces& places);
 
 private:
     const AppModel& model_;
