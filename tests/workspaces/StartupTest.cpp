@@ -169,7 +169,7 @@ TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
     trackingOf().take();
 
     desktop().quitApplication(pid);
-    advance(0.01);
+    advance(0.05);
     EXPECT_EQ(model().runningApps().size(), 1);
     EXPECT_TRUE(model().scannedRunningApps()->isEmpty());
     EXPECT_EQ(model().taskOrder(), QStringList { u"ax:9:b"_s });
@@ -181,8 +181,9 @@ TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
     EXPECT_EQ(trackingOf().calls.first(), u"saveCustomGroups"_s);
 }
 
-// A session of many windows closing ends its processes together: their tasks leave each list in
-// one change, saved once, and one refresh follows, however many processes there were.
+// A session of many windows closing ends its processes together, told over several turns: those
+// told within the batch of the first leave each list in one change as the batch ends, saved once,
+// and one refresh follows, however many processes there were.
 TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
 {
     ready();
@@ -208,10 +209,13 @@ TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
     model().onChange(state::runningApps, &counting, [&] { ++listChanges; });
     model().onChange(setting::taskOrder, &counting, [&] { ++orderChanges; });
 
-    for (const auto pid : pids)
+    for (const auto pid : pids) {
         desktop().quitApplication(pid);
-    advance(0.01);
-    EXPECT_EQ(model().runningApps().size(), 1);
+        advance(0.015);
+    }
+    EXPECT_EQ(listChanges, 0) << "within the first one's batch";
+    advance(0.005);
+    EXPECT_EQ(model().runningApps().size(), 1) << "no later than the batch";
     EXPECT_EQ(model().taskOrder(), QStringList { u"ax:9:kept"_s });
     EXPECT_EQ(listChanges, 1);
     EXPECT_EQ(orderChanges, 1);
@@ -225,7 +229,7 @@ TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
     model().set(state::runningApps, model().runningApps() + TaskList { task(u"ax:%1:a"_s.arg(late), late) });
     listChanges = 0;
     desktop().quitApplication(late);
-    advance(0.01);
+    advance(0.05);
     EXPECT_EQ(model().runningApps().size(), 1);
     EXPECT_EQ(listChanges, 1);
     EXPECT_EQ(trackingOf().calls.count(u"saveCustomGroups"_s), 1) << "it left no group to save";

@@ -147,7 +147,7 @@ TEST_F(WithTracking, AWindowWithoutAProcessIsAnApplicationOfItsOwn)
     EXPECT_EQ(remoteEntries, 2) << "grouping everything still leaves them apart";
 
     desktop().quitApplication(-0x0400001);
-    runDue();
+    advance(0.05); // the batch of processes that end
     EXPECT_EQ(remote(), QList<std::int32_t> { -0x0600001 });
 }
 

@@ -34,6 +34,8 @@ namespace deze::workspaces {
 namespace {
 const QString grantRestartNotification = QStringLiteral("dezeAccessibilityGrantedRestartRequested");
 using Step = tracking::StartupSteps::Step;
+// As long as the marked refresh waits for more marks.
+constexpr double endedBatchSeconds = 0.05;
 } // namespace
 
 ModelStartup::ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
@@ -106,8 +108,8 @@ void ModelStartup::registerObservers()
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
     // at changed processes would pass it by until something else marks it.
-    observers_.push_back(QObject::connect(
-        &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
+    observers_.push_back(
+        QObject::connect(&workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
             deferred_.later([this, pid] {
                 if (pid != 0)
@@ -118,12 +120,13 @@ void ModelStartup::registerObservers()
     observers_.push_back(QObject::connect(
         &workspace, &Workspace::applicationTerminated, [this](const RunningApplication& app) {
             // Processes that end together (a session of many windows closing) leave the lists
-            // in one change and one refresh, not one of each per process.
+            // in one change and one refresh, not one of each per process: those told within the
+            // tracking's batch of the first go with it.
             if (app.pid != 0)
                 endedPids_.insert(app.pid);
             if (std::exchange(endedPending_, true))
                 return;
-            deferred_.later([this] {
+            deferred_.after(endedBatchSeconds, [this] {
                 endedPending_ = false;
                 handleWorkspaceApplicationNotification(false, std::exchange(endedPids_, {}));
             });
@@ -138,7 +141,8 @@ void ModelStartup::registerObservers()
         [this] { deferred_.later([this] { handleActiveSpaceChange(); }); }));
     auto reason = [this](const char* name, bool inactive) {
         return [this, name, inactive] {
-            deferred_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
+            deferred_.later(
+                [this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
         };
     };
     using platform::SessionEvents;
@@ -323,7 +327,8 @@ void ModelStartup::handleActiveSpaceChange()
 
 void ModelStartup::restoreLastGoodDesktopTasks()
 {
-    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || model_.lastGoodDesktopRunningApps().isEmpty())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS()
+        || model_.lastGoodDesktopRunningApps().isEmpty())
         return;
     const auto good = model_.lastGoodDesktopRunningApps();
     model_.set(state::runningApps, good);
