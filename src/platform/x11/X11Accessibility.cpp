@@ -27,6 +27,14 @@ bool needsEveryClient(const AXElement& element, const QStringList& attributes)
 }
 } // namespace
 
+template<class F> void X11Accessibility::forEachObserverOf(std::int32_t pid, F&& f)
+{
+    auto [first, last] = observersByPid_.equal_range(pid);
+    for (; first != last; ++first)
+        if (const auto it = observers_.find(first->second); it != observers_.end())
+            f(it->first, it->second);
+}
+
 X11Accessibility::X11Accessibility(
     X11Clients& clients, platform::Clock& clock, platform::Scheduler& scheduler)
     : clients_(clients), clock_(clock), scheduler_(scheduler)
@@ -35,8 +43,9 @@ X11Accessibility::X11Accessibility(
     connect(&clients_, &X11Clients::clientAdded, this, [this](quint32 window, qint32 pid) {
         const AXElement app = applicationElement(pid);
         bool wanted = false;
-        for (const auto& [id, o] : observers_)
-            wanted |= o.pid == pid && o.registrations.contains({ app.hash(), ax::WindowCreated });
+        forEachObserverOf(pid, [&](platform::AXObserverId, Observer& o) {
+            wanted |= o.registrations.contains({ app.hash(), ax::WindowCreated });
+        });
         if (!wanted)
             return;
         const auto client = clients_.read(window);
@@ -48,10 +57,10 @@ X11Accessibility::X11Accessibility(
         deliver(pid, element, ax::ElementDestroyed, element);
         // Nothing comes from a window that is gone: what was kept for it goes with it, so a
         // process that opens and closes windows all day keeps nothing of them.
-        for (auto& [id, o] : observers_)
-            if (o.pid == pid)
-                for (const auto& notification : { ax::ElementDestroyed, ax::TitleChanged })
-                    o.registrations.erase({ element.hash(), notification });
+        forEachObserverOf(pid, [&](platform::AXObserverId, Observer& o) {
+            for (const auto& notification : { ax::ElementDestroyed, ax::TitleChanged })
+                o.registrations.erase({ element.hash(), notification });
+        });
         std::lock_guard lock(mutex_);
         pings_.erase(window);
     });
@@ -404,6 +413,7 @@ AXResult<platform::AXObserverId> X11Accessibility::createObserver(
         return std::unexpected(AXError::IllegalArgument);
     const auto id = nextObserver_++;
     observers_[id] = Observer { .pid = pid, .callback = std::move(callback) };
+    observersByPid_.emplace(pid, id);
     return id;
 }
 
@@ -449,24 +459,33 @@ void X11Accessibility::setObserverAttached(platform::AXObserverId observer, bool
 
 void X11Accessibility::destroyObserver(platform::AXObserverId observer)
 {
-    observers_.erase(observer);
+    const auto it = observers_.find(observer);
+    if (it == observers_.end())
+        return;
+    auto [first, last] = observersByPid_.equal_range(it->second.pid);
+    for (; first != last; ++first)
+        if (first->second == observer) {
+            observersByPid_.erase(first);
+            break;
+        }
+    observers_.erase(it);
 }
 
 void X11Accessibility::deliver(
     std::int32_t pid, const AXElement& registeredOn, const QString& notification, const AXElement& delivered)
 {
     const QPair<quint64, QString> key { registeredOn.hash(), notification };
-    for (const auto& [id, o] : observers_) {
-        if (o.pid != pid || !o.attached || !o.registrations.contains(key))
-            continue;
-        scheduler_.post([this, id = id, delivered, notification] {
+    forEachObserverOf(pid, [&](platform::AXObserverId id, const Observer& o) {
+        if (!o.attached || !o.registrations.contains(key))
+            return;
+        scheduler_.post([this, id, delivered, notification] {
             auto it = observers_.find(id);
             if (it == observers_.end() || !it->second.attached || !it->second.callback)
                 return;
             auto callback = it->second.callback;
             callback(delivered, notification);
         });
-    }
+    });
 }
 
 } // namespace deze::x11

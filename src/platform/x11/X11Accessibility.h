@@ -89,6 +89,10 @@ private:
         std::set<std::pair<quint64, QString>> registrations;
     };
     std::map<platform::AXObserverId, Observer> observers_;
+    // Each process's observers, in the order they were made: a window's event looks only at its
+    // own process's, not at every application's (190 windows closing were 190 walks of all).
+    std::multimap<std::int32_t, platform::AXObserverId> observersByPid_;
+    template<class F> void forEachObserverOf(std::int32_t pid, F&& f);
     platform::AXObserverId nextObserver_ = 1;
 };
 
