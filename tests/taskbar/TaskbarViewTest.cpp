@@ -394,7 +394,8 @@ TEST_F(TaskbarViewFixture, TheStripSettingsReachTheTabsAlreadyShown)
     model.set(setting::groupingMode, u"never"_s);
     WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
-    const auto tab = [this] { return view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s); };
+    const auto tab
+        = [this] { return view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s); };
     ASSERT_TRUE(tab());
     ASSERT_TRUE(tab()->config().blueStripEnabled);
 
@@ -726,6 +727,28 @@ TEST_F(TaskbarViewFixture, ClosingWindowsMakesNoTaskEntryWidget)
         }
         return view->plan().displayEntries.size() == source.windows.size();
     };
+    // Each tab in the row the plan gives it, as a fresh build of the same plan has them: the bar
+    // row holds the first that fit, each overflow row its own run.
+    const auto inTheirRows = [&] {
+        const auto& plan = view->plan();
+        for (qsizetype i = 0; i < plan.displayEntries.size(); ++i) {
+            const QWidget* row = nullptr;
+            if (i < plan.fitCount) {
+                row = view->barRow();
+            } else {
+                for (qsizetype r = 0; r < plan.layoutRows.size(); ++r)
+                    if (i >= plan.layoutRows[r].lower
+                        && i < plan.layoutRows[r].lower + plan.layoutRows[r].count)
+                        row = view->overflowRowViews()[r];
+            }
+            const auto* button
+                = view->findChild<RunningAppButton*>(u"taskButton:"_s + plan.displayEntries[i].id);
+            if (!row || !button || !row->isAncestorOf(button))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(inTheirRows());
 
     made = 0;
     // Five of the bar row's: the overflow rows' first tabs move down into it.
@@ -733,6 +756,7 @@ TEST_F(TaskbarViewFixture, ClosingWindowsMakesNoTaskEntryWidget)
     advance(0.1);
     EXPECT_EQ(made, 0);
     EXPECT_TRUE(shown());
+    EXPECT_TRUE(inTheirRows());
     // Every third, across all the rows.
     closeWhere([](qsizetype i) { return i % 3 == 0; });
     advance(0.1);
@@ -744,6 +768,7 @@ TEST_F(TaskbarViewFixture, ClosingWindowsMakesNoTaskEntryWidget)
         advance(0.1);
         ASSERT_EQ(made, 0) << source.windows.size() << " left";
         EXPECT_TRUE(shown()) << source.windows.size() << " left";
+        EXPECT_TRUE(inTheirRows()) << source.windows.size() << " left";
     }
     EXPECT_LT(view->overflowRowViews().size(), rows);
     EXPECT_EQ(view->overflowRowViews().size(), view->plan().layoutRows.size());
@@ -858,7 +883,8 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
         SCOPED_TRACE(location.toStdString());
         model.set(setting::taskbarLocation, location);
         test::RecordingTaskCommands source;
-        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, requests, colorPicker);
+        auto buttons
+            = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, requests, colorPicker);
         showWithOverflowRows(source, *buttons);
         ASSERT_GE(view->overflowRowViews().size(), 2);
         for (const OverflowRowView* row : view->overflowRowViews()) {

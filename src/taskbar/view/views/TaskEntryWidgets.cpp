@@ -2,9 +2,6 @@
 
 namespace deze::taskbar {
 
-TaskEntryWidgets::TaskEntryWidgets(QWidget* parking) : parking_(parking)
-{ }
-
 TaskEntryWidgets::~TaskEntryWidgets()
 {
     setHolding(false);
@@ -16,15 +13,6 @@ void TaskEntryWidgets::park()
         if (it.value())
             parked_.insert(it.key(), it.value());
     kept_.clear();
-}
-
-void TaskEntryWidgets::evacuate(QWidget* leaving)
-{
-    if (!parking_ || !leaving)
-        return;
-    for (const QPointer<QWidget>& widget : std::as_const(parked_))
-        if (widget && leaving->isAncestorOf(widget))
-            widget->setParent(parking_);
 }
 
 QWidget* TaskEntryWidgets::take(const QString& id)

@@ -13,16 +13,13 @@ namespace deze::taskbar {
 // changes one entry builds at most that entry's widget.
 class TaskEntryWidgets {
 public:
-    // Kept widgets of rows that go wait, hidden, in `parking` until the next row takes them.
-    explicit TaskEntryWidgets(QWidget* parking);
+    TaskEntryWidgets() = default;
     ~TaskEntryWidgets();
 
     // Before the rows are built again: every kept widget may be taken; it stays in its row
     // meanwhile, so a row built in place keeps its widgets without moving them.
     void park();
-    // Before a row goes: the widgets still waiting in it leave it for the parking place.
-    void evacuate(QWidget* leaving);
-    // The widget the entry had, out of the parking place; nullptr when it had none.
+    // The widget the entry had, among the parked; nullptr when it had none.
     QWidget* take(const QString& id);
     // The widget the entry has in the rows just built.
     void keep(const QString& id, QWidget* widget);
@@ -37,7 +34,6 @@ public:
     qsizetype count() const;
 
 private:
-    QPointer<QWidget> parking_;
     QHash<QString, QPointer<QWidget>> kept_;
     QHash<QString, QPointer<QWidget>> parked_;
     QList<QPointer<QWidget>> held_;

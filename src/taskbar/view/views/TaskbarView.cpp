@@ -100,12 +100,7 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     column_ = new QWidget(this);
     column_->setObjectName(u"rowsColumn"_s);
     column_->setAttribute(Qt::WA_TranslucentBackground);
-    // The task widgets wait here, hidden, while the rows are built again; in the column, so they
-    // stay in the window of their resize handles.
-    auto* parking = new QWidget(column_);
-    parking->setObjectName(u"taskWidgetParking"_s);
-    parking->hide();
-    taskWidgets_ = std::make_unique<TaskEntryWidgets>(parking);
+    taskWidgets_ = std::make_unique<TaskEntryWidgets>();
     context_->taskWidgets = taskWidgets_.get();
     barRowSlot_ = new QWidget(column_);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
@@ -374,8 +369,9 @@ void TaskbarView::rebuildRows(bool entriesOnly)
     // of sight and are deleted once the drag is over.
     taskWidgets_->setHolding(draggedTaskID_.has_value());
     taskWidgets_->park();
+    // Rows go once every row has taken its widgets: what a row that goes still holds is what no
+    // row took, and goes with it (190 closed windows were each moved out first, then deleted).
     const auto retire = [this](QWidget* widget) {
-        taskWidgets_->evacuate(widget);
         if (draggedTaskID_) {
             widget->hide();
             retiredRows_.append(widget);
@@ -391,8 +387,6 @@ void TaskbarView::rebuildRows(bool entriesOnly)
         else
             rowViews_.append(new OverflowRowView(*context_, plan_, row, column_));
     }
-    while (rowViews_.size() > plan_.layoutRows.size())
-        retire(rowViews_.takeLast());
     // A change of the entries alone hands the bar row its new tabs; its other items stay.
     if (!entriesOnly || !barRow_ || !barRow_->takeEntries(plan_)) {
         BarRowView* oldBarRow = std::exchange(barRow_, new BarRowView(*context_, plan_, barRowSlot_));
@@ -404,6 +398,8 @@ void TaskbarView::rebuildRows(bool entriesOnly)
         if (oldBarRow)
             retire(oldBarRow);
     }
+    while (rowViews_.size() > plan_.layoutRows.size())
+        retire(rowViews_.takeLast());
     taskWidgets_->sweep();
     // Said whenever the shown entries change, so that a debug log tells what the bar shows; the
     // titles are the user's, so never at the default level.
