@@ -227,7 +227,7 @@ TEST_F(PackageImportTest, APresetThatIsNotAppliedStopsTheImport)
 {
     alerts.answer(importAnswer({ true, true, false }));
     const auto result = import.importCombinedPackage(
-        combined(), false, [](const QString&) { return std::expected<bool, PackageFailure>(false); },
+        combined(), false, [](const QVariantMap&) { return std::expected<bool, PackageFailure>(false); },
         u"Night"_s);
     EXPECT_EQ(result.value(), std::nullopt);
     EXPECT_TRUE(storedPackages().isEmpty());
