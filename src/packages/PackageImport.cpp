@@ -47,12 +47,14 @@ std::expected<QByteArray, PackageFailure> readSmallFile(const QString& path)
     return readPackageFile(path);
 }
 
-// A package's preset as the pool opened it, once: its plain property list (for the DEV controls'
-// rebuild) and the settings it would apply, what presets never carry already dropped.
+// A package's preset as the pool opened it, once: its plain property list (for a rebuild) and
+// the settings it would apply, what presets never carry already dropped.
 struct ReadPreset {
     std::expected<QByteArray, PackageFailure> plain = QByteArray();
     std::expected<QVariantMap, PackageFailure> settings = QVariantMap();
     bool holdsDevControls = false;
+    // Keys no preset carries (unknown ones among them), which the kept package need not hold.
+    bool holdsKeysKeptOut = false;
 };
 
 struct ReadPackage {
@@ -83,16 +85,19 @@ std::expected<ReadPackage, PackageFailure> readCombinedPackage(
     preset.plain = std::move(opened->plain);
     const QVariantMap& settings = opened->settings;
     preset.holdsDevControls = containsDevControls(settings);
+    preset.holdsKeysKeptOut = std::ranges::any_of(settings.keys(), isKeyExcludedFromPresets);
     preset.settings = portableSettings(PresetSettings::droppingKeysKeptOut(settings));
     return read;
 }
 
-// The package written again without its DEV controls: the preset resealed in place, then every
-// member of `folder` packed into `destination`.
-std::expected<void, PackageFailure> rebuildWithoutDevControls(const QByteArray& plain, const QString& folder,
-    const QString& presetPath, const QString& destination, const SealPassphrase& passphrase)
+// The package written again with its preset screened (what no preset carries, and the DEV controls
+// unless they are kept): the preset resealed in place, then every member of `folder` packed into
+// `destination`.
+std::expected<void, PackageFailure> rebuildScreened(const QByteArray& plain, bool keepingDevControls,
+    const QString& folder, const QString& presetPath, const QString& destination,
+    const SealPassphrase& passphrase)
 {
-    const auto without = removingDevControls(plain);
+    const auto without = screenedPresetData(plain, keepingDevControls);
     if (!without)
         return std::unexpected(without.error());
     const auto resealed = SealedSettings::seal(*without, passphrase);
@@ -226,30 +231,33 @@ PackageImportResult PackageImport::importCombinedPackage(
     if (!presetOn && !iconsOn)
         return std::nullopt;
 
-    // W: the package as it is kept, rebuilt without its DEV controls where they are dropped.
+    // W: the package as it is kept, rebuilt without its DEV controls where they are dropped, and
+    // without what no preset carries: a stored package is opened again at every preview.
     QString working = package;
     std::optional<WorkingFolder> rebuilt;
     ReadPreset& preset = (*read)->preset;
     if (!inLibrary && hasPreset) {
         if (!preset.plain)
             return std::unexpected(preset.plain.error());
-        if (preset.holdsDevControls && !devControls.keepsDevControls(true)) {
+        const bool dropsDevControls = preset.holdsDevControls && !devControls.keepsDevControls(true);
+        if (dropsDevControls || preset.holdsKeysKeptOut) {
             auto made = WorkingFolder::create(packages.temporaryFolder(), u"dev-skipped");
             if (!made)
                 return std::unexpected(made.error());
             rebuilt.emplace(std::move(*made));
             working = rebuilt->filePath(packageName + u".qpak"_s);
             auto written = shell::waitTurning<std::expected<void, PackageFailure>>(
-                [plain = *preset.plain, folder, presetPath = folder + u'/' + *contents.presetFile, working,
+                [plain = *preset.plain, keep = !dropsDevControls, folder,
+                    presetPath = folder + u'/' + *contents.presetFile, working,
                     passphrase = packages.passphrase()] {
-                    return rebuildWithoutDevControls(plain, folder, presetPath, working, passphrase);
+                    return rebuildScreened(plain, keep, folder, presetPath, working, passphrase);
                 },
                 cancelled);
             if (!written)
                 return std::nullopt;
             if (!*written)
                 return std::unexpected(written->error());
-            if (preset.settings)
+            if (dropsDevControls && preset.settings)
                 preset.settings->removeIf([](const auto& it) { return isDevControlKey(it.key()); });
         }
     }
