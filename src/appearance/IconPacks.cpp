@@ -14,16 +14,14 @@
 #include "platform/Defaults.h"
 #include "platform/OutsideFiles.h"
 #include "shell/Alerts.h"
+#include "shell/PoolWait.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QSaveFile>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -112,36 +110,6 @@ std::optional<CustomAppIconManifest> readManifestFile(const QString& path, QStri
 bool looksUsable(const QString& path)
 {
     return checkIconImageFile(path, platform::FileLinks::refuse).has_value();
-}
-
-// The work of the thread pool, waited for while the event loop turns, so the program stays
-// responsive and hears a quit. A quit cancels the work (it stops at its next step) and ends the
-// wait with nothing. `tick` tells the progress, every tenth of a second and once at the end.
-template<typename Result, typename Work>
-std::optional<Result> waitTurning(
-    Work work, std::atomic<bool>& cancelled, const std::function<void()>& tick = {})
-{
-    QFuture<Result> future = QtConcurrent::run(std::move(work));
-    QFutureWatcher<Result> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QTimer ticks;
-    if (tick)
-        QObject::connect(&ticks, &QTimer::timeout, tick);
-    watcher.setFuture(future);
-    if (!future.isFinished()) {
-        ticks.start(100);
-        loop.exec();
-        ticks.stop();
-    }
-    if (tick)
-        tick();
-    if (!future.isFinished()) {
-        cancelled.store(true);
-        future.waitForFinished();
-        return std::nullopt;
-    }
-    return future.result();
 }
 
 struct UnpackedPack {
@@ -374,7 +342,7 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
         std::atomic<int> toCheck = 0;
         qCInfo(lcAppearance).noquote() << "icon pack" << name << "installing";
         const auto progress = showProgress(u"Importing Icon Pack"_s);
-        const auto unpacked = waitTurning<std::expected<UnpackedPack, IconPackError>>(
+        const auto unpacked = shell::waitTurning<std::expected<UnpackedPack, IconPackError>>(
             [&] { return unpackPack(archive, package, staging, cancelled, checked, toCheck); }, cancelled,
             [&] {
                 if (!progress)
@@ -537,7 +505,7 @@ std::expected<void, IconPackError> IconPacks::activateIconPack(
     const QString cache = iconCacheFolder();
     // A pack without images (the empty one a removal leaves) has nothing to show progress of.
     const auto progress = copies > 0 ? showProgress(u"Applying Icon Pack"_s) : nullptr;
-    auto activation = waitTurning<Activation>(
+    auto activation = shell::waitTurning<Activation>(
         [&] {
             Activation done { placeActiveIcons(placing, cancelled, copied), {} };
             if (done.placed)

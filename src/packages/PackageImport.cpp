@@ -13,7 +13,7 @@
 #include "packages/PresetSettings.h"
 #include "packages/SealedSettings.h"
 #include "packages/WorkingFolder.h"
-#include "platform/PropertyList.h"
+#include "shell/PoolWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 
 namespace deze::packages {
 
@@ -44,6 +45,70 @@ std::expected<QByteArray, PackageFailure> readSmallFile(const QString& path)
     if (info.size() > limits::packageBytes)
         return std::unexpected(TransferError::InvalidArchive);
     return readPackageFile(path);
+}
+
+// A package's preset as the pool opened it, once: its plain property list (for a rebuild) and
+// the settings it would apply, what presets never carry already dropped.
+struct ReadPreset {
+    std::expected<QByteArray, PackageFailure> plain = QByteArray();
+    std::expected<QVariantMap, PackageFailure> settings = QVariantMap();
+    bool holdsDevControls = false;
+    // Keys no preset carries (unknown ones among them), which the kept package need not hold.
+    bool holdsKeysKeptOut = false;
+};
+
+struct ReadPackage {
+    Contents contents;
+    ReadPreset preset;
+};
+
+// Off the main thread: a large or hostile package costs the pool, not the program's turns.
+std::expected<ReadPackage, PackageFailure> readCombinedPackage(
+    const QString& package, const QString& folder, const SealPassphrase& passphrase)
+{
+    auto contents = extractPackage(package, folder);
+    if (!contents)
+        return std::unexpected(contents.error());
+    ReadPackage read { std::move(*contents), {} };
+    if (!read.contents.presetFile)
+        return read;
+    ReadPreset& preset = read.preset;
+    auto sealed = readSmallFile(folder + u'/' + *read.contents.presetFile);
+    auto opened = sealed
+        ? SealedSettings::openWhole(std::move(*sealed), passphrase)
+        : std::expected<SealedSettings::OpenedSettings, PackageFailure>(std::unexpected(sealed.error()));
+    if (!opened) {
+        preset.plain = std::unexpected(opened.error());
+        preset.settings = std::unexpected(opened.error());
+        return read;
+    }
+    preset.plain = std::move(opened->plain);
+    const QVariantMap& settings = opened->settings;
+    preset.holdsDevControls = containsDevControls(settings);
+    preset.holdsKeysKeptOut = std::ranges::any_of(settings.keys(), isKeyExcludedFromPresets);
+    preset.settings = portableSettings(PresetSettings::droppingKeysKeptOut(settings));
+    return read;
+}
+
+// The package written again with its preset screened (what no preset carries, and the DEV controls
+// unless they are kept): the preset resealed in place, then every member of `folder` packed into
+// `destination`.
+std::expected<void, PackageFailure> rebuildScreened(const QByteArray& plain, bool keepingDevControls,
+    const QString& folder, const QString& presetPath, const QString& destination,
+    const SealPassphrase& passphrase)
+{
+    const auto without = screenedPresetData(plain, keepingDevControls);
+    if (!without)
+        return std::unexpected(without.error());
+    const auto resealed = SealedSettings::seal(*without, passphrase);
+    if (!resealed)
+        return std::unexpected(resealed.error());
+    if (auto ok = writePackageFile(presetPath, *resealed); !ok)
+        return std::unexpected(ok.error());
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
+    std::sort(names.begin(), names.end());
+    return writePortablePackage(names, folder, destination, passphrase);
 }
 
 } // namespace
@@ -86,33 +151,36 @@ PackageImportResult PackageImport::importTaskbarPreset(const QUrl& file)
         return std::unexpected(TransferError::InvalidArchive);
     PresetPackages& packages = services_.packages;
 
-    if (extension == u"qpak"_s) {
-        PresetSettings& settings = services_.settings;
-        return importCombinedPackage(
-            path, true,
-            [&settings, path](
-                const QString& presetFile) { return settings.applyPresetFile(presetFile, path); },
-            QFileInfo(path).completeBaseName());
-    }
+    if (extension == u"qpak"_s)
+        return importCombinedPackage(path, true, {}, QFileInfo(path).completeBaseName());
 
-    // A readable preset first: nothing is written or asked for one that is not.
-    const auto sealed = readSmallFile(path);
-    if (!sealed)
-        return std::unexpected(sealed.error());
-    if (auto opened = SealedSettings::openSettings(*sealed, packages.passphrase()); !opened)
-        return std::unexpected(opened.error());
+    // A readable preset first, read and opened on the pool: nothing is written or asked for one
+    // that is not.
     const auto name = appearance::validatedPackName(QFileInfo(path).completeBaseName());
-    if (!name)
-        return std::unexpected(PackError::InvalidPackName);
+    std::expected<PresetPackages::PresetPackageWriter, PackageFailure> writer
+        = name ? packages.presetPackageWriter(*name) : std::unexpected(PackError::InvalidPackName);
     auto work = WorkingFolder::create(packages.temporaryFolder(), u"preset-import");
     if (!work)
         return std::unexpected(work.error());
-    const auto again = readSmallFile(path);
-    if (!again)
-        return std::unexpected(again.error());
-    const QString package = work->filePath(*name + u".qpak"_s);
-    if (auto written = packages.writePresetPackage(*name, *again, package); !written)
-        return std::unexpected(written.error());
+    const QString package = work->filePath(name.value_or(QString()) + u".qpak"_s);
+    std::atomic<bool> cancelled = false;
+    const auto wrapped = shell::waitTurning<std::expected<void, PackageFailure>>(
+        [path, package, writer = std::move(writer),
+            passphrase = packages.passphrase()]() -> std::expected<void, PackageFailure> {
+            const auto sealed = readSmallFile(path);
+            if (!sealed)
+                return std::unexpected(sealed.error());
+            if (auto opened = SealedSettings::openSettings(*sealed, passphrase); !opened)
+                return std::unexpected(opened.error());
+            if (!writer)
+                return std::unexpected(writer.error());
+            return writer->write(*sealed, package);
+        },
+        cancelled);
+    if (!wrapped)
+        return std::nullopt;
+    if (!*wrapped)
+        return std::unexpected(wrapped->error());
     return importCombinedPackage(package, false, {}, *name);
 }
 
@@ -128,18 +196,27 @@ PackageImportResult PackageImport::importCombinedPackage(
     if (!unpacked)
         return std::unexpected(unpacked.error());
     const QString folder = unpacked->path();
-    const auto contents
-        = extractPackage(package, folder, VersionQuestion { alerts, services_.runningVersion });
-    if (!contents)
-        return std::unexpected(contents.error());
-    const bool hasPreset = contents->presetFile.has_value();
-    const bool hasIcons = contents->iconManifest.has_value();
+    std::atomic<bool> cancelled = false;
+    auto read = shell::waitTurning<std::expected<ReadPackage, PackageFailure>>(
+        [package, folder, passphrase = packages.passphrase()] {
+            return readCombinedPackage(package, folder, passphrase);
+        },
+        cancelled);
+    if (!read)
+        return std::nullopt;
+    if (!*read)
+        return std::unexpected(read->error());
+    if (!confirmPackageVersion(folder, VersionQuestion { alerts, services_.runningVersion }))
+        return std::unexpected(PackError::Cancelled);
+    const Contents& contents = (*read)->contents;
+    const bool hasPreset = contents.presetFile.has_value();
+    const bool hasIcons = contents.iconManifest.has_value();
     const bool inLibrary = resolvedFolderPath(QFileInfo(package).absolutePath())
         == resolvedFolderPath(packages.presetsFolder());
     const QString packageName = QFileInfo(package).completeBaseName();
 
     DezeDevControlsCheckbox devControls(DezeDevControlsCheckbox::importTitle, true, hasPreset, alerts);
-    DezePackageInspectAction inspectAction(packageName, folder, *contents, services_.detailsPresenter,
+    DezePackageInspectAction inspectAction(packageName, folder, contents, services_.detailsPresenter,
         PackageDetailsSources { packages.passphrase(), services_.random, services_.renderPreview });
     const shell::Alert dialog = importDialog(hasPreset, hasIcons, inLibrary, devControls,
         [&inspectAction](shell::AlertWindow& window) { inspectAction.inspect(&window); });
@@ -154,56 +231,43 @@ PackageImportResult PackageImport::importCombinedPackage(
     if (!presetOn && !iconsOn)
         return std::nullopt;
 
-    // W: the package as it is kept, rebuilt without its DEV controls where they are dropped.
+    // W: the package as it is kept, rebuilt without its DEV controls where they are dropped, and
+    // without what no preset carries: a stored package is opened again at every preview.
     QString working = package;
     std::optional<WorkingFolder> rebuilt;
-    const QString presetPath = hasPreset ? folder + u'/' + *contents->presetFile : QString();
+    ReadPreset& preset = (*read)->preset;
     if (!inLibrary && hasPreset) {
-        const auto sealed = readSmallFile(presetPath);
-        if (!sealed)
-            return std::unexpected(sealed.error());
-        const auto plain = SealedSettings::open(*sealed, packages.passphrase());
-        if (!plain)
-            return std::unexpected(plain.error());
-        const auto parsed = platform::PropertyList::parse(*plain);
-        const bool holdsDevControls
-            = parsed && parsed->typeId() == QMetaType::QVariantMap && containsDevControls(parsed->toMap());
-        if (holdsDevControls && !devControls.keepsDevControls(true)) {
-            const auto without = removingDevControls(*plain);
-            if (!without)
-                return std::unexpected(without.error());
-            const auto resealed = SealedSettings::seal(*without, packages.passphrase());
-            if (!resealed)
-                return std::unexpected(resealed.error());
-            if (auto ok = writePackageFile(presetPath, *resealed); !ok)
-                return std::unexpected(ok.error());
+        if (!preset.plain)
+            return std::unexpected(preset.plain.error());
+        const bool dropsDevControls = preset.holdsDevControls && !devControls.keepsDevControls(true);
+        if (dropsDevControls || preset.holdsKeysKeptOut) {
             auto made = WorkingFolder::create(packages.temporaryFolder(), u"dev-skipped");
             if (!made)
                 return std::unexpected(made.error());
             rebuilt.emplace(std::move(*made));
-            QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-            names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
-            std::sort(names.begin(), names.end());
             working = rebuilt->filePath(packageName + u".qpak"_s);
-            if (auto ok = writePortablePackage(names, folder, working, packages.passphrase()); !ok)
-                return std::unexpected(ok.error());
+            auto written = shell::waitTurning<std::expected<void, PackageFailure>>(
+                [plain = *preset.plain, keep = !dropsDevControls, folder,
+                    presetPath = folder + u'/' + *contents.presetFile, working,
+                    passphrase = packages.passphrase()] {
+                    return rebuildScreened(plain, keep, folder, presetPath, working, passphrase);
+                },
+                cancelled);
+            if (!written)
+                return std::nullopt;
+            if (!*written)
+                return std::unexpected(written->error());
+            if (dropsDevControls && preset.settings)
+                preset.settings->removeIf([](const auto& it) { return isDevControlKey(it.key()); });
         }
     }
 
     if (presetOn) {
-        std::expected<bool, PackageFailure> applied = false;
-        if (apply) {
-            applied = apply(presetPath);
-        } else {
-            const auto sealed = readSmallFile(presetPath);
-            if (!sealed)
-                return std::unexpected(sealed.error());
-            const auto settings = SealedSettings::openSettings(*sealed, packages.passphrase());
-            if (!settings)
-                return std::unexpected(settings.error());
-            applied = services_.settings.applyPresetSettings(
-                portableSettings(PresetSettings::droppingKeysKeptOut(*settings)), presetName);
-        }
+        if (!preset.settings)
+            return std::unexpected(preset.settings.error());
+        const std::expected<bool, PackageFailure> applied = apply
+            ? apply(*preset.settings)
+            : services_.settings.applyPresetSettings(*preset.settings, presetName);
         if (!applied)
             return std::unexpected(applied.error());
         if (!*applied)
@@ -214,10 +278,19 @@ PackageImportResult PackageImport::importCombinedPackage(
     if (iconsOn && !services_.iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true, true))
         return std::nullopt;
 
-    const auto stored = packages.storePresetPackage(working, packageName);
-    if (!stored)
-        return std::unexpected(stored.error());
-    return *stored;
+    const auto destination = packages.storedPresetDestination(working, packageName);
+    if (!destination)
+        return std::unexpected(destination.error());
+    if (!*destination)
+        return QFileInfo(working).completeBaseName();
+    const auto copied = shell::waitTurning<std::expected<void, PackageFailure>>(
+        [working, to = **destination] { return copyPackageFile(working, to, PackageAccess::ownerOnly); },
+        cancelled);
+    if (!copied)
+        return std::nullopt;
+    if (!*copied)
+        return std::unexpected(copied->error());
+    return QFileInfo(**destination).completeBaseName();
 }
 
 } // namespace deze::packages

@@ -3,8 +3,8 @@
 // The import of a QPAK package, or of a plain ".deze" preset wrapped into one: unpacked, the
 // "Import Deze Package" dialog asks what to take (the preset, the icon pack, DEV controls), each
 // item goes its own way (the preset applied, the icon pack installed and offered), and the package
-// is kept among the saved presets. Main thread; every question is a modal alert; the working
-// folders go on every path.
+// is kept among the saved presets. Main thread; every question is a modal alert, and the package is
+// read on the pool while the event loop turns; the working folders go on every path.
 
 #include "packages/DezeDevControlsCheckbox.h"
 #include "packages/DezePackageDetails.h"
@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <expected>
 #include <functional>
@@ -51,8 +52,9 @@ public:
         QString runningVersion;
     };
 
-    // Applies the unpacked preset file; whether it was applied.
-    using PresetApplier = std::function<std::expected<bool, PackageFailure>(const QString& presetFile)>;
+    // Applies the package's opened preset; whether it was applied. None: laid over the settings
+    // under the preset's name.
+    using PresetApplier = std::function<std::expected<bool, PackageFailure>(const QVariantMap& preset)>;
 
     explicit PackageImport(Services services) : services_(std::move(services)) { }
 

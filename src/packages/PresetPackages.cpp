@@ -175,33 +175,57 @@ std::expected<QString, PackageFailure> PresetPackages::saveCombinedPackage(const
 std::expected<void, PackageFailure> PresetPackages::writePresetPackage(
     const QString& requested, const QByteArray& sealedPreset, const QString& destination)
 {
+    const auto writer = presetPackageWriter(requested);
+    if (!writer)
+        return std::unexpected(writer.error());
+    return writer->write(sealedPreset, destination);
+}
+
+std::expected<PresetPackages::PresetPackageWriter, PackageFailure> PresetPackages::presetPackageWriter(
+    const QString& requested) const
+{
     const auto name = appearance::validatedPackName(requested);
     if (!name)
         return std::unexpected(PackError::InvalidPackName);
-    auto work = WorkingFolder::create(temporaryFolder(), u"preset-export");
+    return PresetPackageWriter { temporaryFolder(),
+        presetPackText(*name, runningVersion(), services_.clock.wallNow()), passphrase() };
+}
+
+std::expected<void, PackageFailure> PresetPackages::PresetPackageWriter::write(
+    const QByteArray& sealedPreset, const QString& destination) const
+{
+    auto work = WorkingFolder::create(temporaryFolder, u"preset-export");
     if (!work)
         return std::unexpected(work.error());
     if (auto ok = writePackageFile(work->filePath(presetMemberName), sealedPreset); !ok)
         return ok;
-    const QByteArray text = presetPackText(*name, runningVersion(), services_.clock.wallNow());
-    if (auto ok = writePackageFile(work->filePath(packTextName), text); !ok)
+    if (auto ok = writePackageFile(work->filePath(packTextName), packText); !ok)
         return ok;
-    return writePortablePackage({ presetMemberName, packTextName }, work->path(), destination, passphrase());
+    return writePortablePackage({ presetMemberName, packTextName }, work->path(), destination, passphrase);
 }
 
 std::expected<QString, PackageFailure> PresetPackages::storePresetPackage(
     const QString& package, const QString& name)
 {
+    const auto destination = storedPresetDestination(package, name);
+    if (!destination)
+        return std::unexpected(destination.error());
+    if (!*destination)
+        return QFileInfo(package).completeBaseName();
+    if (auto ok = copyPackageFile(package, **destination, PackageAccess::ownerOnly); !ok)
+        return std::unexpected(ok.error());
+    return QFileInfo(**destination).completeBaseName();
+}
+
+std::expected<std::optional<QString>, PackageFailure> PresetPackages::storedPresetDestination(
+    const QString& package, const QString& name)
+{
     const QString folder = presetsFolder();
-    const QFileInfo info(package);
-    if (resolvedFolderPath(info.absolutePath()) == resolvedFolderPath(folder))
-        return info.completeBaseName();
+    if (resolvedFolderPath(QFileInfo(package).absolutePath()) == resolvedFolderPath(folder))
+        return std::nullopt;
     if (!QDir().mkpath(folder))
         return std::unexpected(PackageFailure::system(u"The folder %1 could not be created."_s.arg(folder)));
-    const QString destination = uniqueSavedPresetURL(name);
-    if (auto ok = copyPackageFile(package, destination, PackageAccess::ownerOnly); !ok)
-        return std::unexpected(ok.error());
-    return QFileInfo(destination).completeBaseName();
+    return uniqueSavedPresetURL(name);
 }
 
 QString PresetPackages::uniqueSavedPresetURL(const QString& name) const

@@ -82,9 +82,24 @@ public:
         const std::optional<QByteArray>& sealedPreset, const QString& destination, bool allowEmpty);
     std::expected<void, PackageFailure> writePresetPackage(
         const QString& name, const QByteArray& sealedPreset, const QString& destination);
+    // The same write cut in two: what it needs is gathered here, on the main thread, and `write`
+    // may then run on the pool.
+    struct PresetPackageWriter {
+        QString temporaryFolder;
+        QByteArray packText;
+        SealPassphrase passphrase;
+        std::expected<void, PackageFailure> write(
+            const QByteArray& sealedPreset, const QString& destination) const;
+    };
+    std::expected<PresetPackageWriter, PackageFailure> presetPackageWriter(const QString& name) const;
 
     // The name the package now lies under in the presets folder (its own when it lies there).
     std::expected<QString, PackageFailure> storePresetPackage(const QString& package, const QString& name);
+    // The same in two: the file it will be copied to, picked here on the main thread (none when it
+    // lies there already), then `copyPackageFile(package, destination, PackageAccess::ownerOnly)`,
+    // which may run on the pool.
+    std::expected<std::optional<QString>, PackageFailure> storedPresetDestination(
+        const QString& package, const QString& name);
     // A free "<name>.qpak" (or "<name> 2.qpak", … cut to 64 characters) in the presets folder.
     QString uniqueSavedPresetURL(const QString& name) const;
     // The saved presets' names, in a case-insensitive order; nothing when the folder cannot be read.

@@ -187,29 +187,41 @@ std::expected<QByteArray, PackageFailure> seal(const QByteArray& plist, const Se
     return seal(*settings, passphrase);
 }
 
-std::expected<QByteArray, PackageFailure> open(const QByteArray& sealed, const SealPassphrase& passphrase)
+std::expected<OpenedSettings, PackageFailure> openWhole(QByteArray sealed, const SealPassphrase& passphrase)
 {
     if (sealed.size() <= magic().size() || !sealed.startsWith(magic()))
         return std::unexpected(TransferError::InvalidArchive);
-    auto plain = decrypt(sealed.mid(magic().size()), passphrase);
+    auto plain = decrypt(
+        QByteArray::fromRawData(sealed.constData() + magic().size(), sealed.size() - magic().size()),
+        passphrase);
+    // A caller that handed its only copy no longer holds it while the plain text is parsed.
+    sealed = QByteArray();
     if (!plain)
-        return plain;
+        return std::unexpected(plain.error());
     const auto value = platform::PropertyList::parse(*plain);
-    if (!value || !settingsOf(*value))
+    if (!value)
         return std::unexpected(TransferError::InvalidPreferences);
-    return plain;
+    auto settings = settingsOf(*value);
+    if (!settings)
+        return std::unexpected(TransferError::InvalidPreferences);
+    return OpenedSettings { std::move(*plain), std::move(*settings) };
+}
+
+std::expected<QByteArray, PackageFailure> open(const QByteArray& sealed, const SealPassphrase& passphrase)
+{
+    auto opened = openWhole(sealed, passphrase);
+    if (!opened)
+        return std::unexpected(opened.error());
+    return std::move(opened->plain);
 }
 
 std::expected<QVariantMap, PackageFailure> openSettings(
     const QByteArray& sealed, const SealPassphrase& passphrase)
 {
-    const auto plain = open(sealed, passphrase);
-    if (!plain)
-        return std::unexpected(plain.error());
-    const auto value = parsed(*plain);
-    if (!value)
-        return std::unexpected(value.error());
-    return settingsOf(*value);
+    auto opened = openWhole(sealed, passphrase);
+    if (!opened)
+        return std::unexpected(opened.error());
+    return std::move(opened->settings);
 }
 
 std::expected<QByteArray, PackageFailure> resealScreened(

@@ -33,6 +33,13 @@ std::expected<QByteArray, PackageFailure> open(const QByteArray& sealed, const S
 // The same, parsed.
 std::expected<QVariantMap, PackageFailure> openSettings(
     const QByteArray& sealed, const SealPassphrase& passphrase);
+// Both at once, from one parse: a large preset costs its reading once, and a sealed file handed
+// over whole is let go before the parse.
+struct OpenedSettings {
+    QByteArray plain;
+    QVariantMap settings;
+};
+std::expected<OpenedSettings, PackageFailure> openWhole(QByteArray sealed, const SealPassphrase& passphrase);
 
 // The same bytes when the screening leaves the settings as they are, else the screened settings
 // sealed anew.

@@ -1,5 +1,9 @@
 #include "ImportFixture.h"
 
+#include "platform/PropertyList.h"
+#include "support/SealByHand.h"
+#include "support/ZipForge.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -223,11 +227,31 @@ TEST_F(PackageImportTest, InspectDetailsShowsTheUnpackedPackageWhileTheDialogWai
     EXPECT_EQ(presenter.runs[0].dialog, alerts.window.rect);
 }
 
+TEST_F(PackageImportTest, ThePackageKeptHoldsNoKeyThatNoPresetCarries)
+{
+    // Forged, as the writer would screen the list first.
+    const QByteArray plist = *platform::PropertyList::serialize(
+        QVariantMap { { u"taskbarLocation"_s, u"topL"_s }, { u"someoneElsesKey"_s, QString(4096, u'x') } });
+    const QString package = home.path() + u"/Night.qpak"_s;
+    deze::test::writeForgedZip(package,
+        deze::test::ForgedZip {
+            { { .name = "deze_preset.deze",
+                .data = deze::test::sealByHand(plist, packages.passphrase().text(), QByteArray(12, '\7')) } },
+            {} });
+    alerts.answer(shell::alertFirstButton); // Apply
+    alerts.answer(importAnswer({ true, false, false }));
+    EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(package)).value(), u"Night"_s);
+    EXPECT_EQ(model().taskbarLocation(), u"topL"_s);
+    const QVariantMap stored = storedPreset(u"Night"_s);
+    EXPECT_EQ(stored.value(u"taskbarLocation"_s), u"topL"_s);
+    EXPECT_FALSE(stored.contains(u"someoneElsesKey"_s));
+}
+
 TEST_F(PackageImportTest, APresetThatIsNotAppliedStopsTheImport)
 {
     alerts.answer(importAnswer({ true, true, false }));
     const auto result = import.importCombinedPackage(
-        combined(), false, [](const QString&) { return std::expected<bool, PackageFailure>(false); },
+        combined(), false, [](const QVariantMap&) { return std::expected<bool, PackageFailure>(false); },
         u"Night"_s);
     EXPECT_EQ(result.value(), std::nullopt);
     EXPECT_TRUE(storedPackages().isEmpty());

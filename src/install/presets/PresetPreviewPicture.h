@@ -23,11 +23,17 @@ struct PresetPreviewPicture {
 };
 
 // Where the wallpaper samples lie: ":/deze/1.jpg" for a top taskbar, ":/deze/2.jpg" for the rest.
-QString presetPreviewWallpaperPath(DezePresetPreviewConfig::Edge edge, const QString& resourceRoot = QStringLiteral(":/deze"));
+QString presetPreviewWallpaperPath(
+    DezePresetPreviewConfig::Edge edge, const QString& resourceRoot = QStringLiteral(":/deze"));
 
 // The picture of a preset: its configuration, the wallpaper sample of its edge, and the taskbar
 // image given, else the one the program carries for a blue preset of that name. Main thread.
-PresetPreviewPicture makePresetPreviewPicture(const QStringList& settingLines, const std::optional<QString>& presetName,
-    const std::optional<QImage>& taskbarImage, const PresetTaskbarImages& presetImages);
+PresetPreviewPicture makePresetPreviewPicture(const QStringList& settingLines,
+    const std::optional<QString>& presetName, const std::optional<QImage>& taskbarImage,
+    const PresetTaskbarImages& presetImages);
+
+// The wallpaper samples are decoded at their first use and kept (4 MB each) for the previews that
+// follow; a window that showed previews gives them back when it closes. Main thread.
+void releasePresetPreviewSamples();
 
 } // namespace deze::install::presets

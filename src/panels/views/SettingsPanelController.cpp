@@ -1,5 +1,6 @@
 #include "panels/views/SettingsPanelController.h"
 
+#include "install/presets/PresetPreviewPicture.h"
 #include "launchers/CustomLaunchers.h"
 #include "model/AppModel.h"
 #include "panels/SettingsWindowGeometry.h"
@@ -288,6 +289,7 @@ void SettingsPanelController::teardownSettingsPanel(QWidget* window)
         // The scaled icons and styled controls the window left in Qt's process-wide pixmap cache
         // would be asked for only by a next opening, which makes them anew; they held megabytes.
         QPixmapCache::clear();
+        install::presets::releasePresetPreviewSamples();
         std::function<void()> release = c->services_.releaseMemory;
         if (!release)
             release = [] { malloc_trim(0); };
