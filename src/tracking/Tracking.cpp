@@ -43,8 +43,8 @@
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
 
-#include <QPointer>
 #include <algorithm>
+#include <QPointer>
 
 namespace deze::tracking {
 

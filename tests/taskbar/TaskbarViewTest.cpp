@@ -394,8 +394,7 @@ TEST_F(TaskbarViewFixture, TheStripSettingsReachTheTabsAlreadyShown)
     model.set(setting::groupingMode, u"never"_s);
     WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
-    const auto tab
-        = [this] { return view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s); };
+    const auto tab = [this] { return view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s); };
     ASSERT_TRUE(tab());
     ASSERT_TRUE(tab()->config().blueStripEnabled);
 
@@ -883,8 +882,7 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
         SCOPED_TRACE(location.toStdString());
         model.set(setting::taskbarLocation, location);
         test::RecordingTaskCommands source;
-        auto buttons
-            = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, requests, colorPicker);
+        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, requests, colorPicker);
         showWithOverflowRows(source, *buttons);
         ASSERT_GE(view->overflowRowViews().size(), 2);
         for (const OverflowRowView* row : view->overflowRowViews()) {

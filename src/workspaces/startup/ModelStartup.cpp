@@ -108,8 +108,8 @@ void ModelStartup::registerObservers()
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
     // at changed processes would pass it by until something else marks it.
-    observers_.push_back(
-        QObject::connect(&workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
+    observers_.push_back(QObject::connect(
+        &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
             deferred_.later([this, pid] {
                 if (pid != 0)
@@ -141,8 +141,7 @@ void ModelStartup::registerObservers()
         [this] { deferred_.later([this] { handleActiveSpaceChange(); }); }));
     auto reason = [this](const char* name, bool inactive) {
         return [this, name, inactive] {
-            deferred_.later(
-                [this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
+            deferred_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
         };
     };
     using platform::SessionEvents;
@@ -327,8 +326,7 @@ void ModelStartup::handleActiveSpaceChange()
 
 void ModelStartup::restoreLastGoodDesktopTasks()
 {
-    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS()
-        || model_.lastGoodDesktopRunningApps().isEmpty())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || model_.lastGoodDesktopRunningApps().isEmpty())
         return;
     const auto good = model_.lastGoodDesktopRunningApps();
     model_.set(state::runningApps, good);
