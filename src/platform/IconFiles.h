@@ -12,7 +12,8 @@ namespace deze::platform {
 // file an icon name stands for. On Linux the bundle is a desktop entry and its icon names are
 // looked up the freedesktop way (the icon theme, the themes it inherits, hicolor, then the folders
 // of unthemed icons). What a name stands for is kept, and heard again when the folders change.
-// Main thread.
+// Main thread, but `iconFile`, which may be asked from any thread: a worker that names icons
+// ahead leaves its answers kept for the main thread.
 class IconFiles : public QObject {
     Q_OBJECT
 public:

@@ -9,10 +9,11 @@
 namespace deze::platform {
 
 // One application the user can start: where it is installed (on Linux its desktop entry) and
-// the name it goes by in the user's language.
+// the name it goes by in the user's language, and the icon it names (a desktop entry's Icon=).
 struct InstalledApplication {
     QString path;
     QString name;
+    QString icon;
     friend bool operator==(const InstalledApplication&, const InstalledApplication&) = default;
 };
 

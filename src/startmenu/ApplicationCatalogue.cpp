@@ -1,5 +1,6 @@
 #include "startmenu/ApplicationCatalogue.h"
 
+#include "platform/IconFiles.h"
 #include "platform/InstalledApplications.h"
 
 #include <QCollator>
@@ -12,7 +13,9 @@
 
 namespace deze::startmenu {
 
-ApplicationCatalogue::ApplicationCatalogue(platform::InstalledApplications& installed) : installed_(installed)
+ApplicationCatalogue::ApplicationCatalogue(
+    platform::InstalledApplications& installed, std::optional<IconNaming> icons)
+    : installed_(installed), icons_(std::move(icons))
 {
     connect(&reading_, &QFutureWatcher<QList<SearchableApplication>>::finished, this, [this] {
         if (std::exchange(pending_, false))
@@ -41,8 +44,15 @@ void ApplicationCatalogue::startRead()
 {
     readAgain_ = false;
     pending_ = true;
+    if (!icons_) {
+        reading_.setFuture(
+            QtConcurrent::run([&installed = installed_] { return scanSearchableApplications(installed); }));
+        return;
+    }
     reading_.setFuture(
-        QtConcurrent::run([&installed = installed_] { return scanSearchableApplications(installed); }));
+        QtConcurrent::run([&installed = installed_, &files = icons_->files, pixels = icons_->pixelSize()] {
+            return scanSearchableApplications(installed, files, pixels);
+        }));
 }
 
 void ApplicationCatalogue::take(QList<SearchableApplication> applications)
@@ -76,6 +86,21 @@ QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
     QList<SearchableApplication> applications;
     for (const auto& found : installed.scan())
         applications.append({ .path = found.path, .name = found.name });
+    sortByName(applications);
+    return applications;
+}
+
+QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
+    platform::InstalledApplications& installed, platform::IconFiles& icons, int pixelSize)
+{
+    QList<SearchableApplication> applications;
+    for (const auto& found : installed.scan()) {
+        // A first lookup walks the theme chain's folders; a miss walks them all. Here, not on the
+        // main thread while the first results are drawn.
+        if (!found.icon.trimmed().isEmpty())
+            (void)icons.iconFile(found.icon, pixelSize);
+        applications.append({ .path = found.path, .name = found.name });
+    }
     sortByName(applications);
     return applications;
 }

@@ -7,9 +7,13 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace deze::platform {
+class IconFiles;
 class InstalledApplications;
-}
+} // namespace deze::platform
 
 namespace deze::startmenu {
 
@@ -30,7 +34,16 @@ class ApplicationCatalogue final : public QObject, public packages::InstalledApp
 public:
     static constexpr qsizetype resultLimit = 30;
 
-    explicit ApplicationCatalogue(platform::InstalledApplications& installed);
+    // Where a read names the applications' icon files, on its worker: the answers are kept by the
+    // icon files, so the rows drawn from the index load files already found (or known missing).
+    // The size is the one the rows draw at, asked on the main thread as each read starts.
+    struct IconNaming {
+        platform::IconFiles& files;
+        std::function<int()> pixelSize;
+    };
+
+    explicit ApplicationCatalogue(
+        platform::InstalledApplications& installed, std::optional<IconNaming> icons = std::nullopt);
     // Waits for a read under way: it reads the installed applications given.
     ~ApplicationCatalogue() override;
 
@@ -49,6 +62,9 @@ public:
     // names keep the order of the folders. Any thread.
     static QList<SearchableApplication> scanSearchableApplications(
         platform::InstalledApplications& installed);
+    // The same, each application's icon named at `pixelSize` as it is read. Any thread.
+    static QList<SearchableApplication> scanSearchableApplications(
+        platform::InstalledApplications& installed, platform::IconFiles& icons, int pixelSize);
     static void sortByName(QList<SearchableApplication>& applications);
 
     // The applications whose name holds the text (trimmed, case ignored, accents counted), in
@@ -70,6 +86,7 @@ private:
     void onFoldersChanged();
 
     platform::InstalledApplications& installed_;
+    std::optional<IconNaming> icons_;
     QList<SearchableApplication> applications_;
     QFutureWatcher<QList<SearchableApplication>> reading_;
     bool requested_ = false;

@@ -13,8 +13,10 @@ namespace deze::startmenu {
 
 ApplicationSearch::ApplicationSearch(
     platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery)
-    : ApplicationSearch(
-        platform, icons, periphery, std::make_unique<ApplicationCatalogue>(platform.installedApplications))
+    : ApplicationSearch(platform, icons, periphery,
+        std::make_unique<ApplicationCatalogue>(platform.installedApplications,
+            ApplicationCatalogue::IconNaming {
+                platform.iconFiles, [&icons] { return icons.iconPixelSize(); } }))
 { }
 
 ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons,

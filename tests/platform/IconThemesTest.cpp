@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,29 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(nextChange(files), QStringList { u"only-adwaita"_s });
     EXPECT_EQ(files.iconFile(u"only-adwaita"_s, 64), sys() + u"/icons/Adwaita/64x64/apps/only-adwaita.png"_s);
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
+}
+
+// A catalogue read names its icons on a worker: the answers, a miss too, are kept for the main
+// thread, which does not look again until a change is heard; an icon put into a folder whose
+// files the worker read is found once the change is heard.
+TEST_F(IconThemesTest, NamesLookedUpOnAWorkerAreKeptForTheMainThreadAndHeardWhenTheyChange)
+{
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+    const QString apps = sys() + u"/icons/hicolor/48x48/apps/"_s;
+    auto onWorker = QtConcurrent::run([&files] {
+        return QList { files.iconFile(u"only-hicolor"_s, 48), files.iconFile(u"late"_s, 48),
+            files.iconFile(u"missing"_s, 48) };
+    });
+    EXPECT_EQ(onWorker.result(), (QList<std::optional<QString>> { apps + u"only-hicolor.png"_s, {}, {} }));
+    QCoreApplication::processEvents(); // the folders the worker read are watched from the main thread
+
+    image(apps + u"late.png"_s, Qt::blue);
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt)
+        << "the worker's miss, kept until the change is heard";
+    EXPECT_EQ(nextChange(files), QStringList { u"late"_s });
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), apps + u"late.png"_s);
+    EXPECT_EQ(files.iconFile(u"missing"_s, 48), std::nullopt);
+    EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), apps + u"only-hicolor.png"_s);
 }
 
 // The real xterm entry on this machine (bootstrap installs xterm): its Icon= name carries a dot

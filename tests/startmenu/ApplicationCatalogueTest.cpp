@@ -1,8 +1,11 @@
 #include "startmenu/ApplicationCatalogue.h"
 
+#include "platform/IconFiles.h"
 #include "platform/sim/SimInstalledApplications.h"
 
+#include <QMutex>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -91,6 +94,59 @@ TEST(ApplicationCatalogue, AChangeDuringAReadIsReadAfterIt)
     EXPECT_EQ(catalogue.searchableApplications().size(), 1);
 }
 
+// Icon files that note each name asked, at which size and on which thread.
+class AskedIconFiles final : public platform::IconFiles {
+public:
+    struct Ask {
+        QString name;
+        int pixels = 0;
+        bool onMainThread = false;
+        friend bool operator==(const Ask&, const Ask&) = default;
+    };
+    QStringList bundleIconNames(const QString&) override { return {}; }
+    std::optional<QString> iconFile(const QString& name, int pixels) override
+    {
+        const QMutexLocker lock(&mutex_);
+        asks_.append({ name, pixels, QThread::currentThread() == qApp->thread() });
+        return std::nullopt;
+    }
+    QList<Ask> asks()
+    {
+        const QMutexLocker lock(&mutex_);
+        return asks_;
+    }
+
+private:
+    QMutex mutex_;
+    QList<Ask> asks_;
+};
+
+// The read names each application's icon on its worker, at the size the rows draw at when the read
+// starts, so the rows drawn from the index find the answers kept; an entry naming none asks nothing.
+TEST(ApplicationCatalogue, TheReadNamesTheIconsOnItsWorkerAtTheRowsSize)
+{
+    sim::SimInstalledApplications installed;
+    installed.applications = { { u"/a/Safari.desktop"_s, u"Safari"_s, u"safari"_s },
+        { u"/a/Plain.desktop"_s, u"Plain"_s, u" "_s },
+        { u"/a/Gone.desktop"_s, u"Gone"_s, u"no-such-icon"_s } };
+    AskedIconFiles icons;
+    int pixels = 48;
+    ApplicationCatalogue catalogue(
+        installed, ApplicationCatalogue::IconNaming { icons, [&] { return pixels; } });
+    catalogue.prepare();
+    catalogue.waitForIndex();
+    using Ask = AskedIconFiles::Ask;
+    EXPECT_EQ(icons.asks(), (QList<Ask> { { u"safari"_s, 48, false }, { u"no-such-icon"_s, 48, false } }));
+    EXPECT_EQ(
+        namesOf(catalogue.searchableApplications()), (QStringList { u"Gone"_s, u"Plain"_s, u"Safari"_s }));
+
+    pixels = 128;
+    installed.change({ { u"/a/Safari.desktop"_s, u"Safari"_s, u"safari"_s } });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.searchableApplications().size() == 1; }));
+    EXPECT_EQ(icons.asks().back(), (Ask { u"safari"_s, 128, false }))
+        << "a read after a change, at today's size";
+}
+
 // Anywhere in the name, any case, accents counted, the text trimmed; the first 30 in catalogue
 // order when more match.
 TEST(ApplicationCatalogue, MatchesAnywhereInTheNameAndKeepsTheFirstThirtyInOrder)
@@ -152,7 +208,8 @@ TEST(ApplicationCatalogue, ThePackageEditorIsHandedTheIndexOnceItIsIn)
     QTest::qWait(20);
     const QList<packages::IndexedApplication> expected { { u"/a/files.desktop"_s, u"Files"_s },
         { u"/a/kde/Tool.desktop"_s, u"Tool"_s } };
-    EXPECT_EQ(answers, (QList<QList<packages::IndexedApplication>> { expected })) << "once, to the asker that is still there";
+    EXPECT_EQ(answers, (QList<QList<packages::IndexedApplication>> { expected }))
+        << "once, to the asker that is still there";
 
     catalogue.withApplications(asker, [&](const auto& index) { answers.append(index); });
     EXPECT_EQ(answers.size(), 2) << "at once";

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,30 @@ TEST_F(FindAnythingTest, TypingListsTheMatchesAndTheEmptyTextsFollowTheText)
     EXPECT_FALSE(files->isVisibleTo(view.get()));
     EXPECT_EQ(dismissed, 0) << "clearing leaves the menu open";
     EXPECT_EQ(sim.installedApplications.scans, 1);
+}
+
+// A result's icon is the file its entry names, named while the catalogue was read; an entry whose
+// icon no file has shows the generic symbol.
+TEST_F(FindAnythingTest, AResultShowsTheIconFileItsEntryNames)
+{
+    QTemporaryDir dir;
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.path() + u"/safari.png"_s));
+    sim.installedApplications.applications[0].icon = u"safari"_s;
+    sim.installedApplications.applications[1].icon = u"no-such-icon"_s;
+    sim.iconFiles.setBundleIconNames(u"/apps/org.example.safari.desktop"_s, { u"safari"_s });
+    sim.iconFiles.setBundleIconNames(u"/apps/org.example.unsafe.desktop"_s, { u"no-such-icon"_s });
+    sim.iconFiles.setIconFile(u"safari"_s, dir.path() + u"/safari.png"_s);
+
+    type(u"saf"_s);
+    const auto found = search->results(u"saf"_s);
+    ASSERT_EQ(found.size(), 2);
+    const QImage safari = search->iconOf(found.at(0));
+    EXPECT_EQ(safari.pixelColor(safari.rect().center()), QColor(Qt::red));
+    const QImage unsafe = search->iconOf(found.at(1));
+    EXPECT_FALSE(unsafe.isNull());
+    EXPECT_NE(unsafe.pixelColor(unsafe.rect().center()), QColor(Qt::red));
 }
 
 TEST_F(FindAnythingTest, AResultOpensAndClosesTheMenuItsLocationLeavesItOpen)

@@ -114,7 +114,9 @@ ViewsLayer::ViewsLayer(
           .tracking = core.tracking,
           .windows = desktop.workspaces.windowOperations(),
           .reportIssue = in.runtimeIssues.reporter(QStringLiteral("Custom Commands")) }),
-      applicationCatalogue(in.platform.installedApplications),
+      applicationCatalogue(in.platform.installedApplications,
+          startmenu::ApplicationCatalogue::IconNaming {
+              in.platform.iconFiles, [&icons = core.tracking.appIcons()] { return icons.iconPixelSize(); } }),
       colorsPageHost({ .model = in.model,
           .workspace = in.platform.workspace,
           .tracking = core.tracking,

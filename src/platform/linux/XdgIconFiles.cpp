@@ -257,6 +257,30 @@ bool XdgIconFiles::folderHas(const QString& folder, const QString& name, EntryKi
     return false;
 }
 
+bool XdgIconFiles::themeMayHold(const QString& themeName, const Theme& index, const QString& name)
+{
+    auto files = themeFiles_.find(themeName);
+    if (files == themeFiles_.end()) {
+        std::vector<std::size_t> hashes;
+        for (const auto& directory : index.directories)
+            for (const auto& base : bases_) {
+                const QString folder = base + u'/' + themeName + u'/' + directory.path;
+                Listing& listing = listings_[folder];
+                if (!listing.read)
+                    listing.readFrom(folder);
+                for (const auto& entry : listing.entries)
+                    hashes.push_back(entry.hash);
+            }
+        std::sort(hashes.begin(), hashes.end());
+        hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+        files = themeFiles_.insert(themeName, std::move(hashes));
+    }
+    return std::ranges::any_of(extensions, [&](const QString& extension) {
+        return std::binary_search(
+            files->begin(), files->end(), nameHash(QFile::encodeName(name + extension)));
+    });
+}
+
 bool XdgIconFiles::isFolderAt(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -310,7 +334,7 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
 std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize, const QString& themeName)
 {
     const Theme* index = theme(themeName);
-    if (!index)
+    if (!index || !themeMayHold(themeName, *index, name))
         return std::nullopt;
     const auto fileIn = [&](const Directory& directory, const QString& base, const QString& extension) {
         const QString folder = base + u'/' + themeName + u'/' + directory.path;
@@ -372,6 +396,12 @@ std::optional<QString> XdgIconFiles::lookupUnthemed(const QString& name) const
 }
 
 std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize)
+{
+    const std::lock_guard lock(mutex_);
+    return keptOrLookedUp(name, pixelSize);
+}
+
+std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pixelSize)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
@@ -439,8 +469,13 @@ void XdgIconFiles::watchTheme(const QString& name, const QStringList& directorie
 
 void XdgIconFiles::watchQueued()
 {
-    if (!toWatch_.isEmpty())
-        watch_.watch(std::exchange(toWatch_, {}));
+    QStringList folders;
+    {
+        const std::lock_guard lock(mutex_);
+        folders = std::exchange(toWatch_, {});
+    }
+    if (!folders.isEmpty())
+        watch_.watch(folders);
 }
 
 // What decides a theme's folders: its index and the folders at its top. Another file written
@@ -458,6 +493,8 @@ QString XdgIconFiles::themeFolderSignature(const QString& path) const
 
 void XdgIconFiles::foldersChanged(const QStringList& paths)
 {
+    std::unique_lock lock(mutex_);
+    themeFiles_.clear();
     bool afresh = false;
     QStringList folders;
     QSet<QString> names; // the files of the changed folders, with and without extensions
@@ -499,7 +536,8 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         bases_ = existingFolders(setup_.themeSearchCandidates);
         for (const auto& name : loaded)
             (void)theme(name);
-        watchQueued();
+        if (!toWatch_.isEmpty())
+            watch_.watch(std::exchange(toWatch_, {}));
         for (const auto& answer : std::as_const(answers_))
             again.push_back(answer);
         answers_.clear();
@@ -519,9 +557,10 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
     }
     QSet<QString> changed;
     for (const auto& answer : again)
-        if (const auto file = iconFile(answer.name, answer.pixels);
+        if (const auto file = keptOrLookedUp(answer.name, answer.pixels);
             file != answer.file || (file && fileStamp(*file) != answer.stamp))
             changed.insert(answer.name);
+    lock.unlock();
     if (changed.isEmpty())
         return;
     QStringList list(changed.cbegin(), changed.cend());

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace deze::native {
@@ -23,6 +24,10 @@ namespace deze::native {
 // icons looks again only at the names of the files it holds and the answers that lay in it; a theme's index
 // or its folders changing, or a theme appearing, starts every answer afresh. Names whose file
 // changed are told by `filesChanged`.
+//
+// `iconFile` may be asked from any thread (a catalogue read names its icons ahead on a worker, so
+// the answers are kept here before the main thread asks); the watching and its signal stay on the
+// thread the object lives on.
 class XdgIconFiles final : public platform::IconFiles {
 public:
     explicit XdgIconFiles(IconThemes::Setup setup);
@@ -64,6 +69,8 @@ private:
         QString directory; // an icon folder's path in its theme; empty for a theme's own folder
     };
 
+    // The lock is held by the caller of everything below.
+    std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
     std::optional<QString> lookup(const QString& name, int pixelSize);
     const Theme* theme(const QString& name);
     void watchTheme(const QString& name, const QStringList& directories);
@@ -79,8 +86,13 @@ private:
     struct Listing;
     enum class EntryKind { File, Folder };
     bool folderHas(const QString& folder, const QString& name, EntryKind kind);
+    // Whether any folder of the theme may hold the name as an icon file: the hashes of every file
+    // of its folders, read once, tell a name it lacks without asking each folder. Most names of a
+    // large catalogue are in no theme, and each such lookup asked every folder of the chain.
+    bool themeMayHold(const QString& themeName, const Theme& index, const QString& name);
     bool isFolderAt(const QString& path);
 
+    std::mutex mutex_; // guards all below but the watch itself, which only this object's thread touches
     IconThemes::Setup setup_;
     QStringList bases_; // the theme search folders that exist
     QHash<QString, std::shared_ptr<const Theme>> themes_; // null: not installed
@@ -89,6 +101,7 @@ private:
     QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
     QHash<QString, Listing> listings_; // by folder, forgotten when it changes
+    QHash<QString, std::vector<std::size_t>> themeFiles_; // sorted hashes by theme, forgotten at any change
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 

@@ -76,7 +76,7 @@ QList<platform::InstalledApplication> XdgInstalledApplications::scan()
     for (const DesktopEntry& entry : entries.all()) {
         if (entry.noDisplay || entry.name.isEmpty())
             continue;
-        found.append({ .path = entry.path, .name = entry.name });
+        found.append({ .path = entry.path, .name = entry.name, .icon = entry.icon });
     }
     return found;
 }

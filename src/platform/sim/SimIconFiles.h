@@ -4,18 +4,24 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
 namespace deze::sim {
 
 // Icon files that tests name: the icon names of a bundle and the file each name stands for. An
-// absolute path is the file when it exists, as on the real desktop.
+// absolute path is the file when it exists, as on the real desktop. `iconFile` may be asked from
+// a worker, as on the real desktop.
 class SimIconFiles final : public platform::IconFiles {
 public:
     void setBundleIconNames(const QString& bundlePath, QStringList names)
     {
         names_.insert(bundlePath, names);
     }
-    void setIconFile(const QString& name, const QString& path) { files_.insert(name, path); }
+    void setIconFile(const QString& name, const QString& path)
+    {
+        const QMutexLocker lock(&mutex_);
+        files_.insert(name, path);
+    }
     // An icon installed while the program runs: the name stands for the file from now on.
     void installIconFile(const QString& name, const QString& path)
     {
@@ -27,6 +33,7 @@ public:
     std::optional<QString> iconFile(const QString& name, int) override
     {
         const QString trimmed = name.trimmed();
+        const QMutexLocker lock(&mutex_);
         if (QFileInfo(trimmed).isAbsolute())
             return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
         if (const auto it = files_.constFind(trimmed); it != files_.cend())
@@ -35,6 +42,7 @@ public:
     }
 
 private:
+    mutable QMutex mutex_;
     QHash<QString, QStringList> names_;
     QHash<QString, QString> files_;
 };
