@@ -48,10 +48,9 @@ std::expected<QByteArray, PackageFailure> readSmallFile(const QString& path)
 }
 
 // A package's preset as the pool opened it, once: its plain property list (for a rebuild) and
-// the settings it would apply, what presets never carry already dropped.
+// the settings it would apply, what presets never carry already dropped; or why it did not open.
 struct ReadPreset {
-    std::expected<QByteArray, PackageFailure> plain = QByteArray();
-    std::expected<QVariantMap, PackageFailure> settings = QVariantMap();
+    std::expected<SealedSettings::OpenedSettings, PackageFailure> opened = SealedSettings::OpenedSettings {};
     bool holdsDevControls = false;
     // Keys no preset carries (unknown ones among them), which the kept package need not hold.
     bool holdsKeysKeptOut = false;
@@ -74,19 +73,17 @@ std::expected<ReadPackage, PackageFailure> readCombinedPackage(
         return read;
     ReadPreset& preset = read.preset;
     auto sealed = readSmallFile(folder + u'/' + *read.contents.presetFile);
-    auto opened = sealed
-        ? SealedSettings::openWhole(std::move(*sealed), passphrase)
-        : std::expected<SealedSettings::OpenedSettings, PackageFailure>(std::unexpected(sealed.error()));
-    if (!opened) {
-        preset.plain = std::unexpected(opened.error());
-        preset.settings = std::unexpected(opened.error());
+    if (!sealed) {
+        preset.opened = std::unexpected(sealed.error());
         return read;
     }
-    preset.plain = std::move(opened->plain);
-    const QVariantMap& settings = opened->settings;
+    preset.opened = SealedSettings::openWhole(std::move(*sealed), passphrase);
+    if (!preset.opened)
+        return read;
+    QVariantMap& settings = preset.opened->settings;
     preset.holdsDevControls = containsDevControls(settings);
     preset.holdsKeysKeptOut = std::ranges::any_of(settings.keys(), isKeyExcludedFromPresets);
-    preset.settings = portableSettings(PresetSettings::droppingKeysKeptOut(settings));
+    settings = portableSettings(PresetSettings::droppingKeysKeptOut(settings));
     return read;
 }
 
@@ -237,8 +234,8 @@ PackageImportResult PackageImport::importCombinedPackage(
     std::optional<WorkingFolder> rebuilt;
     ReadPreset& preset = (*read)->preset;
     if (!inLibrary && hasPreset) {
-        if (!preset.plain)
-            return std::unexpected(preset.plain.error());
+        if (!preset.opened)
+            return std::unexpected(preset.opened.error());
         const bool dropsDevControls = preset.holdsDevControls && !devControls.keepsDevControls(true);
         if (dropsDevControls || preset.holdsKeysKeptOut) {
             auto made = WorkingFolder::create(packages.temporaryFolder(), u"dev-skipped");
@@ -247,7 +244,7 @@ PackageImportResult PackageImport::importCombinedPackage(
             rebuilt.emplace(std::move(*made));
             working = rebuilt->filePath(packageName + u".qpak"_s);
             auto written = shell::waitTurning<std::expected<void, PackageFailure>>(
-                [plain = *preset.plain, keep = !dropsDevControls, folder,
+                [plain = preset.opened->plain, keep = !dropsDevControls, folder,
                     presetPath = folder + u'/' + *contents.presetFile, working,
                     passphrase = packages.passphrase()] {
                     return rebuildScreened(plain, keep, folder, presetPath, working, passphrase);
@@ -257,17 +254,17 @@ PackageImportResult PackageImport::importCombinedPackage(
                 return std::nullopt;
             if (!*written)
                 return std::unexpected(written->error());
-            if (dropsDevControls && preset.settings)
-                preset.settings->removeIf([](const auto& it) { return isDevControlKey(it.key()); });
+            if (dropsDevControls)
+                preset.opened->settings.removeIf([](const auto& it) { return isDevControlKey(it.key()); });
         }
     }
 
     if (presetOn) {
-        if (!preset.settings)
-            return std::unexpected(preset.settings.error());
+        if (!preset.opened)
+            return std::unexpected(preset.opened.error());
         const std::expected<bool, PackageFailure> applied = apply
-            ? apply(*preset.settings)
-            : services_.settings.applyPresetSettings(*preset.settings, presetName);
+            ? apply(preset.opened->settings)
+            : services_.settings.applyPresetSettings(preset.opened->settings, presetName);
         if (!applied)
             return std::unexpected(applied.error());
         if (!*applied)

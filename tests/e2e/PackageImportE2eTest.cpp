@@ -1,6 +1,6 @@
 #include "e2e/X11Desktop.h"
+#include "support/SealByHand.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 
@@ -19,28 +17,6 @@ using namespace deze::e2e;
 using namespace std::chrono_literals;
 
 namespace {
-
-// The sealed settings file written out here, apart from the program's code: header, nonce,
-// AES-256-GCM ciphertext under SHA-256 of the passphrase, tag.
-QByteArray seal(const QByteArray& plaintext)
-{
-    const QByteArray key = QCryptographicHash::hash(
-        QByteArrayLiteral("Deze-PREFS-SEAL-KEY-V1.0-9241-afd1-ec27"), QCryptographicHash::Sha256);
-    const QByteArray nonce(12, '\5');
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    QByteArray cipher(plaintext.size() + 16, '\0');
-    int n = 0;
-    auto* out = reinterpret_cast<unsigned char*>(cipher.data());
-    EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr,
-        reinterpret_cast<const unsigned char*>(key.constData()),
-        reinterpret_cast<const unsigned char*>(nonce.constData()));
-    EVP_EncryptUpdate(context, out, &n, reinterpret_cast<const unsigned char*>(plaintext.constData()),
-        int(plaintext.size()));
-    EVP_EncryptFinal_ex(context, out + n, &n);
-    EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, 16, out + plaintext.size());
-    EVP_CIPHER_CTX_free(context);
-    return "DEZE-PREFS-1\n" + nonce + cipher;
-}
 
 // "Night.qpak" in the Downloads folder: a preset package that puts the bar at the bottom (it starts
 // at the top).
@@ -52,7 +28,7 @@ QString writeNightPackage()
     QDir().mkpath(stage);
     QFile preset(stage + QStringLiteral("/deze_preset.deze"));
     preset.open(QIODevice::WriteOnly);
-    preset.write(seal(R"(<?xml version="1.0" encoding="UTF-8"?>
+    preset.write(deze::test::sealByHand(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict><key>taskbarLocation</key><string>bottomL</string><key>autoHide</key><false/></dict></plist>
 )"));
