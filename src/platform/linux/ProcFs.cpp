@@ -33,6 +33,19 @@ bool exists(std::int32_t pid)
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+bool hasExited(std::int32_t pid)
+{
+    if (pid <= 0)
+        return false;
+    // The state follows the command name, which may hold spaces and parentheses.
+    const QByteArray stat = readFile(folder(pid) + QStringLiteral("/stat"));
+    const auto close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size())
+        return false;
+    const char state = stat.at(close + 2);
+    return state == 'Z' || state == 'X';
+}
+
 QString name(std::int32_t pid)
 {
     if (pid <= 0)
