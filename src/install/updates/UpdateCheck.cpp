@@ -125,12 +125,7 @@ QUrl downloadUrl(const QUrl& host, int platformMajorVersion, qint64 build, doubl
 
 UpdateCheck::UpdateCheck(Config config, shell::Alerts& alerts, platform::Workspace& workspace,
     const platform::Clock& clock, ContactLinks& links)
-    : config_(std::move(config)),
-      alerts_(alerts),
-      workspace_(workspace),
-      clock_(clock),
-      links_(links),
-      network_(std::make_unique<QNetworkAccessManager>())
+    : config_(std::move(config)), alerts_(alerts), workspace_(workspace), clock_(clock), links_(links)
 { }
 
 UpdateCheck::~UpdateCheck() = default;
@@ -147,6 +142,9 @@ void UpdateCheck::checkForUpdates(std::function<void()> done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(config_.transferTimeoutMs);
+    // Made at the first check: the network stack is not loaded for a start that never asks.
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = network_->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
         reply->deleteLater();
