@@ -125,7 +125,11 @@ QUrl downloadUrl(const QUrl& host, int platformMajorVersion, qint64 build, doubl
 
 UpdateCheck::UpdateCheck(Config config, shell::Alerts& alerts, platform::Workspace& workspace,
     const platform::Clock& clock, ContactLinks& links)
-    : config_(std::move(config)), alerts_(alerts), workspace_(workspace), clock_(clock), links_(links)
+    : config_(std::move(config)),
+      alerts_(alerts),
+      workspace_(workspace),
+      clock_(clock),
+      links_(links)
 { }
 
 UpdateCheck::~UpdateCheck() = default;
@@ -142,7 +146,7 @@ void UpdateCheck::checkForUpdates(std::function<void()> done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(config_.transferTimeoutMs);
-    // Made at the first check: the network stack is not loaded for a start that never asks.
+    // Made at the first check: a start that never checks runs none of the network stack.
     if (!network_)
         network_ = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = network_->get(request);
