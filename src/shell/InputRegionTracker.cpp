@@ -115,9 +115,14 @@ void InputRegionTracker::registerProbe(InputProbe& probe, platform::MouseButtons
 
 void InputRegionTracker::unregisterProbe(InputProbe& probe, platform::MouseButtons buttons, QPointF location)
 {
+    forgetProbe(probe);
+    refreshMouseHandling(buttons, location);
+}
+
+void InputRegionTracker::forgetProbe(InputProbe& probe)
+{
     std::erase_if(probes_, [&probe](const Entry& e) { return e.probe == &probe; });
     resetHover(probe);
-    refreshMouseHandling(buttons, location);
 }
 
 void InputRegionTracker::startMouseMonitoring()

@@ -87,6 +87,9 @@ public:
     void registerProbe(InputProbe& probe, platform::MouseButtons buttons, QPointF location);
     // A probe leaving the panel: it is dropped and its hover falls back to false.
     void unregisterProbe(InputProbe& probe, platform::MouseButtons buttons, QPointF location);
+    // The same without looking at the others: for a caller that has them looked at on the next
+    // turn, so that many probes going together (the tabs of windows closing) cost one look.
+    void forgetProbe(InputProbe& probe);
     bool hasProbe(const InputProbe& probe) const;
     int probeCount() const { return static_cast<int>(liveProbes().size()); }
 

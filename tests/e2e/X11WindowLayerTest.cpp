@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -718,6 +720,108 @@ TEST_F(X11WindowLayer, AClientDestroyedBeforeTheListForgetsItIsNotAddedAgain)
     QCoreApplication::processEvents();
     EXPECT_EQ(added, 1);
     EXPECT_EQ(removed, 1);
+}
+
+// A process's clients are those of the stacking that it owns, bottom to top, however the lists,
+// the windows and their owners change between two asks.
+TEST_F(X11WindowLayer, EachProcesssClientsFollowTheStackingAndTheirOwners)
+{
+    xcb_connection_t* c = connection.xcb();
+    const auto sync = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const auto list = connection.atom(x11::Atom::NetClientList);
+    const auto stackingList = connection.atom(x11::Atom::NetClientListStacking);
+    const auto pidAtom = connection.atom(x11::Atom::NetWmPid);
+    const auto kept = connection.property(connection.root(), list, 65536).cardinals();
+    const auto keptStacking = connection.property(connection.root(), stackingList, 65536).cardinals();
+    // Numbers no process of the desktop has.
+    constexpr std::int32_t first = 3'900'001, second = 3'900'002, third = 3'900'003;
+    std::map<xcb_window_t, std::int32_t> owner;
+    std::vector<xcb_window_t> stacking; // ours, bottom to top
+    const auto setOwner = [&](xcb_window_t window, std::int32_t pid) {
+        owner[window] = pid;
+        const auto value = static_cast<std::uint32_t>(pid);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, pidAtom, XCB_ATOM_CARDINAL, 32, 1, &value);
+    };
+    const auto writeLists = [&] {
+        std::vector<xcb_window_t> all(kept.begin(), kept.end()),
+            stacked(keptStacking.begin(), keptStacking.end());
+        all.insert(all.end(), stacking.begin(), stacking.end());
+        stacked.insert(stacked.end(), stacking.begin(), stacking.end());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), list, XCB_ATOM_WINDOW, 32,
+            static_cast<std::uint32_t>(all.size()), all.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), stackingList, XCB_ATOM_WINDOW, 32,
+            static_cast<std::uint32_t>(stacked.size()), stacked.data());
+        sync();
+    };
+    const auto windowsOf = [&](std::int32_t pid) {
+        std::vector<xcb_window_t> expected;
+        for (const auto window : stacking)
+            if (owner[window] == pid)
+                expected.push_back(window);
+        return expected;
+    };
+    const auto listedOf = [&](std::int32_t pid) {
+        std::vector<xcb_window_t> listed;
+        if (const auto clientsOfPid = clients.clientsOf(pid))
+            for (const auto& client : *clientsOfPid)
+                listed.push_back(client.window);
+        return listed;
+    };
+    const auto agree = [&] {
+        return std::ranges::all_of(std::array { first, second, third },
+            [&](std::int32_t pid) { return listedOf(pid) == windowsOf(pid); });
+    };
+    // Out of the window manager's hands, so the lists name them as we say.
+    for (const std::int32_t pid : { first, second, first, third, second, first }) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const std::uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection.root(), 10, 10, 50, 40, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        setOwner(window, pid);
+        stacking.push_back(window);
+    }
+    writeLists();
+    // Asked once before each change, so that what it keeps of the last answer is there to go stale.
+    ASSERT_TRUE(waitFor(agree, 5)) << "listed";
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        { "restacked",
+            [&] {
+                std::rotate(stacking.begin(), stacking.begin() + 2, stacking.end());
+                writeLists();
+            } },
+        { "one destroyed, still listed",
+            [&] {
+                xcb_destroy_window(c, stacking[1]);
+                owner.erase(stacking[1]);
+                stacking.erase(stacking.begin() + 1);
+                sync();
+            } },
+        { "the lists rewritten without it", writeLists },
+        { "one given to another process",
+            [&] {
+                setOwner(stacking.front(), third);
+                sync();
+            } },
+        { "another destroyed with its lists",
+            [&] {
+                xcb_destroy_window(c, stacking.back());
+                owner.erase(stacking.back());
+                stacking.pop_back();
+                writeLists();
+            } },
+    };
+    for (const auto& change : changes) {
+        change.make();
+        EXPECT_TRUE(waitFor(agree, 5)) << change.change;
+    }
+    for (const auto window : stacking)
+        xcb_destroy_window(c, window);
+    stacking.clear();
+    writeLists();
 }
 
 } // namespace

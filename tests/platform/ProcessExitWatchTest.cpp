@@ -1,4 +1,5 @@
 #include "platform/linux/ProcessExitWatch.h"
+#include "platform/linux/ProcFs.h"
 #include "platform/linux/QtScheduler.h"
 
 #include <QEventLoop>
@@ -87,6 +88,24 @@ TEST(ProcessExitWatch, AProcessAlreadyGoneIsToldOnTheNextTurnAndADroppedWatchTel
     QTimer::singleShot(100, &settle, &QEventLoop::quit);
     settle.exec();
     EXPECT_EQ(dropped, 0);
+}
+
+// A process that ended is told from one that runs while its parent has not collected it yet.
+TEST(ProcFs, AnEndedProcessNotCollectedYetHasExited)
+{
+    const pid_t child = sleeper();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(native::procfs::exists(child));
+    EXPECT_FALSE(native::procfs::hasExited(child)) << "running";
+    ::kill(child, SIGKILL);
+    siginfo_t info {};
+    // Waits for the end and leaves the child to be collected.
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_TRUE(native::procfs::exists(child)) << "not collected yet";
+    EXPECT_TRUE(native::procfs::hasExited(child));
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(native::procfs::hasExited(child)) << "collected: no process at all";
+    EXPECT_FALSE(native::procfs::hasExited(::getpid()));
 }
 
 } // namespace

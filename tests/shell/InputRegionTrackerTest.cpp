@@ -220,4 +220,35 @@ TEST_F(InputRegions, MainTaskbarIntersectionAndInteractiveRects)
 }
 
 } // namespace
+// Probes that go leave the others as they are until the next look: the one hovered keeps its
+// hover however many go beside it, and only the one that goes falls back to false.
+TEST_F(InputRegions, AForgottenProbeLeavesTheOthersToTheNextLook)
+{
+    std::vector<std::unique_ptr<FakeProbe>> probes;
+    for (int i = 0; i < 4; ++i) {
+        probes.push_back(std::make_unique<FakeProbe>(QRectF(100 + 50 * i, 1003, 40, 28)));
+        tracker.registerProbe(*probes.back(), none, { 0, 0 });
+    }
+    const QPointF overLast { 260, 1010 };
+    tracker.refreshMouseHandling(none, overLast);
+    turn();
+    ASSERT_EQ(probes[3]->hovers, std::vector<bool> { true });
+    const int writes = surface.writes;
+    for (int i = 0; i < 3; ++i)
+        tracker.forgetProbe(*probes[i]);
+    turn();
+    EXPECT_EQ(probes[3]->hovers, std::vector<bool> { true }) << "no flicker while the others go";
+    EXPECT_EQ(surface.writes, writes) << "nothing looked at until the next look";
+    EXPECT_EQ(tracker.probeCount(), 1);
+    EXPECT_TRUE(tracker.refreshMouseHandling(none, overLast));
+    turn();
+    EXPECT_EQ(probes[3]->hovers, std::vector<bool> { true });
+
+    tracker.forgetProbe(*probes[3]);
+    turn();
+    EXPECT_EQ(probes[3]->hovers, (std::vector<bool> { true, false })) << "the one that goes is left";
+    EXPECT_FALSE(tracker.refreshMouseHandling(none, overLast));
+    EXPECT_TRUE(surface.ignores);
+}
+
 } // namespace deze::shell

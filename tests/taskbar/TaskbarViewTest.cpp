@@ -773,6 +773,42 @@ TEST_F(TaskbarViewFixture, ClosingWindowsMakesNoTaskEntryWidget)
     EXPECT_EQ(view->overflowRowViews().size(), view->plan().layoutRows.size());
 }
 
+// Windows closing together are planned once: the row count that plan publishes is not planned
+// again, and what the bar shows is what a bar built afresh shows.
+TEST_F(TaskbarViewFixture, ABatchOfClosesIsPlannedOnce)
+{
+    test::RecordingTaskCommands source;
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
+    source.addWindows(60);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::autoHideOverflow, false);
+    showWithButtons(source, buttons);
+    advance(0.1);
+    ASSERT_GE(view->plan().layoutRows.size(), 2);
+    const int rowsBefore = model.taskOverflowRowCount();
+    // Each plan asks for the entries once.
+    int planned = source.groupCalls;
+    const auto plansSince = [&] { return source.groupCalls - std::exchange(planned, source.groupCalls); };
+
+    for (qsizetype i = source.windows.size() - 1; i >= 4; --i)
+        source.windows.removeAt(i);
+    model.set(state::runningApps, source.windows);
+    advance(0.1);
+    EXPECT_EQ(plansSince(), 1);
+    EXPECT_LT(model.taskOverflowRowCount(), rowsBefore);
+    EXPECT_EQ(model.taskOverflowRowCount(), view->plan().layoutRowCount + 1);
+    const TaskbarContentPlan closed = view->plan();
+    view.reset();
+    showWithButtons(source, buttons);
+    EXPECT_TRUE(closed == view->plan()) << "the plan after the closes is a fresh bar's";
+
+    // A count that someone else sets is read again.
+    plansSince();
+    model.set(state::taskOverflowRowCount, 7);
+    advance(0.1);
+    EXPECT_EQ(plansSince(), 1);
+}
+
 TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
 {
     test::RecordingTaskCommands source;

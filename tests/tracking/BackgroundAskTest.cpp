@@ -78,6 +78,21 @@ TEST_F(BackgroundAskTest, AnswerOfAProcessThatQuitIsDroppedNotDelivered)
     EXPECT_FALSE(ask().hasAnswerFor(a)) << "a new process with the same number must not inherit it";
 }
 
+TEST_F(BackgroundAskTest, AProcessThatNoLongerRunsIsNotRead)
+{
+    const auto a = app(QStringLiteral("A"), { QStringLiteral("One") }).pid;
+    const auto b = app(QStringLiteral("B"), { QStringLiteral("Uno") }).pid;
+    desktop().quitApplication(a);
+    EXPECT_TRUE(std::holds_alternative<BackgroundAsk::Failed>(ask().ask(a, 250)));
+    EXPECT_TRUE(std::holds_alternative<BackgroundAsk::Pending>(ask().ask(b, 250)));
+    EXPECT_EQ(jobs.size(), 1u) << "only the running one is read";
+    runJobs();
+    advance(0.05);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].first, PidSet { b });
+    EXPECT_FALSE(ask().hasAnswerFor(a));
+}
+
 // A number that comes back for another process must not be answered with the old windows.
 TEST_F(BackgroundAskTest, RefreshDropsAnswersOfProcessesThatNoLongerRun)
 {

@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +34,31 @@ bool exists(std::int32_t pid)
     if (pid <= 0)
         return false;
     return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+bool hasExited(std::int32_t pid)
+{
+    if (pid <= 0)
+        return false;
+    // Asked for each of many windows closing together: read with no more than three calls. The
+    // state follows the command name (at most 16 bytes, which may hold parentheses), and no field
+    // after the state holds one.
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char stat[128];
+    const ssize_t got = ::read(fd, stat, sizeof stat);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    const std::string_view text(stat, static_cast<std::size_t>(got));
+    const auto name = text.rfind(')');
+    if (name == std::string_view::npos || name + 2 >= text.size())
+        return false;
+    const char state = text[name + 2];
+    return state == 'Z' || state == 'X';
 }
 
 QString name(std::int32_t pid)

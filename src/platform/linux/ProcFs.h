@@ -12,6 +12,8 @@ namespace deze::native {
 // not readable.
 namespace procfs {
 bool exists(std::int32_t pid);
+// The process has ended and waits only for its parent to collect it (a zombie).
+bool hasExited(std::int32_t pid);
 QString name(std::int32_t pid); // comm
 QString executable(std::int32_t pid); // the resolved /proc/PID/exe link
 std::optional<std::uint32_t> ownerUid(std::int32_t pid);

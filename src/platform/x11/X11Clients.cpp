@@ -224,9 +224,33 @@ std::optional<std::vector<ClientInfo>> X11Clients::readAll()
     return stackedClients([](const ClientInfo&) { return true; });
 }
 
+const std::unordered_map<std::int32_t, std::vector<xcb_window_t>>& X11Clients::clientsByPid()
+{
+    if (!std::exchange(byPidStale_, false))
+        return byPid_;
+    byPid_.clear();
+    if (stacking_)
+        for (auto window : *stacking_)
+            if (auto it = snapshots_.find(window); it != snapshots_.end())
+                byPid_[it->second.info().pid].push_back(window);
+    return byPid_;
+}
+
 std::optional<std::vector<ClientInfo>> X11Clients::clientsOf(std::int32_t pid)
 {
-    return stackedClients([pid](const ClientInfo& client) { return client.pid == pid; });
+    std::lock_guard lock(snapshotsMutex_);
+    takeEvents();
+    if (!stacking_)
+        return std::nullopt;
+    std::vector<ClientInfo> clients;
+    const auto& byPid = clientsByPid();
+    if (auto windows = byPid.find(pid); windows != byPid.end()) {
+        clients.reserve(windows->second.size());
+        for (auto window : windows->second)
+            if (auto it = snapshots_.find(window); it != snapshots_.end())
+                clients.push_back(it->second.info());
+    }
+    return clients;
 }
 
 std::optional<ClientInfo> X11Clients::read(xcb_window_t window)
@@ -547,6 +571,7 @@ void X11Clients::syncClientList()
     const auto p = events_->properties(lists, 65536);
     lastListRead_ = std::chrono::steady_clock::now();
     const auto values = p[0].cardinals();
+    byPidStale_ = true;
     stacking_.reset();
     if (p[1].exists) {
         const auto stacked = p[1].cardinals();
@@ -665,7 +690,10 @@ void X11Clients::readChangedProperties()
         const auto pid = known->second;
         const bool asked = snapshot->second.info().requestsAttention();
         const auto hintsIcon = snapshot->second.info().hintsIcon;
+        const auto pidBefore = snapshot->second.info().pid;
         snapshot->second.setProperty(*events_, atom, values[i]);
+        if (snapshot->second.info().pid != pidBefore)
+            byPidStale_ = true;
         // WM_HINTS changes for other reasons too: only a real change is news.
         if (snapshot->second.info().requestsAttention() != asked)
             queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
@@ -739,6 +767,7 @@ void X11Clients::apply(const xcb_generic_event_t& event)
             known_.erase(it);
             destroyed_.insert(window);
             snapshots_.erase(window);
+            byPidStale_ = true;
             icons_.erase(window);
             forgetWindows({ { window, pid } });
             queueSignal([this, window, pid] { Q_EMIT clientRemoved(window, pid); });

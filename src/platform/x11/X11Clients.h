@@ -146,6 +146,8 @@ private:
     // Drops what is kept of closed windows: a process's last focused one, its hidden ones.
     void forgetWindows(const std::vector<std::pair<xcb_window_t, std::int32_t>>& removed);
     template<class Keep> std::optional<std::vector<ClientInfo>> stackedClients(Keep keep);
+    // Lock held: the index of the clients by process, built again if a change made it stale.
+    const std::unordered_map<std::int32_t, std::vector<xcb_window_t>>& clientsByPid();
     void queueSignal(std::function<void()> emission);
     // Main thread, lock not held.
     void emitQueuedSignals();
@@ -176,6 +178,10 @@ private:
     xcb_window_t active_ = XCB_NONE;
     std::map<xcb_window_t, X11ClientSnapshot> snapshots_;
     std::optional<std::vector<xcb_window_t>> stacking_;
+    // Each process's clients bottom to top, built when first asked for after a change: a scan
+    // asks for every process in turn, and walking the whole stacking for each cost a square.
+    std::unordered_map<std::int32_t, std::vector<xcb_window_t>> byPid_;
+    bool byPidStale_ = true;
     DesktopState desktop_;
     std::map<xcb_window_t, QImage> icons_; // read when first asked for, on the main thread
     std::vector<QImage> sharedIcons_; // one copy of each icon the kept ones show

@@ -164,7 +164,9 @@ void X11Workspace::checkEnded(std::int32_t pid, bool ended)
     auto it = apps_.find(pid);
     if (it == apps_.end() || !it->second.windows.isEmpty())
         return;
-    if (!ended && !isProcessless(pid) && native::procfs::exists(pid)) {
+    // A process that has exited but is not collected yet has ended all the same: watching it
+    // cost a descriptor and a turn for each of many windows closing together.
+    if (!ended && !isProcessless(pid) && native::procfs::exists(pid) && !native::procfs::hasExited(pid)) {
         // One watch however often the process comes to have no windows; its next window ends it.
         if (!it->second.exitWatch)
             it->second.exitWatch = std::make_unique<native::ProcessExitWatch>(

@@ -47,7 +47,9 @@ void TaskbarInputProbeView::detach()
         return;
     TaskbarInputPanel* panel = panel_;
     panel_ = nullptr;
-    panel->tracker().unregisterProbe(*this, 0, QPointF(-1e9, -1e9));
+    // The others are looked at on the next turn, with the pointer of that moment, once however
+    // many go.
+    panel->tracker().forgetProbe(*this);
     panel->scheduleMouseHandlingRefresh();
 }
 

@@ -57,6 +57,10 @@ BackgroundAsk::~BackgroundAsk()
 
 BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
 {
+    // A process that no longer runs has nothing to read, and its answer would be dropped: many
+    // windows closing together each asked for their ended process on a worker of its own.
+    if (isRunning_ && !isRunning_(pid))
+        return Failed {};
     const auto now = clock_.monotonicNow();
     {
         std::lock_guard guard(shared_->lock);

@@ -41,6 +41,7 @@ public:
         QObject* mainThread, Executor executor, IsRunning isRunning);
     ~BackgroundAsk();
 
+    // Main thread. A process that no longer runs fails at once.
     Answer ask(qint32 pid, int busyLimitMS);
     // The read itself: a snapshot, timed out or failed.
     static Answer readWindowsSnapshot(platform::Accessibility& ax, qint32 pid, int busyLimitMS);

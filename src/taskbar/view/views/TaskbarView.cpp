@@ -637,6 +637,12 @@ void TaskbarView::observeModel()
     // the entries alone; any other of the bar's reads, or a change announced without an id,
     // draws the whole bar again; what the bar does not read plans nothing.
     model_.onChanges(reads_, this, [this](const ModelChanges& changes) {
+        // The row count this view published itself, told back a turn later: the plan that
+        // published it stands (a batch of closes planned twice).
+        static const ModelReads ownRowCount = ModelReads { state::taskOverflowRowCount }.withoutUnnamed();
+        if (!changes.touchesBeyond(reads_, ownRowCount)
+            && model_.taskOverflowRowCount() == publishedRowCount_)
+            return;
         const bool nonDesktop = tracking::isCurrentWorkspaceNonDesktop(model_);
         if (nonDesktop != lastNonDesktop_) {
             lastNonDesktop_ = nonDesktop;
