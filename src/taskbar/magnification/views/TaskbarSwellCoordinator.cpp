@@ -782,19 +782,30 @@ bool TaskbarSwellCoordinator::repaintChanged()
 {
     bool animating = false;
     const auto now = platform_.clock.monotonicNow();
+    std::vector<std::pair<Item*, CopyState>> changed;
     for (auto& [window, surface] : surfaces_) {
         SwellOverlay* panel = surface->panel.data();
+        changed.clear();
         for (auto& [key, item] : surface->items) {
             animating = animating || item->sx.isAnimating(now) || item->sy.isAnimating(now)
                 || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
             const CopyState s = stateOf(*item);
-            if (!panel || (item->painted && *item->painted == s))
-                continue;
+            if (panel && (!item->painted || *item->painted != s))
+                changed.emplace_back(item.get(), s);
+        }
+        if (changed.empty())
+            continue;
+        // Whatever the bar paints of its own goes under the copies as they were drawn last.
+        panel->prepareFrame();
+        QRegion frame;
+        for (auto& [item, s] : changed) {
             const QRect r = copyPaintRect(s, panel->height(), item->content.rect);
-            panel->update(r.united(item->paintedRect));
+            frame += item->paintedRect;
+            frame += r;
             item->painted = s;
             item->paintedRect = r;
         }
+        panel->drawFrame(frame);
     }
     return animating;
 }
