@@ -36,6 +36,7 @@ using platform::MonitoredInput;
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
     MagnifiedCopyPicture content;
+    mutable TurnedCopyPictures turned; // made while the overlay draws it
     bool attached = true; // still shown in its surface
     QSizeF bounds;
     QPointF anchor;
@@ -361,7 +362,7 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                 painter.setOpacity(s.opacity);
                 QRectF box;
                 const QTransform placed = copyPaintTransform(s, panel->height(), box);
-                drawCopyPicture(
+                item->turned.draw(
                     painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
