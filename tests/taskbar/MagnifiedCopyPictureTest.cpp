@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,92 @@ TEST(MagnifiedCopyPicture, ACopyDrawnInBandsMatchesOneDrawPixelForPixel)
         }
         EXPECT_EQ(banded, once) << c.name;
     }
+}
+
+// A rocking copy is drawn from its picture turned to the nearest half degree, then scaled upright:
+// what it shows stays close to turning the picture itself, each step is made once, and an upright
+// copy is drawn as before.
+TEST(MagnifiedCopyPicture, ATurnedCopyIsDrawnFromItsPictureTurnedToTheNearestStep)
+{
+    QImage picture(64, 56, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 80, 40));
+        p.setPen(QPen(QColor(20, 30, 200), 4));
+        p.drawRoundedRect(QRectF(6, 5, 52, 46), 9, 9);
+    }
+    picture.setDevicePixelRatio(1.6);
+    const QRectF target(-20, -34.5, 40, 35);
+    const auto draw = [&](const QTransform& transform, TurnedCopyPictures* turned) {
+        QImage out(140, 110, QImage::Format_ARGB32_Premultiplied);
+        out.fill(QColor(30, 30, 30));
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (turned) {
+            turned->draw(painter, transform, target, picture);
+        } else {
+            painter.setTransform(transform);
+            painter.drawImage(target, picture);
+        }
+        return out;
+    };
+    // The mean difference of a channel over the whole picture, and where any difference lies.
+    const auto compare = [](const QImage& a, const QImage& b, double& mean, QRect& where) {
+        long total = 0;
+        where = QRect();
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                    + std::abs(qBlue(p) - qBlue(q));
+                total += d;
+                if (d > 0)
+                    where |= QRect(x, y, 1, 1);
+            }
+        mean = double(total) / (3.0 * a.width() * a.height());
+    };
+    TurnedCopyPictures turned;
+    const double degrees[] = { 0.3, 4.1, 9.8, 9.9, -3.6, -10.0, 4.2 };
+    for (const bool mirrored : { false, true }) {
+        for (const double d : degrees) {
+            // As a copy is placed: grown, mirrored or not, turned by its rock, moved, flipped into y-down.
+            QTransform t = QTransform::fromScale(mirrored ? -1.45 : 1.45, 1.45);
+            t.rotate(d);
+            t *= QTransform::fromTranslate(70.3, 20.6) * QTransform(1, 0, 0, -1, 0, 100);
+            const QImage once = draw(t, nullptr);
+            const QImage stepped = draw(t, &turned);
+            double mean = 0;
+            QRect where;
+            compare(once, stepped, mean, where);
+            EXPECT_LT(mean, 0.5) << d << (mirrored ? " mirrored" : "");
+            const QRect covered = t.mapRect(target).toAlignedRect().adjusted(-2, -2, 2, 2);
+            EXPECT_TRUE(covered.contains(where)) << d << ": nothing drawn beyond the copy";
+        }
+    }
+    EXPECT_EQ(turned.steps(), 10) << "five a side: 9.8 and 9.9 share a step, 4.1 and 4.2 too";
+
+    // Upright, the copy is drawn as drawCopyPicture draws it.
+    const QTransform upright = QTransform::fromScale(1.3, -1.3) * QTransform::fromTranslate(60.4, 80.2);
+    QImage direct(140, 110, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(QColor(30, 30, 30));
+    {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawCopyPicture(painter, upright, target, picture);
+    }
+    EXPECT_EQ(draw(upright, &turned), direct);
+
+    // Another picture starts the steps afresh.
+    picture = picture.mirrored();
+    picture.setDevicePixelRatio(1.6);
+    QTransform t = QTransform::fromScale(1.45, 1.45);
+    t.rotate(4.1);
+    draw(t, &turned);
+    EXPECT_EQ(turned.steps(), 1);
 }
 
 } // namespace

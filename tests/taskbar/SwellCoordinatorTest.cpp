@@ -5,8 +5,11 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
 #include <QApplication>
+#include <QLinearGradient>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -408,6 +411,151 @@ TEST_F(SwellCoordinatorTest, FramesRedrawOnlyTheCopiesThatChanged)
     EXPECT_LT(drawn.width(), 300) << drawn.x() << "," << drawn.width() << " of " << overlay->width();
     EXPECT_GT(drawn.left(), 40);
     EXPECT_LE(recorder.paints, 7) << "at most one frame a refresh";
+}
+
+// A bar widget that paints a soft, translucent pattern of its own colour and counts its paints.
+class PatternWidget : public QWidget {
+public:
+    PatternWidget(QWidget& parent, QColor own) : QWidget(&parent), colour(own) { }
+    QColor colour;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, width(), height());
+        fill.setColorAt(0, colour);
+        fill.setColorAt(1, QColor(255, 255, 255, 70));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 2.5, -1.5, -2.5), 6.5, 6.5);
+    }
+};
+
+// Where the first difference of more than `shade` in a channel lies, and how many pixels differ.
+::testing::AssertionResult samePixels(const QImage& shown, const QImage& fresh, int shade = 0)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = fresh.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    const auto near = [shade](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= shade && std::abs(qGreen(p) - qGreen(q)) <= shade
+            && std::abs(qBlue(p) - qBlue(q)) <= shade && std::abs(qAlpha(p) - qAlpha(q)) <= shade;
+    };
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!near(a.pixel(x, y), b.pixel(x, y)) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << differing << " pixels differ, the first at " << first.x() << "," << first.y() << ": " << std::hex
+        << a.pixel(first) << " shown, " << b.pixel(first) << " painted anew";
+}
+
+// Without a compositor the copies are drawn inside the bar, over a picture of it: what a frame
+// shows is what painting the whole bar anew with the copies over it shows (within a shade: a copy
+// drawn under a clip differs from one drawn whole by a shade at its edges), the bar's widgets are
+// not painted for a frame, what the bar paints of its own meanwhile shows in the next frame, and
+// the bar is itself again once the copies have gone.
+TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWithoutPaintingIt)
+{
+    sim.panelWindows.compositing = false;
+    TaskbarSwellCoordinator inside(model(), platform());
+    inside.setMagnificationEnabled(true);
+    auto* backdrop = new PatternWidget(taskbar, QColor(30, 60, 90, 230));
+    backdrop->setGeometry(taskbar.rect());
+    backdrop->lower();
+    backdrop->show();
+    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            icon.setPixelColor(x, y, QColor((x * 41) % 256, (y * 23) % 256, 160, 120 + (x + y) % 136));
+    std::vector<PatternWidget*> items;
+    std::vector<std::unique_ptr<SwellProbe>> itemProbes;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new PatternWidget(taskbar, QColor::fromHsv(70 * i, 200, 220, 200));
+        item->setGeometry(600 + 40 * i, 4, 40, 36);
+        item->show();
+        items.push_back(item);
+        itemProbes.push_back(std::make_unique<SwellProbe>(inside, *item, [](bool) {}));
+        SwellProbeValues v;
+        v.mode = u"Swell"_s;
+        v.profile = { 60, 85, 30, 100 };
+        v.image = icon;
+        itemProbes.back()->apply(v);
+    }
+    QCoreApplication::processEvents();
+    const auto shown = [&] { return taskbar.screen()->grabWindow(taskbar.winId()).toImage(); };
+    const auto paintsOfTheBar = [&] {
+        int paints = backdrop->paints;
+        for (const auto* item : items)
+            paints += item->paints;
+        return paints;
+    };
+    // One pass of the pointer at `x` along the bar (bottom-left origin), then a frame's time.
+    const auto frameAt = [&](double x) {
+        inside.update(0, QPointF(x, 14));
+        advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    };
+    const QImage plainBar = shown();
+    ASSERT_FALSE(plainBar.isNull());
+    ASSERT_TRUE(samePixels(plainBar, taskbar.grab().toImage())) << "the bar as it stands";
+
+    // Onto the first item and along the row: the copies grow, move and rock.
+    bool copiesShown = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        frameAt(612 + 1.5 * frame);
+        const QImage now = shown();
+        copiesShown = copiesShown || now != plainBar;
+        ASSERT_TRUE(samePixels(now, taskbar.grab().toImage(), 2)) << "frame " << frame;
+    }
+    EXPECT_TRUE(copiesShown);
+    ASSERT_TRUE(inside.copyOf(*itemProbes[1]));
+
+    // Frames that change only the copies paint none of the bar's widgets (once the picture has
+    // been taken again after the test's own paints of the bar).
+    frameAt(673);
+    const int before = paintsOfTheBar();
+    for (int frame = 0; frame < 10; ++frame) {
+        frameAt(672 - 2.0 * frame);
+    }
+    EXPECT_EQ(paintsOfTheBar(), before);
+    EXPECT_TRUE(samePixels(shown(), taskbar.grab().toImage(), 2)) << "after frames without the bar";
+
+    // The bar paints something of its own under the copies: the next frame shows it.
+    frameAt(651);
+    const QImage beforeChange = shown();
+    items[1]->colour = QColor(250, 240, 20, 255);
+    items[1]->update();
+    frameAt(650);
+    EXPECT_TRUE(samePixels(shown(), taskbar.grab().toImage(), 2)) << "the bar's own change";
+    EXPECT_FALSE(samePixels(shown(), beforeChange, 2)) << "it shows";
+    for (int frame = 0; frame < 5; ++frame) {
+        frameAt(652 + frame);
+    }
+    EXPECT_TRUE(samePixels(shown(), taskbar.grab().toImage(), 2)) << "frames after the bar's own change";
+
+    // Away from the bar: the copies shrink and go, and so does the overlay.
+    inside.update(0, QPointF(650, 300));
+    advance(0.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inside.surfaceCount(), 0);
+    EXPECT_FALSE(taskbar.findChild<SwellOverlay*>());
+    const QImage after = shown();
+    EXPECT_TRUE(samePixels(after, taskbar.grab().toImage()));
+    EXPECT_FALSE(samePixels(after, plainBar, 2)) << "the second item shows its new colour";
+    itemProbes.clear();
+    for (auto* item : items)
+        delete item;
+    delete backdrop;
 }
 
 // A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its

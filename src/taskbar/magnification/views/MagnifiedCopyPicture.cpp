@@ -135,6 +135,62 @@ void drawCopyPicture(
         painter.setClipping(false);
 }
 
+void TurnedCopyPictures::draw(
+    QPainter& painter, const QTransform& transform, const QRectF& target, const QImage& image)
+{
+    if (!transform.isRotating() || transform.type() == QTransform::TxProject || image.isNull()) {
+        drawCopyPicture(painter, transform, target, image);
+        return;
+    }
+    // The transform as a turn about the origin followed by an even scale (dx, dy) and a move.
+    const double m11 = transform.m11(), m12 = transform.m12(), m21 = transform.m21(), m22 = transform.m22();
+    const double det = m11 * m22 - m12 * m21;
+    const double scale = std::sqrt(std::abs(det));
+    const double slack = 1e-6 * std::abs(det);
+    if (!(scale > 0) || std::abs(m11 * m11 + m12 * m12 - std::abs(det)) > slack
+        || std::abs(m21 * m21 + m22 * m22 - std::abs(det)) > slack
+        || std::abs(m11 * m21 + m12 * m22) > slack) {
+        drawCopyPicture(painter, transform, target, image);
+        return;
+    }
+    const double dx = scale, dy = det / scale;
+    const double angle = std::atan2(-m21 / dx, m11 / dx);
+    const int step = int(std::lround(angle * 180.0 / std::numbers::pi / stepDegrees));
+    if (image.cacheKey() != source_ || target != target_ || turned_.size() >= 64) {
+        turned_.clear();
+        source_ = image.cacheKey();
+        target_ = target;
+    }
+    auto found = turned_.find(step);
+    if (found == turned_.end()) {
+        QTransform turn;
+        turn.rotate(step * stepDegrees);
+        const double ratio = image.devicePixelRatio();
+        const QRectF turnedRect = turn.mapRect(target);
+        const QSize pixels = (turnedRect.size() * ratio).toSize() + QSize(2, 2);
+        const QRectF rect(turnedRect.topLeft(), QSizeF(pixels) / ratio);
+        Turned made { QImage(pixels, QImage::Format_ARGB32_Premultiplied), rect };
+        made.image.fill(Qt::transparent);
+        QPainter turning(&made.image);
+        turning.setRenderHint(QPainter::SmoothPixmapTransform);
+        turning.setRenderHint(QPainter::Antialiasing);
+        // In bands of a few rows, as drawCopyPicture does, so the fill stays on this thread.
+        const QTransform into = turn * QTransform::fromTranslate(-rect.left(), -rect.top())
+            * QTransform::fromScale(ratio, ratio);
+        for (int y = 0; y < made.image.height(); y += 8) {
+            turning.setClipRect(QRect(0, y, made.image.width(), 8));
+            turning.setTransform(into);
+            turning.drawImage(target, image);
+            turning.resetTransform();
+        }
+        turning.end();
+        made.image.setDevicePixelRatio(ratio);
+        found = turned_.emplace(step, std::move(made)).first;
+    }
+    drawCopyPicture(painter, QTransform(dx, 0, 0, dy, transform.dx(), transform.dy()), found->second.rect,
+        found->second.image);
+}
+
 QImage tintedTemplateImage(const QImage& image, bool isTemplate, QSizeF size, const QColor& ink)
 {
     if (!isTemplate || size.width() <= 0 || size.height() <= 0 || image.width() <= 0 || image.height() <= 0)

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace deze {
@@ -53,6 +54,27 @@ MagnifiedCopyPicture makeMagnifiedCopyPicture(
 // drawImage would, pixel for pixel, but an upright copy in bands of a few device rows.
 void drawCopyPicture(
     QPainter& painter, const QTransform& transform, const QRectF& target, const QImage& image);
+
+// A copy's picture turned to steps of its angle, made as a copy rocks: a turned copy is drawn
+// from the picture turned to the nearest step, then scaled upright in bands, so that no frame
+// turns the picture itself (a turned fill that large goes to Qt's thread pool).
+class TurnedCopyPictures {
+public:
+    // As drawCopyPicture, but a turn (with an even scale, mirrored or not) to the nearest step.
+    void draw(QPainter& painter, const QTransform& transform, const QRectF& target, const QImage& image);
+    int steps() const { return int(turned_.size()); }
+
+    static constexpr double stepDegrees = 0.5;
+
+private:
+    struct Turned {
+        QImage image;
+        QRectF rect; // where it lies, turned about the picture's origin
+    };
+    std::map<int, Turned> turned_;
+    qint64 source_ = 0;
+    QRectF target_;
+};
 
 // An image tinted in `ink` where it is opaque, fitted and centred in a `size` box; the image
 // itself when it is no template or either size is empty.

@@ -1,5 +1,9 @@
 #include "taskbar/magnification/views/SwellOverlay.h"
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -22,13 +26,119 @@ SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<
         winId();
         if (QWindow* own = windowHandle(); own && taskbarWindow.windowHandle())
             own->setTransientParent(taskbarWindow.windowHandle());
+    } else {
+        // Every paint of the bar's own widgets, to keep the picture of the bar true.
+        qApp->installEventFilter(this);
     }
 }
 
-void SwellOverlay::paintEvent(QPaintEvent*)
+SwellOverlay::~SwellOverlay()
 {
-    // A translucent window starts cleared; a child surface draws over the taskbar itself.
+    if (!topLevel_ && qApp)
+        qApp->removeEventFilter(this);
+}
+
+void SwellOverlay::prepareFrame()
+{
+    if (topLevel_ || !isVisible())
+        return;
+    // Once the bar has nothing of its own left to paint, the frame below paints only the overlay.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
+    takeBarPicture();
+}
+
+void SwellOverlay::drawFrame(const QRegion& region)
+{
+    if (region.isEmpty())
+        return;
+    if (topLevel_ || !isVisible()) {
+        update(region);
+        return;
+    }
+    prepareFrame();
+    // Opaque for this one paint: the bar's widgets under the overlay are left as they are.
+    drawingFrame_ = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    repaint(region);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    drawingFrame_ = false;
+}
+
+void SwellOverlay::takeBarPicture()
+{
+    QWidget* bar = parentWidget();
+    const QRegion stale = staleBar_ & rect();
+    staleBar_ = QRegion();
+    if (!bar || stale.isEmpty())
+        return;
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (barPicture_.size() != pixels || barPicture_.devicePixelRatio() != ratio) {
+        // The backing store's own format, so the bar's widgets paint into it as into the bar.
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        if (QBackingStore* store = window()->backingStore();
+            store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image)
+            format = static_cast<const QImage*>(store->paintDevice())->format();
+        barPicture_ = QImage(pixels, format);
+        barPicture_.setDevicePixelRatio(ratio);
+        barPicture_.fill(Qt::transparent);
+    } else {
+        QPainter clear(&barPicture_);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : stale)
+            clear.fillRect(r, Qt::transparent);
+    }
+    takingPicture_ = true;
+    bar->render(&barPicture_, stale.boundingRect().topLeft(), stale.translated(pos()),
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    takingPicture_ = false;
+}
+
+void SwellOverlay::noteBarChanged(const QWidget& widget, const QRegion& region)
+{
+    staleBar_ += region.translated(widget.mapTo(window(), QPoint()) - pos());
+}
+
+bool SwellOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Paint && type != QEvent::Move) || takingPicture_ || watched == this
+        || !watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    if (widget->window() != window())
+        return false;
+    if (type == QEvent::Paint) {
+        noteBarChanged(*widget, static_cast<const QPaintEvent*>(event)->region());
+    } else if (const QWidget* parent = widget->parentWidget()) {
+        // A move may shift the widget's pixels without painting them.
+        const auto* move = static_cast<const QMoveEvent*>(event);
+        noteBarChanged(*parent, QRegion(QRect(move->oldPos(), widget->size())) + widget->geometry());
+    }
+    return false;
+}
+
+void SwellOverlay::resizeEvent(QResizeEvent*)
+{
+    staleBar_ = rect();
+}
+
+void SwellOverlay::paintEvent(QPaintEvent* event)
+{
+    if (takingPicture_)
+        return;
+    // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
+    // a frame, over its picture of it.
     QPainter painter(this);
+    if (drawingFrame_ && !barPicture_.isNull()) {
+        const double ratio = barPicture_.devicePixelRatio();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : event->region())
+            painter.drawImage(QPointF(r.topLeft()), barPicture_,
+                QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (paint_)
         paint_(painter);
 }

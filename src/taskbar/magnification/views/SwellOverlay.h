@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -8,19 +10,39 @@ namespace deze {
 
 // The transparent, click-through surface that shows the enlarged copies of one taskbar window:
 // a top-level window kept above the taskbar, or, without a compositor, a child of the taskbar.
+//
+// A child surface keeps a picture of the taskbar under it, so that a frame of the copies draws
+// that picture rather than painting every widget of the bar again: whatever of the bar paints
+// itself meanwhile is taken again into the picture before the next frame.
 class SwellOverlay final : public QWidget {
     Q_OBJECT
 public:
     SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<void(QPainter&)> paint);
+    ~SwellOverlay() override;
 
     bool isTopLevelSurface() const { return topLevel_; }
+    // Before the copies change for a frame: a child surface has the bar paint what it waits to
+    // paint, the usual way with the copies over it, and takes what changed into its picture.
+    void prepareFrame();
+    // Draws `region` (overlay coordinates) of the copies anew: a window's at its next paint; a
+    // child's at once, over its picture of the taskbar, leaving the bar's widgets unpainted.
+    void drawFrame(const QRegion& region);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void takeBarPicture();
+    void noteBarChanged(const QWidget& widget, const QRegion& region);
+
     bool topLevel_;
     std::function<void(QPainter&)> paint_;
+    QImage barPicture_;
+    QRegion staleBar_; // overlay coordinates: what of the picture the bar has painted since
+    bool drawingFrame_ = false;
+    bool takingPicture_ = false;
 };
 
 } // namespace deze

@@ -36,6 +36,7 @@ using platform::MonitoredInput;
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
     MagnifiedCopyPicture content;
+    mutable TurnedCopyPictures turned; // made while the overlay draws it
     bool attached = true; // still shown in its surface
     QSizeF bounds;
     QPointF anchor;
@@ -361,7 +362,7 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                 painter.setOpacity(s.opacity);
                 QRectF box;
                 const QTransform placed = copyPaintTransform(s, panel->height(), box);
-                drawCopyPicture(
+                item->turned.draw(
                     painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
@@ -782,19 +783,30 @@ bool TaskbarSwellCoordinator::repaintChanged()
 {
     bool animating = false;
     const auto now = platform_.clock.monotonicNow();
+    std::vector<std::pair<Item*, CopyState>> changed;
     for (auto& [window, surface] : surfaces_) {
         SwellOverlay* panel = surface->panel.data();
+        changed.clear();
         for (auto& [key, item] : surface->items) {
             animating = animating || item->sx.isAnimating(now) || item->sy.isAnimating(now)
                 || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
             const CopyState s = stateOf(*item);
-            if (!panel || (item->painted && *item->painted == s))
-                continue;
+            if (panel && (!item->painted || *item->painted != s))
+                changed.emplace_back(item.get(), s);
+        }
+        if (changed.empty())
+            continue;
+        // Whatever the bar paints of its own goes under the copies as they were drawn last.
+        panel->prepareFrame();
+        QRegion frame;
+        for (auto& [item, s] : changed) {
             const QRect r = copyPaintRect(s, panel->height(), item->content.rect);
-            panel->update(r.united(item->paintedRect));
+            frame += item->paintedRect;
+            frame += r;
             item->painted = s;
             item->paintedRect = r;
         }
+        panel->drawFrame(frame);
     }
     return animating;
 }
