@@ -17,7 +17,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -276,9 +279,10 @@ TEST_F(X11WindowLayer, BothClientListsChangedTogetherAreReadOnce)
     const auto touch = [&](std::initializer_list<x11::Atom> lists) {
         // Appending nothing announces a change and keeps the list as it is.
         for (const auto list : lists)
-            xcb_change_property(connection.xcb(), XCB_PROP_MODE_APPEND, connection.root(), connection.atom(list),
-                XCB_ATOM_WINDOW, 32, 0, nullptr);
-        std::free(xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
+            xcb_change_property(connection.xcb(), XCB_PROP_MODE_APPEND, connection.root(),
+                connection.atom(list), XCB_ATOM_WINDOW, 32, 0, nullptr);
+        std::free(
+            xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
     };
     const auto windows = clients.readAll()->size();
     const std::initializer_list<x11::Atom> cases[] = {
@@ -365,6 +369,43 @@ TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
     EXPECT_TRUE(waitFor([&] { return !terminated.empty(); }, 10));
     EXPECT_EQ(terminated.front().pid, gamma.pid);
     EXPECT_FALSE(apps.runningApplication(gamma.pid));
+}
+
+// A workspace made while a window is open reads the desktop entries aside: the xterm, whose entry
+// only its StartupWMClass finds, goes by its class until every entry is in, then gets its entry
+// and is told.
+TEST_F(X11WindowLayer, AWindowOpenAtStartGetsItsEntryOnceTheEntriesAreIn)
+{
+    openWindow(QStringLiteral("early"), {});
+    const auto pid = static_cast<std::int32_t>(xterms.back()->processId());
+    ASSERT_TRUE(waitFor([&] { return apps.runningApplication(pid).has_value(); }, 10));
+
+    // The pool's threads held, so the read waits until the window has been asked about.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    x11::X11Workspace started { clients, paths, scheduler, iconFiles };
+    std::vector<RunningApplication> told;
+    QObject::connect(&started, &Workspace::applicationIconChanged,
+        [&](const RunningApplication& a) { told.push_back(a); });
+    const auto early = started.runningApplication(pid);
+    gate.release();
+    pool.setMaxThreadCount(threads);
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->bundleIdentifier, QString()) << "no entry is named after its class";
+    EXPECT_EQ(early->localizedName, QStringLiteral("XTerm"));
+
+    // A question that takes the entries before the read's end is told (the loop has not run yet)
+    // leaves the change to be told all the same.
+    QThread::msleep(200);
+    EXPECT_TRUE(started.urlForApplication(QStringLiteral("debian-xterm")).has_value());
+    ASSERT_TRUE(waitFor([&] { return !told.empty(); }, 10));
+    EXPECT_EQ(told.back().pid, pid);
+    EXPECT_EQ(told.back().bundleIdentifier, QStringLiteral("debian-xterm"));
+    EXPECT_TRUE(told.back().bundlePath.endsWith(QStringLiteral("/debian-xterm.desktop")));
+    EXPECT_EQ(started.runningApplication(pid)->bundleIdentifier, QStringLiteral("debian-xterm"));
 }
 
 TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
@@ -476,8 +517,8 @@ TEST_F(X11WindowLayer, AWindowActivatedAsOurFocusedPopUpClosesKeepsTheFocus)
     const auto alpha = test::waitForWindow(*this, QStringLiteral("alpha"));
     const auto beta = test::waitForWindow(*this, QStringLiteral("beta"));
     ASSERT_TRUE(alpha && beta);
-    const xcb_window_t windows[] = { static_cast<xcb_window_t>(alpha->object()),
-        static_cast<xcb_window_t>(beta->object()) };
+    const xcb_window_t windows[]
+        = { static_cast<xcb_window_t>(alpha->object()), static_cast<xcb_window_t>(beta->object()) };
     const auto active = [&] { return clients.desktopState().active; };
     QWindow popup;
     popup.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -514,14 +555,18 @@ TEST_F(X11WindowLayer, WindowsShowingOneIconShareOneCopyOfIt)
         window.setGeometry(100, 100, 120, 80);
         window.show();
     }
-    const auto icon = [&](std::size_t i) { return clients.icon(static_cast<xcb_window_t>(windows[i]->winId())); };
+    const auto icon
+        = [&](std::size_t i) { return clients.icon(static_cast<xcb_window_t>(windows[i]->winId())); };
     // Until the window manager lists all three.
-    ASSERT_TRUE(waitFor([&] {
-        const auto listed = clients.clientsOf(clients.ownPid());
-        return listed && std::ranges::count_if(*listed, [&](const x11::ClientInfo& client) {
-            return std::ranges::any_of(windows, [&](const auto& w) { return w->winId() == client.window; });
-        }) == 3;
-    }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto listed = clients.clientsOf(clients.ownPid());
+            return listed && std::ranges::count_if(*listed, [&](const x11::ClientInfo& client) {
+                return std::ranges::any_of(
+                    windows, [&](const auto& w) { return w->winId() == client.window; });
+            }) == 3;
+        },
+        10));
     const QImage green = icon(0), alsoGreen = icon(1), red = icon(2);
     ASSERT_FALSE(green.isNull());
     EXPECT_EQ(green.pixel(0, 0), 0xFF2E9E4Fu);
@@ -551,13 +596,16 @@ TEST_F(X11WindowLayer, AProcesssLastFocusedWindowIsForgottenOnceItCloses)
     const xcb_window_t ids[] = { id(0), id(1) };
     // The window manager may hand the focus to the other one as the first goes.
     windows.clear();
-    ASSERT_TRUE(waitFor([&] {
-        const auto listed = clients.clientsOf(clients.ownPid());
-        return listed && std::ranges::none_of(*listed, [&](const x11::ClientInfo& client) {
-            return std::ranges::find(ids, client.window) != std::end(ids);
-        });
-    }, 10));
-    EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE)) << "nothing kept of the closed windows";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto listed = clients.clientsOf(clients.ownPid());
+            return listed && std::ranges::none_of(*listed, [&](const x11::ClientInfo& client) {
+                return std::ranges::find(ids, client.window) != std::end(ids);
+            });
+        },
+        10));
+    EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE))
+        << "nothing kept of the closed windows";
 }
 
 // As a window manager unmanages windows closing together: each client destroyed, its frame

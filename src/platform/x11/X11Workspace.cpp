@@ -57,6 +57,9 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
     connect(&clients_, &X11Clients::iconChanged, this, &X11Workspace::onIconChanged);
     connect(&iconFiles_, &IconFiles::filesChanged, this, &X11Workspace::onIconFilesChanged);
+    // Every entry is read aside while the program is built; the windows open meanwhile are
+    // matched by their entries' file names, and again once every entry is in.
+    entries_.readAside([this] { onEntriesRead(); });
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -121,15 +124,11 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
         app.executable = native::procfs::executable(pid);
         app.launchDate = native::procfs::startTime(pid);
         app.order = nextOrder_++;
-        if (const auto* entry
-            = entries_.match(info->gtkApplicationId, info->wmClass, info->wmInstance, app.executable)) {
-            app.bundleIdentifier = entry->id;
-            app.bundlePath = entry->path;
-            app.name = entry->name;
-            app.iconName = entry->icon;
-        }
-        if (app.name.isEmpty())
-            app.name = !info->wmClass.isEmpty() ? info->wmClass : native::procfs::name(pid);
+        // A process launched while the program runs is told whole: it waits for the rest of the
+        // first read, and those matched before it get theirs too.
+        if (announce && entries_.waitForFirstRead())
+            onEntriesRead();
+        matchEntry(app, { info->gtkApplicationId, info->wmClass, info->wmInstance });
     }
     app.windows.insert(window);
     app.exitWatch.reset();
@@ -140,6 +139,42 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
     if (isNew && announce) {
         const auto snap = snapshot(app);
         post([this, snap] { Q_EMIT applicationLaunched(snap); });
+    }
+}
+
+void X11Workspace::matchEntry(App& app, const MatchKeys& keys)
+{
+    const auto* entry = entries_.match(keys.gtkApplicationId, keys.wmClass, keys.wmInstance, app.executable);
+    app.bundleIdentifier = entry ? entry->id : QString();
+    app.bundlePath = entry ? entry->path : QString();
+    app.name = entry ? entry->name : QString();
+    app.iconName = entry ? entry->icon : QString();
+    if (app.name.isEmpty())
+        app.name = !keys.wmClass.isEmpty() ? keys.wmClass : native::procfs::name(app.pid);
+    if (entries_.readingFirst())
+        app.matchedAhead = keys;
+    else
+        app.matchedAhead.reset();
+}
+
+void X11Workspace::onEntriesRead()
+{
+    for (auto& [pid, app] : apps_) {
+        if (!app.matchedAhead)
+            continue;
+        const MatchKeys keys = *std::exchange(app.matchedAhead, std::nullopt);
+        const QString path = app.bundlePath;
+        const QString name = app.name;
+        const QString iconName = app.iconName;
+        matchEntry(app, keys);
+        if (app.bundlePath == path && app.name == name && app.iconName == iconName)
+            continue;
+        // Shown already as what its entry's file name matched: told like a new icon, so whoever
+        // drew it reads the application again.
+        app.iconLoaded = false;
+        ++revision_;
+        const auto snap = snapshot(app);
+        post([this, snap] { Q_EMIT applicationIconChanged(snap); });
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace deze::x11 {
@@ -72,6 +73,13 @@ private:
         std::vector<xcb_window_t> windows_;
     };
 
+    // What a window's desktop entry is matched by.
+    struct MatchKeys {
+        QString gtkApplicationId;
+        QString wmClass;
+        QString wmInstance;
+    };
+
     struct App {
         std::int32_t pid = 0;
         QString bundleIdentifier;
@@ -83,6 +91,8 @@ private:
         WindowList attentionWindows; // those that ask for attention
         QString executable;
         QString bundlePath;
+        // Kept while the entries' first read is not in: the match is made again with all of them.
+        std::optional<MatchKeys> matchedAhead;
         QDateTime launchDate;
         std::uint64_t order = 0;
         WindowList windows; // all clients of the process
@@ -99,6 +109,9 @@ private:
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     void onIconChanged(xcb_window_t window, std::int32_t pid);
     void onIconFilesChanged(const QStringList& names);
+    // Its bundle, name and icon name from the entry the keys match, else the class or process name.
+    void matchEntry(App& app, const MatchKeys& keys);
+    void onEntriesRead();
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
     QIcon fileIcon(const QString& file);
