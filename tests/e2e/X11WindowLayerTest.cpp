@@ -371,41 +371,33 @@ TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
     EXPECT_FALSE(apps.runningApplication(gamma.pid));
 }
 
-// A workspace made while a window is open reads the desktop entries aside: the xterm, whose entry
-// only its StartupWMClass finds, goes by its class until every entry is in, then gets its entry
-// and is told.
+// A workspace made while a window is open reads the desktop entries aside and matches the window
+// by its entries' file names meanwhile. The xterm's entry only its StartupWMClass finds: asked
+// for, the xterm has it, though another question took the entries once they were in and the
+// loop has not turned since.
 TEST_F(X11WindowLayer, AWindowOpenAtStartGetsItsEntryOnceTheEntriesAreIn)
 {
     openWindow(QStringLiteral("early"), {});
     const auto pid = static_cast<std::int32_t>(xterms.back()->processId());
     ASSERT_TRUE(waitFor([&] { return apps.runningApplication(pid).has_value(); }, 10));
 
-    // The pool's threads held, so the read waits until the window has been asked about.
+    // The pool's threads held, so the read waits until the workspace is made.
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int threads = pool.maxThreadCount();
     pool.setMaxThreadCount(1);
     QSemaphore gate;
     pool.start([&gate] { gate.acquire(); });
     x11::X11Workspace started { clients, paths, scheduler, iconFiles };
-    std::vector<RunningApplication> told;
-    QObject::connect(&started, &Workspace::applicationIconChanged,
-        [&](const RunningApplication& a) { told.push_back(a); });
-    const auto early = started.runningApplication(pid);
     gate.release();
     pool.setMaxThreadCount(threads);
-    ASSERT_TRUE(early.has_value());
-    EXPECT_EQ(early->bundleIdentifier, QString()) << "no entry is named after its class";
-    EXPECT_EQ(early->localizedName, QStringLiteral("XTerm"));
 
-    // A question that takes the entries before the read's end is told (the loop has not run yet)
-    // leaves the change to be told all the same.
-    QThread::msleep(200);
+    QThread::msleep(300);
     EXPECT_TRUE(started.urlForApplication(QStringLiteral("debian-xterm")).has_value());
-    ASSERT_TRUE(waitFor([&] { return !told.empty(); }, 10));
-    EXPECT_EQ(told.back().pid, pid);
-    EXPECT_EQ(told.back().bundleIdentifier, QStringLiteral("debian-xterm"));
-    EXPECT_TRUE(told.back().bundlePath.endsWith(QStringLiteral("/debian-xterm.desktop")));
-    EXPECT_EQ(started.runningApplication(pid)->bundleIdentifier, QStringLiteral("debian-xterm"));
+    const auto xterm = started.runningApplication(pid);
+    ASSERT_TRUE(xterm.has_value());
+    EXPECT_EQ(xterm->bundleIdentifier, QStringLiteral("debian-xterm"));
+    EXPECT_EQ(xterm->localizedName, QStringLiteral("XTerm"));
+    EXPECT_TRUE(xterm->bundlePath.endsWith(QStringLiteral("/debian-xterm.desktop")));
 }
 
 TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
