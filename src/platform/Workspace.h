@@ -152,8 +152,7 @@ Q_SIGNALS:
     // requestsAttention or attentionWindows changed.
     void applicationAttentionChanged(const deze::platform::RunningApplication& application);
     // The icon the application shows changed (on X11 a new _NET_WM_ICON of the window it came
-    // from, or the desktop entry found for it once every entry is read, with its name); the
-    // snapshot carries the new one.
+    // from); the snapshot carries the new one.
     void applicationIconChanged(const deze::platform::RunningApplication& application);
     void activeSpaceChanged();
     void screensDidSleep();
