@@ -1,5 +1,6 @@
 #include "appearance/TemplateImages.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace deze::appearance {
@@ -27,14 +28,30 @@ bool hasTemplatePixels(const QImage& image)
 {
     if (image.isNull())
         return false;
-    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
     bool visible = false;
     bool seeThrough = false;
     int grey = -1;
     int greyAlpha = 0;
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
+    // Converted a band of rows at a time: a coloured icon is told from its first rows, and a
+    // full-size one is never copied whole.
+    constexpr int bandRows = 16;
+    const bool asIs = image.format() == QImage::Format_ARGB32;
+    QImage band;
+    for (int y = 0; y < image.height(); ++y) {
+        const int inBand = y % bandRows;
+        if (!asIs && inBand == 0) {
+            const int rows = std::min(bandRows, image.height() - y);
+            // Read in place unless the pixels index a colour table, which a view would not carry.
+            const QImage part = image.colorCount() == 0
+                ? QImage(image.constScanLine(y), image.width(), rows, image.bytesPerLine(), image.format())
+                : image.copy(0, y, image.width(), rows);
+            band = part.convertToFormat(QImage::Format_ARGB32);
+            if (band.isNull())
+                return false;
+        }
+        const auto* row
+            = reinterpret_cast<const QRgb*>(asIs ? image.constScanLine(y) : band.constScanLine(inBand));
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb px = row[x];
             const int a = qAlpha(px);
             if (a < 255)

@@ -57,6 +57,14 @@ TEST(TemplateImages, OnlyOneGreyWithItsAlphaVaryingIsAShape)
     clear.fill(Qt::transparent);
     QImage faintBlack(16, 16, QImage::Format_ARGB32_Premultiplied);
     faintBlack.fill(QColor(0, 0, 0, 60));
+    // Tall enough to be read in several parts, the colour only in its last rows.
+    QImage colouredFoot(40, 70, QImage::Format_ARGB32_Premultiplied);
+    colouredFoot.fill(Qt::transparent);
+    {
+        QPainter p(&colouredFoot);
+        p.drawImage(4, 4, disc(QColor(60, 60, 60)));
+        p.fillRect(QRect(30, 67, 2, 2), QColor(200, 40, 40));
+    }
     const struct {
         const char* what;
         QImage image;
@@ -69,6 +77,8 @@ TEST(TemplateImages, OnlyOneGreyWithItsAlphaVaryingIsAShape)
         { "a coloured disc", disc(QColor(30, 120, 220)), false },
         { "a nearly grey disc with a red cast", disc(QColor(140, 120, 120)), false },
         { "two greys", twoGreys, false },
+        { "a grey disc over a red dot in the last rows", colouredFoot, false },
+        { "the same without the dot", colouredFoot.copy(0, 0, 40, 60), true },
         { "an opaque grey square: nothing varies", square, false },
         { "nothing shows", clear, false },
         { "no image", QImage(), false },

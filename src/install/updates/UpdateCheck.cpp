@@ -129,8 +129,7 @@ UpdateCheck::UpdateCheck(Config config, shell::Alerts& alerts, platform::Workspa
       alerts_(alerts),
       workspace_(workspace),
       clock_(clock),
-      links_(links),
-      network_(std::make_unique<QNetworkAccessManager>())
+      links_(links)
 { }
 
 UpdateCheck::~UpdateCheck() = default;
@@ -147,6 +146,9 @@ void UpdateCheck::checkForUpdates(std::function<void()> done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(config_.transferTimeoutMs);
+    // Made at the first check: a start that never checks runs none of the network stack.
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = network_->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
         reply->deleteLater();
