@@ -287,6 +287,11 @@ const DesktopEntry* DesktopEntries::byId(const QString& id)
         const auto it = set_->byId.constFind(id);
         return it == set_->byId.cend() ? nullptr : &set_->entries[*it];
     }
+    return ownFile(id);
+}
+
+const DesktopEntry* DesktopEntries::ownFile(const QString& id)
+{
     for (const auto& folder : folders_) {
         const QString path = folder + u'/' + id + QStringLiteral(".desktop");
         if (!QFileInfo::exists(path))
@@ -329,11 +334,13 @@ const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const
             return &e;
     }
     // While the folders are read (the first time aside, or again after a change), an entry the
-    // last read lacks is found by its own file under the window's class.
+    // last read lacks is found by its own file under the window's class. Never by taking a read
+    // that ends meanwhile: its entries would decide only by id, after the rules above were asked
+    // of the entries before it.
     if (pending_.isValid())
         for (const QString& id : { wmClass, wmInstance, wmClass.toLower(), wmInstance.toLower() })
-            if (!id.isEmpty())
-                if (const auto* e = byId(id))
+            if (!id.isEmpty() && !id.contains(u'/'))
+                if (const auto* e = ownFile(id))
                     return e;
     return nullptr;
 }

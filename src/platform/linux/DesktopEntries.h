@@ -114,6 +114,8 @@ public:
 private:
     void refreshIfChanged();
     void takePending();
+    // The entry of `id` read from its own file in the folders, kept in `lookedUp_`.
+    const DesktopEntry* ownFile(const QString& id);
     static bool changed(const Set& set);
 
     QStringList folders_;
