@@ -17,7 +17,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -278,9 +281,10 @@ TEST_F(X11WindowLayer, BothClientListsChangedTogetherAreReadOnce)
     const auto touch = [&](std::initializer_list<x11::Atom> lists) {
         // Appending nothing announces a change and keeps the list as it is.
         for (const auto list : lists)
-            xcb_change_property(connection.xcb(), XCB_PROP_MODE_APPEND, connection.root(), connection.atom(list),
-                XCB_ATOM_WINDOW, 32, 0, nullptr);
-        std::free(xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
+            xcb_change_property(connection.xcb(), XCB_PROP_MODE_APPEND, connection.root(),
+                connection.atom(list), XCB_ATOM_WINDOW, 32, 0, nullptr);
+        std::free(
+            xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
     };
     const auto windows = clients.readAll()->size();
     const std::initializer_list<x11::Atom> cases[] = {
@@ -367,6 +371,35 @@ TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
     EXPECT_TRUE(waitFor([&] { return !terminated.empty(); }, 10));
     EXPECT_EQ(terminated.front().pid, gamma.pid);
     EXPECT_FALSE(apps.runningApplication(gamma.pid));
+}
+
+// A workspace made while a window is open reads the desktop entries aside and matches the window
+// by its entries' file names meanwhile. The xterm's entry only its StartupWMClass finds: asked
+// for, the xterm has it, though another question took the entries once they were in and the
+// loop has not turned since.
+TEST_F(X11WindowLayer, AWindowOpenAtStartGetsItsEntryOnceTheEntriesAreIn)
+{
+    openWindow(QStringLiteral("early"), {});
+    const auto pid = static_cast<std::int32_t>(xterms.back()->processId());
+    ASSERT_TRUE(waitFor([&] { return apps.runningApplication(pid).has_value(); }, 10));
+
+    // The pool's threads held, so the read waits until the workspace is made.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    x11::X11Workspace started { clients, paths, scheduler, iconFiles };
+    gate.release();
+    pool.setMaxThreadCount(threads);
+
+    QThread::msleep(300);
+    EXPECT_TRUE(started.urlForApplication(QStringLiteral("debian-xterm")).has_value());
+    const auto xterm = started.runningApplication(pid);
+    ASSERT_TRUE(xterm.has_value());
+    EXPECT_EQ(xterm->bundleIdentifier, QStringLiteral("debian-xterm"));
+    EXPECT_EQ(xterm->localizedName, QStringLiteral("XTerm"));
+    EXPECT_TRUE(xterm->bundlePath.endsWith(QStringLiteral("/debian-xterm.desktop")));
 }
 
 TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
@@ -478,8 +511,8 @@ TEST_F(X11WindowLayer, AWindowActivatedAsOurFocusedPopUpClosesKeepsTheFocus)
     const auto alpha = test::waitForWindow(*this, QStringLiteral("alpha"));
     const auto beta = test::waitForWindow(*this, QStringLiteral("beta"));
     ASSERT_TRUE(alpha && beta);
-    const xcb_window_t windows[] = { static_cast<xcb_window_t>(alpha->object()),
-        static_cast<xcb_window_t>(beta->object()) };
+    const xcb_window_t windows[]
+        = { static_cast<xcb_window_t>(alpha->object()), static_cast<xcb_window_t>(beta->object()) };
     const auto active = [&] { return clients.desktopState().active; };
     QWindow popup;
     popup.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -516,14 +549,18 @@ TEST_F(X11WindowLayer, WindowsShowingOneIconShareOneCopyOfIt)
         window.setGeometry(100, 100, 120, 80);
         window.show();
     }
-    const auto icon = [&](std::size_t i) { return clients.icon(static_cast<xcb_window_t>(windows[i]->winId())); };
+    const auto icon
+        = [&](std::size_t i) { return clients.icon(static_cast<xcb_window_t>(windows[i]->winId())); };
     // Until the window manager lists all three.
-    ASSERT_TRUE(waitFor([&] {
-        const auto listed = clients.clientsOf(clients.ownPid());
-        return listed && std::ranges::count_if(*listed, [&](const x11::ClientInfo& client) {
-            return std::ranges::any_of(windows, [&](const auto& w) { return w->winId() == client.window; });
-        }) == 3;
-    }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto listed = clients.clientsOf(clients.ownPid());
+            return listed && std::ranges::count_if(*listed, [&](const x11::ClientInfo& client) {
+                return std::ranges::any_of(
+                    windows, [&](const auto& w) { return w->winId() == client.window; });
+            }) == 3;
+        },
+        10));
     const QImage green = icon(0), alsoGreen = icon(1), red = icon(2);
     ASSERT_FALSE(green.isNull());
     EXPECT_EQ(green.pixel(0, 0), 0xFF2E9E4Fu);
@@ -553,13 +590,16 @@ TEST_F(X11WindowLayer, AProcesssLastFocusedWindowIsForgottenOnceItCloses)
     const xcb_window_t ids[] = { id(0), id(1) };
     // The window manager may hand the focus to the other one as the first goes.
     windows.clear();
-    ASSERT_TRUE(waitFor([&] {
-        const auto listed = clients.clientsOf(clients.ownPid());
-        return listed && std::ranges::none_of(*listed, [&](const x11::ClientInfo& client) {
-            return std::ranges::find(ids, client.window) != std::end(ids);
-        });
-    }, 10));
-    EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE)) << "nothing kept of the closed windows";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto listed = clients.clientsOf(clients.ownPid());
+            return listed && std::ranges::none_of(*listed, [&](const x11::ClientInfo& client) {
+                return std::ranges::find(ids, client.window) != std::end(ids);
+            });
+        },
+        10));
+    EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE))
+        << "nothing kept of the closed windows";
 }
 
 // As a window manager unmanages windows closing together: each client destroyed, its frame

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,95 @@ TEST_F(DesktopEntryFiles, AChangeIsReadAsideAndTakenWhole)
     entries.waitForRefresh();
     EXPECT_NE(entries.byId(u"vendor-third"_s), nullptr);
     EXPECT_FALSE(entries.refreshing());
+}
+
+// The first read aside: while it runs, a window's entry is the file its id or class names (the
+// rules that need every entry wait); an entry written meanwhile is found the same way. Once it is
+// in, the caller is told once and every rule counts; an entry installed later is still found.
+TEST_F(DesktopEntryFiles, TheFirstReadAsideMatchesByFileNameUntilItIsIn)
+{
+    write(u"xterm.desktop"_s, entry("XTerm"));
+    write(u"org.example.Tool.desktop"_s, entry("Tool"));
+    write(u"tool.desktop"_s, entry("Tool by its file"));
+    write(u"tool-launcher.desktop"_s, entry("Tool Launcher") + "StartupWMClass=Tool\n");
+    write(u"player.desktop"_s, "[Desktop Entry]\nType=Application\nName=Player\nExec=/opt/bin/play %U\n");
+
+    // The pool's one thread is held: the read waits behind it until the test lets it go.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    DesktopEntries entries({ folder() });
+    int told = 0;
+    entries.readAside([&] { ++told; }, &pool);
+    EXPECT_TRUE(entries.readingFirst());
+
+    const auto idOf = [](const DesktopEntry* e) { return e ? e->id : u"(none)"_s; };
+    struct Case {
+        const char16_t* gtkApplicationId;
+        const char16_t* wmClass;
+        const char16_t* executable;
+        const char16_t* whileReading;
+        const char16_t* onceIn;
+    };
+    const Case cases[] = {
+        { u"", u"XTerm", u"/usr/bin/xterm", u"xterm", u"xterm" },
+        { u"org.example.Tool", u"Tool", u"", u"org.example.Tool", u"org.example.Tool" },
+        { u"", u"Tool", u"", u"tool", u"tool-launcher" }, // by StartupWMClass once all are in
+        { u"", u"Play", u"/opt/bin/play", u"(none)", u"player" }, // by Exec
+    };
+    const auto matched = [&](const Case& c) {
+        const QString wmClass = QString::fromUtf16(c.wmClass);
+        return idOf(entries.match(QString::fromUtf16(c.gtkApplicationId), wmClass, wmClass.toLower(),
+            QString::fromUtf16(c.executable)));
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(matched(c), QString::fromUtf16(c.whileReading))
+            << QString::fromUtf16(c.wmClass).toStdString();
+    EXPECT_EQ(entries.byId(u"player"_s)->name, u"Player"_s) << "an id is its own file";
+    write(u"late.desktop"_s, entry("Late"));
+    EXPECT_EQ(idOf(entries.match({}, u"Late"_s, u"late"_s, {})), u"late"_s) << "written during the read";
+    EXPECT_EQ(told, 0);
+
+    gate.release();
+    ASSERT_TRUE(pumpUntil([&] { return told == 1; }, 5000));
+    EXPECT_FALSE(entries.readingFirst());
+    for (const auto& c : cases)
+        EXPECT_EQ(matched(c), QString::fromUtf16(c.onceIn)) << QString::fromUtf16(c.wmClass).toStdString();
+    EXPECT_EQ(idOf(entries.match({}, u"Late"_s, u"late"_s, {})), u"late"_s);
+    laterTime(write(u"later.desktop"_s, entry("Later")), 5);
+    laterTime(folder(), 5);
+    EXPECT_EQ(idOf(entries.match({}, u"Later"_s, u"later"_s, {})), u"later"_s) << "installed after the read";
+    pumpUntil([] { return false; }, 50);
+    EXPECT_EQ(told, 1) << "told once";
+}
+
+// Asked for every entry while the first read runs aside, the entries wait for it; the caller of
+// the read is told all the same, once.
+TEST_F(DesktopEntryFiles, EveryEntryAskedForWaitsForTheFirstRead)
+{
+    for (const char* name : { "one", "two", "three" })
+        write(QLatin1String(name) + u".desktop"_s, entry(name));
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    DesktopEntries entries({ folder() });
+    int told = 0;
+    entries.readAside([&] { ++told; }, &pool);
+    std::unique_ptr<QThread> release(QThread::create([&gate] {
+        QThread::msleep(20);
+        gate.release();
+    }));
+    release->start();
+    EXPECT_EQ(entries.all().size(), 3u);
+    release->wait();
+    EXPECT_FALSE(entries.readingFirst());
+    EXPECT_EQ(told, 0) << "told on this thread's loop, not inside the question";
+    ASSERT_TRUE(pumpUntil([&] { return told == 1; }, 5000));
+    pumpUntil([] { return false; }, 50);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(entries.all().size(), 3u);
 }
 
 // The applications folders are watched once asked: a burst of changes, in the folder, in a

@@ -212,6 +212,37 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
 }
 
+// A process told with a new icon as another application (on Linux its desktop entry found once
+// every entry is read): its tasks take that application's name and bundle too, at once and after
+// the scans that follow, though a scan never publishes a task for them alone.
+TEST_F(IconCachesTest, AnApplicationToldAsAnotherGivesItsTasksItsNameAndBundle)
+{
+    sim::SimApplication term;
+    term.name = QStringLiteral("XTerm");
+    term.icon = QIcon(QPixmap::fromImage(QImage(48, 48, QImage::Format_ARGB32)));
+    auto& told = desktop().addApplication(term);
+    const auto pid = told.pid;
+    desktop().addWindow(pid, QStringLiteral("alpha"));
+    app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    fullRefresh();
+    ASSERT_EQ(publishedTask(QStringLiteral("alpha")).bundleIdentifier, std::nullopt);
+    setDirty({});
+
+    told.bundleIdentifier = QStringLiteral("debian-xterm");
+    told.bundlePath = QStringLiteral("/apps/debian-xterm.desktop");
+    told.name = QStringLiteral("Terminal");
+    desktop().setApplicationIcon(pid, told.icon);
+    runDue();
+    for (int scan = 0; scan < 2; ++scan) {
+        const auto task = publishedTask(QStringLiteral("alpha"));
+        EXPECT_EQ(task.bundleIdentifier, std::optional<QString>(QStringLiteral("debian-xterm"))) << scan;
+        EXPECT_EQ(task.appName, QStringLiteral("Terminal")) << scan;
+        EXPECT_EQ(publishedTask(QStringLiteral("Notes")).appName, QStringLiteral("Editor")) << scan;
+        dirtyScan();
+        fullRefresh();
+    }
+}
+
 // An icon file installed while the program runs (on Linux into an icon theme's folder) reaches the
 // tasks of the entries that name it, without a refresh.
 TEST_F(IconCachesTest, AnIconFileInstalledWhileRunningReachesTheTasksOfItsEntry)

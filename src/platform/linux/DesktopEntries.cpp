@@ -7,11 +7,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QTextBoundaryFinder>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-
-
 
 namespace deze::native {
 
@@ -214,6 +213,43 @@ bool DesktopEntries::changed(const Set& set)
     return false;
 }
 
+void DesktopEntries::readAside(std::function<void()> read, QThreadPool* pool)
+{
+    if (set_)
+        return;
+    // No entries and no stamps until the read is in: nothing looks changed meanwhile.
+    set_ = std::make_shared<const Set>();
+    readingFirst_ = true;
+    pending_ = QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(),
+        [folders = folders_, locales = nameLocales_] { return DesktopEntries::read(folders, locales); });
+    firstRead_ = std::make_unique<QFutureWatcher<std::shared_ptr<const Set>>>();
+    // Told even when a question took the entries first (`all` waits for them): a match made
+    // before is made again either way.
+    QObject::connect(
+        firstRead_.get(), &QFutureWatcherBase::finished, firstRead_.get(), [this, read = std::move(read)] {
+            if (readingFirst_)
+                takePending();
+            if (read)
+                read();
+        });
+    firstRead_->setFuture(pending_);
+}
+
+bool DesktopEntries::waitForFirstRead()
+{
+    if (!readingFirst_)
+        return false;
+    takePending();
+    return true;
+}
+
+void DesktopEntries::takePending()
+{
+    set_ = pending_.result();
+    pending_ = {};
+    readingFirst_ = false;
+}
+
 void DesktopEntries::refreshIfChanged()
 {
     if (!set_) {
@@ -223,8 +259,7 @@ void DesktopEntries::refreshIfChanged()
     if (pending_.isValid()) {
         if (!pending_.isFinished())
             return;
-        set_ = pending_.result();
-        pending_ = {};
+        takePending();
     }
     // A folder added inside a watched one changes the watched one's time, so the stamps of the
     // folders read before tell every change of the list of files.
@@ -236,10 +271,8 @@ void DesktopEntries::refreshIfChanged()
 void DesktopEntries::waitForRefresh()
 {
     refreshIfChanged();
-    if (pending_.isValid()) {
-        set_ = pending_.result();
-        pending_ = {};
-    }
+    if (pending_.isValid())
+        takePending();
 }
 
 const DesktopEntry* DesktopEntries::byId(const QString& id)
@@ -250,11 +283,15 @@ const DesktopEntry* DesktopEntries::byId(const QString& id)
     if (!pending_.isValid() || id.isEmpty() || id.contains(u'/'))
         return nullptr;
     if (pending_.isFinished()) {
-        set_ = pending_.result();
-        pending_ = {};
+        takePending();
         const auto it = set_->byId.constFind(id);
         return it == set_->byId.cend() ? nullptr : &set_->entries[*it];
     }
+    return ownFile(id);
+}
+
+const DesktopEntry* DesktopEntries::ownFile(const QString& id)
+{
     for (const auto& folder : folders_) {
         const QString path = folder + u'/' + id + QStringLiteral(".desktop");
         if (!QFileInfo::exists(path))
@@ -268,6 +305,8 @@ const DesktopEntry* DesktopEntries::byId(const QString& id)
 
 const std::vector<DesktopEntry>& DesktopEntries::all()
 {
+    // Every entry is asked for: the first read is waited for.
+    waitForFirstRead();
     refreshIfChanged();
     return set_->entries;
 }
@@ -294,12 +333,14 @@ const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const
         if (!command.isEmpty() && !exeName.isEmpty() && QFileInfo(command.first()).fileName() == exeName)
             return &e;
     }
-    // While the folders are read again after a change, an entry new since the last read is
-    // found by its own file under the window's class.
+    // While the folders are read (the first time aside, or again after a change), an entry the
+    // last read lacks is found by its own file under the window's class. Never by taking a read
+    // that ends meanwhile: its entries would decide only by id, after the rules above were asked
+    // of the entries before it.
     if (pending_.isValid())
         for (const QString& id : { wmClass, wmInstance, wmClass.toLower(), wmInstance.toLower() })
-            if (!id.isEmpty())
-                if (const auto* e = byId(id))
+            if (!id.isEmpty() && !id.contains(u'/'))
+                if (const auto* e = ownFile(id))
                     return e;
     return nullptr;
 }

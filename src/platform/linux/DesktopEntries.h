@@ -3,13 +3,17 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QThreadPool;
 
 namespace deze::native {
 
@@ -36,6 +40,9 @@ struct DesktopEntry {
 // earlier folder hides the same id later). Read on first use; when a folder changed later, read
 // anew on a worker thread while the entries read before still answer, and taken whole at the
 // first question after that read has ended. One object is asked from one thread at a time.
+//
+// Or the first read too runs aside (`readAside`): until it is in, an entry is looked for as the
+// file its id names, as one installed during a later read is, and `all` waits for it.
 class DesktopEntries {
 public:
     // More than any entry of a real application, its translations included: a larger file is
@@ -50,6 +57,16 @@ public:
     explicit DesktopEntries(QStringList folders, QStringList nameLocales = {})
         : folders_(std::move(folders)), nameLocales_(std::move(nameLocales))
     { }
+
+    // Starts the first read on `pool` (the global one by default) and returns. `read` is called
+    // on this thread once its entries are in, whichever question took them first: a match made
+    // before may differ now. Nothing when the entries were read or asked for before.
+    void readAside(std::function<void()> read, QThreadPool* pool = nullptr);
+    // The first read started aside is not in yet: a match made now is by file names only.
+    bool readingFirst() const { return readingFirst_; }
+    // Waits for the first read started aside and takes its entries; whether there was one to take.
+    // The caller of `readAside` is told all the same.
+    bool waitForFirstRead();
 
     // An id the entries read before lack, asked while a read after a change runs, is looked for
     // as its own file in the folders: an application installed a moment ago is found at once.
@@ -96,6 +113,9 @@ public:
 
 private:
     void refreshIfChanged();
+    void takePending();
+    // The entry of `id` read from its own file in the folders, kept in `lookedUp_`.
+    const DesktopEntry* ownFile(const QString& id);
     static bool changed(const Set& set);
 
     QStringList folders_;
@@ -103,6 +123,8 @@ private:
     std::shared_ptr<const Set> set_;
     std::optional<DesktopEntry> lookedUp_; // the last entry byId read from its own file
     QFuture<std::shared_ptr<const Set>> pending_;
+    bool readingFirst_ = false;
+    std::unique_ptr<QFutureWatcher<std::shared_ptr<const Set>>> firstRead_; // tells `readAside`'s caller
 };
 
 } // namespace deze::native

@@ -57,6 +57,11 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
     connect(&clients_, &X11Clients::iconChanged, this, &X11Workspace::onIconChanged);
     connect(&iconFiles_, &IconFiles::filesChanged, this, &X11Workspace::onIconFilesChanged);
+    // Every entry is read aside while the program is built; the windows open meanwhile are
+    // matched by their entries' file names, and again once every entry is in. Whoever asks for
+    // the applications (any snapshot) waits for the rest of the read: by then it has had the
+    // build to run.
+    entries_.readAside([this] { onEntriesRead(); });
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -72,7 +77,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
         byStart.begin(), byStart.end(), [](App* a, App* b) { return a->launchDate < b->launchDate; });
     for (auto* app : byStart)
         app->order = nextOrder_++;
-    onActiveWindowChanged(desktop.active);
+    onActiveWindowChanged(desktop.active, true);
 }
 
 void X11Workspace::post(std::function<void()> emitter)
@@ -121,15 +126,10 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
         app.executable = native::procfs::executable(pid);
         app.launchDate = native::procfs::startTime(pid);
         app.order = nextOrder_++;
-        if (const auto* entry
-            = entries_.match(info->gtkApplicationId, info->wmClass, info->wmInstance, app.executable)) {
-            app.bundleIdentifier = entry->id;
-            app.bundlePath = entry->path;
-            app.name = entry->name;
-            app.iconName = entry->icon;
-        }
-        if (app.name.isEmpty())
-            app.name = !info->wmClass.isEmpty() ? info->wmClass : native::procfs::name(pid);
+        // A process launched while the program runs is told whole.
+        if (announce)
+            settleEntries();
+        matchEntry(app, { info->gtkApplicationId, info->wmClass, info->wmInstance });
     }
     app.windows.insert(window);
     app.exitWatch.reset();
@@ -140,6 +140,50 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
     if (isNew && announce) {
         const auto snap = snapshot(app);
         post([this, snap] { Q_EMIT applicationLaunched(snap); });
+    }
+}
+
+void X11Workspace::matchEntry(App& app, const MatchKeys& keys)
+{
+    const auto* entry = entries_.match(keys.gtkApplicationId, keys.wmClass, keys.wmInstance, app.executable);
+    app.bundleIdentifier = entry ? entry->id : QString();
+    app.bundlePath = entry ? entry->path : QString();
+    app.name = entry ? entry->name : QString();
+    app.iconName = entry ? entry->icon : QString();
+    if (app.name.isEmpty())
+        app.name = !keys.wmClass.isEmpty() ? keys.wmClass : native::procfs::name(app.pid);
+    if (entries_.readingFirst()) {
+        app.matchedAhead = keys;
+        matchedAhead_ = true;
+    } else
+        app.matchedAhead.reset();
+}
+
+void X11Workspace::settleEntries()
+{
+    // Whichever question took the entries (the roles' ask for every one), those matched before
+    // are matched again before anyone is answered.
+    entries_.waitForFirstRead();
+    if (matchedAhead_)
+        onEntriesRead();
+}
+
+void X11Workspace::onEntriesRead()
+{
+    if (!std::exchange(matchedAhead_, false))
+        return;
+    for (auto& [pid, app] : apps_) {
+        if (!app.matchedAhead)
+            continue;
+        const MatchKeys keys = *std::exchange(app.matchedAhead, std::nullopt);
+        const QString path = app.bundlePath;
+        const QString name = app.name;
+        const QString iconName = app.iconName;
+        matchEntry(app, keys);
+        // Nobody was shown the match before (every snapshot waits for the entries), so nobody
+        // is told of the new one.
+        if (app.bundlePath != path || app.name != name || app.iconName != iconName)
+            app.iconLoaded = false;
     }
 }
 
@@ -184,7 +228,7 @@ void X11Workspace::checkEnded(std::int32_t pid, bool ended)
     post([this, snap] { Q_EMIT applicationTerminated(snap); });
 }
 
-void X11Workspace::onActiveWindowChanged(quint32 current)
+void X11Workspace::onActiveWindowChanged(quint32 current, bool atStart)
 {
     std::int32_t owner = 0;
     for (const auto& [pid, app] : apps_)
@@ -194,6 +238,16 @@ void X11Workspace::onActiveWindowChanged(quint32 current)
         return;
     activePid_ = owner;
     ++revision_;
+    if (atStart) {
+        // Snapped when told, so the entries' first read runs on while the program is built.
+        post([this, owner] {
+            if (auto it = apps_.find(owner); it != apps_.end()) {
+                const auto snap = snapshot(it->second);
+                Q_EMIT applicationActivated(snap);
+            }
+        });
+        return;
+    }
     if (auto it = apps_.find(owner); it != apps_.end()) {
         const auto snap = snapshot(it->second);
         post([this, snap] { Q_EMIT applicationActivated(snap); });
@@ -246,6 +300,7 @@ void X11Workspace::onIconFilesChanged(const QStringList& names)
 
 RunningApplication X11Workspace::snapshot(App& app)
 {
+    settleEntries();
     if (!app.iconLoaded) {
         app.iconLoaded = true;
         app.icon = {};

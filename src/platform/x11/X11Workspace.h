@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace deze::x11 {
@@ -72,6 +73,13 @@ private:
         std::vector<xcb_window_t> windows_;
     };
 
+    // What a window's desktop entry is matched by.
+    struct MatchKeys {
+        QString gtkApplicationId;
+        QString wmClass;
+        QString wmInstance;
+    };
+
     struct App {
         std::int32_t pid = 0;
         QString bundleIdentifier;
@@ -83,6 +91,8 @@ private:
         WindowList attentionWindows; // those that ask for attention
         QString executable;
         QString bundlePath;
+        // Kept while the entries' first read is not in: the match is made again with all of them.
+        std::optional<MatchKeys> matchedAhead;
         QDateTime launchDate;
         std::uint64_t order = 0;
         WindowList windows; // all clients of the process
@@ -95,10 +105,16 @@ private:
     void removeClient(xcb_window_t window, std::int32_t pid);
     // `ended`: the process is known to have ended (its exit watch said so).
     void checkEnded(std::int32_t pid, bool ended = false);
-    void onActiveWindowChanged(quint32 current);
+    // `atStart`: the window active when the workspace is made, told on the loop's first turn.
+    void onActiveWindowChanged(quint32 current, bool atStart = false);
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     void onIconChanged(xcb_window_t window, std::int32_t pid);
     void onIconFilesChanged(const QStringList& names);
+    // Its bundle, name and icon name from the entry the keys match, else the class or process name.
+    void matchEntry(App& app, const MatchKeys& keys);
+    void onEntriesRead();
+    // Waits for the rest of the entries' first read, if it runs, and matches again by them.
+    void settleEntries();
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
     QIcon fileIcon(const QString& file);
@@ -116,6 +132,7 @@ private:
     std::uint64_t nextOrder_ = 0;
     std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;
+    bool matchedAhead_ = false; // an application's match waits for every entry
     std::uint32_t currentDesktop_ = 0;
 };
 

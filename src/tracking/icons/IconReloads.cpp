@@ -63,12 +63,18 @@ void IconReloads::reloadApplicationIcon(qint32 pid)
     windowCache_.remove(pid);
     observers_.markDirty({ pid });
     const int n = icons_.iconPixelSize();
+    // The process may be told as another application too (its desktop entry found late): a
+    // refresh never publishes a task again for its name or bundle alone, so they are taken here.
+    const AppMetadata metadata = icons_.runningApplicationMetadata(*app);
     // Only the application's own tasks are drawn again; the others keep theirs.
     const auto redrawn = [&](const TaskList& items) {
         TaskList own;
         for (const auto& item : items)
-            if (item.processIdentifier == pid)
+            if (item.processIdentifier == pid) {
                 own.append(item);
+                own.back().appName = metadata.name;
+                own.back().bundleIdentifier = metadata.bundleIdentifier;
+            }
         if (own.isEmpty())
             return std::optional<TaskList>();
         own = refreshedTaskIcons(own, n);
@@ -133,7 +139,8 @@ TaskList IconReloads::refreshedTaskIcons(const TaskList& items, int pixelSize)
     auto& icons = icons_;
     for (auto item : items) {
         if (const auto pack = icons.customIcons().customAppIconImage(item.appName, item.bundleIdentifier)) {
-            item.icon = AppIcons::renderImageBitmap(icons.customIcons().tintedForLightColorMode(*pack), pixelSize);
+            item.icon
+                = AppIcons::renderImageBitmap(icons.customIcons().tintedForLightColorMode(*pack), pixelSize);
         } else if (const auto app = workspace_.runningApplication(item.processIdentifier)) {
             // The backend's icon of the application is its bundle's here (a desktop entry's named
             // icon, or the window's own where the entry names none); an application without a
