@@ -32,6 +32,20 @@ bool pumpUntil(const std::function<bool()>& condition, int milliseconds)
     return condition();
 }
 
+// A pool whose one thread is held: a read started on it waits until the test lets it go.
+struct HeldPool {
+    HeldPool()
+    {
+        pool.setMaxThreadCount(1);
+        pool.start([this] { gate.acquire(); });
+    }
+    ~HeldPool() { release(); }
+    void release() { gate.release(); }
+
+    QSemaphore gate;
+    QThreadPool pool;
+};
+
 class DesktopEntryFiles : public ::testing::Test {
 protected:
     QTemporaryDir root;
@@ -144,14 +158,10 @@ TEST_F(DesktopEntryFiles, TheFirstReadAsideMatchesByFileNameUntilItIsIn)
     write(u"tool-launcher.desktop"_s, entry("Tool Launcher") + "StartupWMClass=Tool\n");
     write(u"player.desktop"_s, "[Desktop Entry]\nType=Application\nName=Player\nExec=/opt/bin/play %U\n");
 
-    // The pool's one thread is held: the read waits behind it until the test lets it go.
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    QSemaphore gate;
-    pool.start([&gate] { gate.acquire(); });
+    HeldPool held;
     DesktopEntries entries({ folder() });
     int told = 0;
-    entries.readAside([&] { ++told; }, &pool);
+    entries.readAside([&] { ++told; }, &held.pool);
     EXPECT_TRUE(entries.readingFirst());
 
     const auto idOf = [](const DesktopEntry* e) { return e ? e->id : u"(none)"_s; };
@@ -181,7 +191,7 @@ TEST_F(DesktopEntryFiles, TheFirstReadAsideMatchesByFileNameUntilItIsIn)
     EXPECT_EQ(idOf(entries.match({}, u"Late"_s, u"late"_s, {})), u"late"_s) << "written during the read";
     EXPECT_EQ(told, 0);
 
-    gate.release();
+    held.release();
     ASSERT_TRUE(pumpUntil([&] { return told == 1; }, 5000));
     EXPECT_FALSE(entries.readingFirst());
     for (const auto& c : cases)
@@ -200,16 +210,13 @@ TEST_F(DesktopEntryFiles, EveryEntryAskedForWaitsForTheFirstRead)
 {
     for (const char* name : { "one", "two", "three" })
         write(QLatin1String(name) + u".desktop"_s, entry(name));
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    QSemaphore gate;
-    pool.start([&gate] { gate.acquire(); });
+    HeldPool held;
     DesktopEntries entries({ folder() });
     int told = 0;
-    entries.readAside([&] { ++told; }, &pool);
-    std::unique_ptr<QThread> release(QThread::create([&gate] {
+    entries.readAside([&] { ++told; }, &held.pool);
+    std::unique_ptr<QThread> release(QThread::create([&held] {
         QThread::msleep(20);
-        gate.release();
+        held.release();
     }));
     release->start();
     EXPECT_EQ(entries.all().size(), 3u);
