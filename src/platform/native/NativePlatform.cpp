@@ -45,6 +45,11 @@
 namespace deze::native {
 
 struct NativePlatform::Backends {
+    // The buses first, before any work runs on a worker: a session bus found through X11
+    // autolaunch forks dbus-launch, and a child forked while a worker holds the allocator may
+    // never reach its exec (the sanitizer's allocator has no fork guard), leaving the start
+    // waiting for the bus.
+    DBusSessionEvents sessionEvents;
     // Before the first window's icon is looked up by name.
     const IconThemes::Setup iconThemes = [] {
         auto setup = IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName());
@@ -76,7 +81,6 @@ struct NativePlatform::Backends {
         [this] { return processes.ownExecutable(); } };
     x11::X11PanelWindows panelWindows { &reservedEdges };
     LinuxProcessScheduling processScheduling;
-    DBusSessionEvents sessionEvents;
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
     LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
         processes, MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()) };
