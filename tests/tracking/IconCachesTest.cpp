@@ -8,6 +8,7 @@
 #include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -121,6 +122,39 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     (void)tracking().workspaceIcons().workspaceIcon();
     IconCacheFiles::waitForBackgroundWrites();
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(IconCachesTest, TheWorkspaceSymbolLeavesMemoryAfterItsTurnAndComesBackTheSame)
+{
+    const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
+    auto& icons = tracking().workspaceIcons();
+    const QImage drawn = icons.workspaceIcon();
+    EXPECT_EQ(icons.workspaceIcon().cacheKey(), drawn.cacheKey()) << "one picture for the turn that asked";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(tracking().appIcons().cached(key)) << "what draws it keeps its own copies";
+
+    // Before its file is written it is drawn again, after that read back: the same either way.
+    const QImage again = icons.workspaceIcon();
+    IconCacheFiles::waitForBackgroundWrites();
+    QCoreApplication::sendPostedEvents();
+    const QImage read = icons.workspaceIcon();
+    QCoreApplication::sendPostedEvents();
+    for (const QImage& image : { again, read }) {
+        EXPECT_EQ(image, drawn);
+        EXPECT_EQ(image.format(), drawn.format());
+        EXPECT_EQ(image.devicePixelRatio(), drawn.devicePixelRatio());
+    }
+    QFile file(QDir(folder()).filePath(IconCacheFiles::iconCacheFileName(key, 512)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(drawn.constBits()), 512 * 512 * 4));
+    file.close();
+
+    // A broken file is not read: the symbol is drawn again.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(100, '\0'));
+    file.close();
+    EXPECT_EQ(icons.workspaceIcon(), drawn);
+    IconCacheFiles::waitForBackgroundWrites();
 }
 
 TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedApplications)

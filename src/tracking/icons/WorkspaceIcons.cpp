@@ -68,16 +68,34 @@ QImage WorkspaceIcons::workspaceIcon()
 {
     auto& icons = icons_;
     const auto key = workspaceIconKey();
-    if (const auto cached = icons.cached(key))
-        return *cached;
     if (model_.useLightColorMode()) {
+        if (const auto cached = icons.cached(key))
+            return *cached;
         const auto image = drawSymbol(storedTextColor(model_.lightModeTextColor()));
         icons.store(key, image);
         return image;
     }
-    const auto image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+    if (!dropQueued_) {
+        dropQueued_ = true;
+        QMetaObject::invokeMethod(
+            &turn_,
+            [this, key] {
+                dropQueued_ = false;
+                icons_.remove(key);
+            },
+            Qt::QueuedConnection);
+    }
+    if (const auto cached = icons.cached(key))
+        return *cached;
+    auto& files = caches_.cacheFiles();
+    QImage image;
+    if (auto written = files.readIconCacheBitmap(key, 512)) {
+        image = std::move(*written);
+    } else {
+        image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+        files.writeIconCacheBitmapInBackground(key, image, 512);
+    }
     icons.store(key, image);
-    caches_.cacheFiles().writeIconCacheBitmapInBackground(key, image, 512);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Workspace.h"
 
 #include <QImage>
+#include <QObject>
 
 #include <optional>
 
@@ -30,9 +31,12 @@ public:
 
     // The memory-cache key of the symbol in the current look.
     QString workspaceIconKey() const;
+    // The symbol at 512 pixels. Kept in memory only for the turn of the event loop that asked:
+    // what draws it keeps its own smaller copies, and a later ask reads the icon cache's file
+    // back (drawing it again until that file is written).
+    QImage workspaceIcon();
     // "Custom:#abcdef" and "#abcdef" give "#ABCDEF"; anything else "#000000".
     static QString normalisedKeyColor(const QString& stored);
-    QImage workspaceIcon();
     std::optional<platform::RunningApplication> runningApplicationForWorkspace(
         const ManagedWorkspaceTask& task);
     std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask& task);
@@ -44,6 +48,8 @@ private:
     platform::Workspace& workspace_;
     AppIcons& icons_;
     appearance::IconCaches& caches_;
+    QObject turn_; // the context of the drop at the end of the turn
+    bool dropQueued_ = false;
 };
 
 } // namespace deze::tracking
