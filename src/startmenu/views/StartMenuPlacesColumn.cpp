@@ -379,7 +379,8 @@ void StartMenuPlacesColumn::refresh()
         Glyphs::image(u"waveform.path.ecg.rectangle", 23, GlyphWeight::Regular, icon, scale));
     const QColor command = ink.ink(systemGray);
     if (!commands_) {
-        set(u"placesCustomCommand"_s, withOpacity(textIcon(u"\u2318"_s, 23, 30, command, scale), 0.4));
+        // Off without its commands: the button draws itself faint.
+        set(u"placesCustomCommand"_s, textIcon(u"\u2318"_s, 23, 30, command, scale));
     } else if (auto picture = commands_->button().customButtonIconImage()) {
         QImage face = canvas(30, scale);
         QPainter painter(&face);
