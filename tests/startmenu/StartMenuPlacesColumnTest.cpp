@@ -234,6 +234,39 @@ TEST_F(StartMenuPlacesColumnTest, WithoutMacOSServicesAirDropAndAMissingICloudFo
     EXPECT_LT(off, ink() * 6 / 10);
 }
 
+// The entries that open an application stand off, saying what is missing, while nothing here plays
+// its part; one installed while the menu is hidden is there at the next showing.
+TEST_F(StartMenuPlacesColumnTest, AnApplicationEntryIsOffWhileNothingPlaysItsPart)
+{
+    const struct {
+        QString entry;
+        QString bundleIdentifier;
+        QString reason;
+    } cases[] = {
+        { u"placesTerminal"_s, PlacesActions::terminalIdentifier, u"No terminal is installed."_s },
+        { u"placesActivityMonitor"_s, PlacesActions::activityMonitorIdentifier,
+            u"No system monitor is installed."_s },
+        { u"placesSystemSettings"_s, PlacesActions::systemSettingsIdentifier,
+            u"No settings application is installed."_s },
+    };
+    view->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        EXPECT_FALSE(button(c.entry)->isEnabled());
+        EXPECT_EQ(button(c.entry)->toolTip(), c.reason);
+    }
+    view->hide();
+    for (const auto& c : cases)
+        desktop().installApplication(u"/apps/"_s + c.entry + u".desktop"_s,
+            sim::SimApplication { .bundleIdentifier = c.bundleIdentifier, .name = c.entry });
+    view->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        EXPECT_TRUE(button(c.entry)->isEnabled());
+        EXPECT_EQ(button(c.entry)->toolTip(), QString());
+    }
+}
+
 TEST_F(StartMenuPlacesColumnTest, AFolderPathReachesTheFileManagerIntact)
 {
     EXPECT_EQ(PlacesActions::finderWindowScript(u"/tmp/a\\\"b"_s),
