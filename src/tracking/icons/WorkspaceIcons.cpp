@@ -75,16 +75,7 @@ QImage WorkspaceIcons::workspaceIcon()
         icons.store(key, image);
         return image;
     }
-    if (!dropQueued_) {
-        dropQueued_ = true;
-        QMetaObject::invokeMethod(
-            &turn_,
-            [this, key] {
-                dropQueued_ = false;
-                icons_.remove(key);
-            },
-            Qt::QueuedConnection);
-    }
+    keepWhileAsked(key);
     if (const auto cached = icons.cached(key))
         return *cached;
     auto& files = caches_.cacheFiles();
@@ -97,6 +88,28 @@ QImage WorkspaceIcons::workspaceIcon()
     }
     icons.store(key, image);
     return image;
+}
+
+void WorkspaceIcons::keepWhileAsked(const QString& key)
+{
+    askedSinceLook_ = true;
+    if (!drop_.isActive())
+        lookAgainLater(key);
+}
+
+void WorkspaceIcons::lookAgainLater(const QString& key)
+{
+    askedSinceLook_ = false;
+    // One timer a period, however often it is asked for: the bar's refreshes ask on every change.
+    drop_ = scheduler_.singleShot(
+        keptUnasked,
+        [this, key] {
+            if (askedSinceLook_)
+                lookAgainLater(key);
+            else
+                icons_.remove(key);
+        },
+        keptUnasked / 5);
 }
 
 std::optional<platform::RunningApplication> WorkspaceIcons::runningApplicationForWorkspace(
