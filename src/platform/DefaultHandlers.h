@@ -23,6 +23,9 @@ public:
         const auto first = defaultApplication(mimeType);
         return first ? QStringList { *first } : QStringList();
     }
+    // The first of those, as far as the user's and the system's lists name them: without the
+    // applications that only their own entries say open the type, which are found among all.
+    virtual QStringList chosenApplications(const QString& mimeType) { return defaultApplications(mimeType); }
 };
 
 } // namespace deze::platform
