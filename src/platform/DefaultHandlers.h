@@ -23,8 +23,8 @@ public:
         const auto first = defaultApplication(mimeType);
         return first ? QStringList { *first } : QStringList();
     }
-    // The first of those, as far as the user's and the system's lists name them: without the
-    // applications that only their own entries say open the type, which are found among all.
+    // Those of them the user's and the system's lists name, in the same order: without the ones
+    // only their own entries say open the type, which are found among every entry.
     virtual QStringList chosenApplications(const QString& mimeType) { return defaultApplications(mimeType); }
 };
 
