@@ -534,8 +534,10 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWith
     frameAt(651);
     const QImage beforeChange = shown();
     items[1]->colour = QColor(250, 240, 20, 255);
+    const int paintsBefore = paintsOfTheBar();
     items[1]->update();
     frameAt(650);
+    EXPECT_EQ(paintsOfTheBar(), paintsBefore + 2) << "the item and the backdrop under it, painted once";
     EXPECT_TRUE(samePixels(shown(), taskbar.grab().toImage(), 2)) << "the bar's own change";
     EXPECT_FALSE(samePixels(shown(), beforeChange, 2)) << "it shows";
     for (int frame = 0; frame < 5; ++frame) {

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <cstring>
+
 namespace deze {
 
 SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<void(QPainter&)> paint)
@@ -124,10 +126,47 @@ void SwellOverlay::resizeEvent(QResizeEvent*)
     staleBar_ = rect();
 }
 
+void SwellOverlay::keepBarAsPainted(const QRegion& region)
+{
+    // The bar has just painted `region` anew under this surface, as the top child: the backing
+    // store holds it there without the copies, which spares painting it again into the picture.
+    const double ratio = devicePixelRatioF();
+    QBackingStore* store = window()->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    // Not when the bar is rendered elsewhere (a grab): only the store holds what it painted.
+    QPoint redirection;
+    if (!device || redirected(&redirection) != device || device->devType() != QInternal::Image
+        || barPicture_.isNull() || barPicture_.devicePixelRatio() != ratio)
+        return;
+    const auto& painted = *static_cast<const QImage*>(device);
+    if (painted.format() != barPicture_.format())
+        return;
+    const QPoint offset = (QPointF(mapTo(window(), QPoint())) * ratio).toPoint();
+    const QRect bounds = barPicture_.rect();
+    QRegion kept;
+    for (const QRect& r : region& rect()) {
+        const QRect pixels = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+        const QRect from = pixels.translated(offset) & painted.rect();
+        const QRect into = from.translated(-offset) & bounds;
+        if (into.isEmpty())
+            continue;
+        const int bytes = painted.depth() / 8;
+        for (int y = into.top(); y <= into.bottom(); ++y)
+            std::memcpy(barPicture_.scanLine(y) + into.left() * bytes,
+                painted.constScanLine(y + offset.y()) + (into.left() + offset.x()) * bytes,
+                std::size_t(into.width() * bytes));
+        if (into == pixels)
+            kept += r;
+    }
+    staleBar_ -= kept;
+}
+
 void SwellOverlay::paintEvent(QPaintEvent* event)
 {
     if (takingPicture_)
         return;
+    if (!drawingFrame_ && !topLevel_)
+        keepBarAsPainted(event->region());
     // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
     // a frame, over its picture of it.
     QPainter painter(this);

@@ -36,6 +36,7 @@ protected:
 private:
     void takeBarPicture();
     void noteBarChanged(const QWidget& widget, const QRegion& region);
+    void keepBarAsPainted(const QRegion& region);
 
     bool topLevel_;
     std::function<void(QPainter&)> paint_;
