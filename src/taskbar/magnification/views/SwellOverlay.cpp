@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <utility>
 
 namespace deze {
 
@@ -112,7 +113,9 @@ bool SwellOverlay::eventFilter(QObject* watched, QEvent* event)
     if (widget->window() != window())
         return false;
     if (type == QEvent::Paint) {
-        noteBarChanged(*widget, static_cast<const QPaintEvent*>(event)->region());
+        // Known to be on screen once this surface, the top child, is painted in the same pass.
+        barPainted_ += static_cast<const QPaintEvent*>(event)->region().translated(
+            widget->mapTo(window(), QPoint()) - pos());
     } else if (const QWidget* parent = widget->parentWidget()) {
         // A move may shift the widget's pixels without painting them.
         const auto* move = static_cast<const QMoveEvent*>(event);
@@ -126,17 +129,27 @@ void SwellOverlay::resizeEvent(QResizeEvent*)
     staleBar_ = rect();
 }
 
+void SwellOverlay::takeBarPaints(const QRegion& region)
+{
+    const QRegion painted = std::exchange(barPainted_, QRegion());
+    // A grab paints the bar elsewhere: the screen, and so the picture, stay as they were.
+    QBackingStore* store = window()->backingStore();
+    QPoint redirection;
+    if (!store || !store->paintDevice() || redirected(&redirection) != store->paintDevice())
+        return;
+    staleBar_ += painted;
+    if (!drawingFrame_)
+        keepBarAsPainted(region);
+}
+
 void SwellOverlay::keepBarAsPainted(const QRegion& region)
 {
     // The bar has just painted `region` anew under this surface, as the top child: the backing
     // store holds it there without the copies, which spares painting it again into the picture.
     const double ratio = devicePixelRatioF();
-    QBackingStore* store = window()->backingStore();
-    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    // Not when the bar is rendered elsewhere (a grab): only the store holds what it painted.
-    QPoint redirection;
-    if (!device || redirected(&redirection) != device || device->devType() != QInternal::Image
-        || barPicture_.isNull() || barPicture_.devicePixelRatio() != ratio)
+    const QPaintDevice* device = window()->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image || barPicture_.isNull()
+        || barPicture_.devicePixelRatio() != ratio)
         return;
     const auto& painted = *static_cast<const QImage*>(device);
     if (painted.format() != barPicture_.format())
@@ -165,8 +178,8 @@ void SwellOverlay::paintEvent(QPaintEvent* event)
 {
     if (takingPicture_)
         return;
-    if (!drawingFrame_ && !topLevel_)
-        keepBarAsPainted(event->region());
+    if (!topLevel_)
+        takeBarPaints(event->region());
     // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
     // a frame, over its picture of it.
     QPainter painter(this);
