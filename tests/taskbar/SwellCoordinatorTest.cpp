@@ -573,9 +573,9 @@ protected:
     }
 };
 
-// A frame that would move the copies by less than half a pixel is not drawn while they grow,
+// A frame that would move the copies by less than a pixel is not drawn while they grow,
 // but the copies are drawn once more where they come to rest; a larger move draws its frames.
-TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanHalfAPixelWaitsForTheirRest)
+TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRest)
 {
     model().set(setting::dockRockEnabled, false);
     QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
