@@ -60,6 +60,8 @@ void SwellOverlay::drawFrame(const QRegion& region)
         return;
     }
     prepareFrame();
+    if (drawFrameIntoStore(region))
+        return;
     // Opaque for this one paint: the bar's widgets under the overlay are left as they are.
     drawingFrame_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -183,16 +185,50 @@ void SwellOverlay::paintEvent(QPaintEvent* event)
     // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
     // a frame, over its picture of it.
     QPainter painter(this);
-    if (drawingFrame_ && !barPicture_.isNull()) {
+    if (drawingFrame_)
+        paintOverPicture(painter, event->region());
+    else if (paint_)
+        paint_(painter);
+}
+
+void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
+{
+    if (!barPicture_.isNull()) {
         const double ratio = barPicture_.devicePixelRatio();
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : event->region())
+        for (const QRect& r : region)
             painter.drawImage(QPointF(r.topLeft()), barPicture_,
                 QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (paint_)
         paint_(painter);
+}
+
+bool SwellOverlay::drawFrameIntoStore(const QRegion& region)
+{
+    // A frame is the picture and the copies over it, nothing of the widgets under them: drawn
+    // straight into the bar's backing store and pushed to the screen, without a pass of the
+    // widgets' repaint. The store may still be read for the last frame meanwhile: at worst the
+    // screen shows some of this frame a moment early.
+    QWindow* shown = window()->windowHandle();
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!shown || !shown->isExposed() || !device || device->devType() != QInternal::Image
+        || barPicture_.isNull())
+        return false;
+    auto& pixels = *static_cast<QImage*>(device);
+    if (pixels.devicePixelRatio() != devicePixelRatioF() || pixels.format() != barPicture_.format())
+        return false;
+    const QRegion drawn = region & rect();
+    {
+        QPainter painter(&pixels);
+        painter.translate(pos());
+        painter.setClipRegion(drawn);
+        paintOverPicture(painter, drawn);
+    }
+    store->flush(drawn.translated(pos()), shown);
+    return true;
 }
 
 } // namespace deze

@@ -38,6 +38,8 @@ private:
     void noteBarChanged(const QWidget& widget, const QRegion& region);
     void takeBarPaints(const QRegion& region);
     void keepBarAsPainted(const QRegion& region);
+    void paintOverPicture(QPainter& painter, const QRegion& region);
+    bool drawFrameIntoStore(const QRegion& region);
 
     bool topLevel_;
     std::function<void(QPainter&)> paint_;
