@@ -158,8 +158,9 @@ void SwellOverlay::keepBarAsPainted(const QRegion& region)
         return;
     const QPoint offset = (QPointF(mapTo(window(), QPoint())) * ratio).toPoint();
     const QRect bounds = barPicture_.rect();
+    const QRegion inside = region & rect();
     QRegion kept;
-    for (const QRect& r : region& rect()) {
+    for (const QRect& r : inside) {
         const QRect pixels = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
         const QRect from = pixels.translated(offset) & painted.rect();
         const QRect into = from.translated(-offset) & bounds;
