@@ -625,46 +625,6 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
     overlay->removeEventFilter(&counter);
 }
 
-// While the pointer sweeps, the copies are drawn no more often than the chosen refresh rate
-// (updates a second), nor than the screen refreshes.
-TEST_F(SwellCoordinatorTest, CopiesAreDrawnAtMostAtTheChosenRefreshRate)
-{
-    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(QColor(40, 80, 200));
-    for (SwellProbe* probe : probes) {
-        SwellProbeValues v = probe->values();
-        v.image = icon;
-        probe->apply(v);
-    }
-    const double screen = std::clamp(taskbar.screen()->refreshRate(), 24.0, 240.0);
-    for (const double rate : { 10.0, 30.0, 60.0 }) {
-        SCOPED_TRACE(rate);
-        coordinator->setCachedRate(rate);
-        pointAt(100, 880);
-        advance(0.3);
-        QCoreApplication::processEvents();
-        SwellOverlay* overlay = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
-                overlay = o;
-        ASSERT_TRUE(overlay);
-        PaintCounter counter;
-        overlay->installEventFilter(&counter);
-        // One second of the pointer moving along the row, a move every 5 ms.
-        for (int step = 0; step < 200; ++step) {
-            sim.desktop.pointer = QPointF(100 + 0.5 * step, 880);
-            coordinator->scheduleUpdate();
-            advance(0.005);
-            QCoreApplication::processEvents();
-        }
-        overlay->removeEventFilter(&counter);
-        EXPECT_LE(counter.paints, int(std::min(rate, screen)) + 1);
-        EXPECT_GE(counter.paints, int(std::min(rate, screen)) / 2);
-        pointAt(100, 700);
-        advance(0.5);
-    }
-}
-
 // A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its
 // picture, and whatever changes what the item draws reaches the next copy.
 TEST_F(SwellCoordinatorTest, ACopyMadeAgainReusesItsPictureUntilWhatItDrawsChanges)

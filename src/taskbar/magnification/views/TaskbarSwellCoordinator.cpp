@@ -841,12 +841,10 @@ bool TaskbarSwellCoordinator::repaintChanged()
 
 double TaskbarSwellCoordinator::repaintRate() const
 {
-    // The copies are drawn no more often than the chosen refresh rate, nor than the screen's.
-    const double chosen = std::max(cachedRate_, 1.0);
     for (const auto& [window, surface] : surfaces_)
         if (const SwellOverlay* panel = surface->panel.data(); panel && panel->screen())
-            return std::min(chosen, std::clamp(panel->screen()->refreshRate(), 24.0, 240.0));
-    return std::min(chosen, 60.0);
+            return std::clamp(panel->screen()->refreshRate(), 24.0, 240.0);
+    return 60;
 }
 
 void TaskbarSwellCoordinator::keepRepainting()
