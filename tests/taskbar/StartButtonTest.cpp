@@ -244,6 +244,37 @@ TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
     }
 }
 
+// A large picture is drawn shrunk as a whole: 512 pixels of one-pixel stripes come out as their
+// mean grey, not as a few of their stripes picked at every 21st pixel.
+TEST_F(StartButtonFixture, ALargeImageIsDrawnShrunkAsAWhole)
+{
+    QImage stripes(512, 512, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 512; ++x)
+        for (int y = 0; y < 512; ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    StartButton::Look look;
+    look.usesAppIcon = true;
+    look.appIcon = stripes;
+    look.iconSize = 24;
+    StartButton button(platform().scheduler, requests, look, {}, false);
+    button.resize(30, 28);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass); // the second paint draws from what the first kept
+        QImage drawn(button.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        button.render(&drawn);
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 6; y < 22; ++y)
+            for (int x = 7; x < 23; ++x) {
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+                lightest = std::max(lightest, qGray(drawn.pixel(x, y)));
+            }
+        EXPECT_GE(darkest, 110);
+        EXPECT_LE(lightest, 145);
+    }
+}
+
 class StartButtonInBarFixture : public test::SimFixture {
 protected:
     test::CountedRequests requests;

@@ -11,6 +11,7 @@
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/view/StartButtonHandler.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -217,8 +218,13 @@ void StartButton::paintEvent(QPaintEvent*)
     // While the magnifier shows the icon's copy, the icon itself is left out.
     painter.setOpacity(covered_ ? 0.0 : look_.iconElementOpacity);
     if (look_.usesAppIcon && !look_.appIcon.isNull()) {
+        // Shrunk once to the pixels it covers: one smooth step from a large image leaves its
+        // edges jagged, and would be taken again at every paint.
+        const QSize pixels = (iconRect.size() * devicePixelRatioF()).toSize();
+        if (drawnIcon_.size() != pixels)
+            drawnIcon_ = TaskbarOriginalIcon::shrunk(look_.appIcon, pixels);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(iconRect, look_.appIcon);
+        painter.drawImage(iconRect, drawnIcon_);
     } else {
         QFont font = painter.font();
         // Points are logical pixels here.

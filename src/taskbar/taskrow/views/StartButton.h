@@ -104,6 +104,7 @@ private:
     QWidget* iconArea_ = nullptr; // what the magnifier watches
     SwellProbe* probe_ = nullptr;
     bool covered_ = false;
+    QImage drawnIcon_; // the image at the size last drawn
 };
 
 // The bar row's start button, its look read from the model and the magnification options
