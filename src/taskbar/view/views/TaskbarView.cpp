@@ -651,7 +651,9 @@ void TaskbarView::observeModel()
         }
         if (changes.touchesBeyond(reads_, entryReads()))
             wholeReplanPending_ = true;
-        scheduleEntriesReplan();
+        // Planned in the turn that announced the change, before the bar paints: what the tabs
+        // repaint by themselves for it and what the plan moves are drawn in one pass, not two.
+        replan();
     });
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);
