@@ -21,6 +21,8 @@ constexpr Missing missing[] = {
     { u"com.apple.TextEdit", u"No text editor is installed or chosen for text files." },
     { u"com.apple.Photos", u"No image viewer is installed or chosen for images." },
     { u"com.apple.Terminal", u"No terminal is installed." },
+    { u"com.apple.ActivityMonitor", u"No system monitor is installed." },
+    { u"com.apple.systempreferences", u"No settings application is installed." },
     { u"com.apple.screenshot.launcher", u"No screenshot tool is installed." },
     { u"com.apple.mail", u"No mail program is installed or chosen for mail links." },
     { u"com.apple.iCal", u"No calendar is installed or chosen for calendar files." },

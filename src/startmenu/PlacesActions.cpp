@@ -1,5 +1,6 @@
 #include "startmenu/PlacesActions.h"
 
+#include "launchers/RoleApplications.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -62,6 +63,11 @@ void PlacesActions::openAirDrop()
 void PlacesActions::openApplication(const QString& bundleIdentifier)
 {
     periphery_.opening.openApplicationWithBundleIdentifier(bundleIdentifier);
+}
+
+QString PlacesActions::unavailableReason(const QString& bundleIdentifier, const QString& name) const
+{
+    return launchers::RoleApplication::resolve(platform_.workspace, bundleIdentifier, name).unavailable;
 }
 
 void PlacesActions::openTrashFolder()

@@ -51,6 +51,8 @@ public:
     // Only where the system has AirDrop; nothing otherwise.
     void openAirDrop();
     void openApplication(const QString& bundleIdentifier);
+    // Why nothing here plays the part of the identifier's application; empty when something does.
+    QString unavailableReason(const QString& bundleIdentifier, const QString& name) const;
     void openTrashFolder();
     void showTrashInfoWindow();
     void confirmAndEmptyTrash();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -108,6 +109,10 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     QPixmap scaledIcon(16, 16);
     scaledIcon.fill(Qt::red);
     const QPixmapCache::Key scaled = QPixmapCache::insert(scaledIcon);
+    QLabel outside(u"Text shown outside the window"_s);
+    outside.setFont(QFont(outside.font().family(), 17, QFont::Bold));
+    outside.adjustSize();
+    const QImage outsideBefore = outside.grab().toImage();
     settings->hideSettingsPanel();
     EXPECT_NE(settings->panel(), nullptr) << "still there until the next turn";
     turn();
@@ -119,6 +124,7 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     EXPECT_EQ(released.load(), 1) << "memory handed back 0.25 s later";
     QPixmap found;
     EXPECT_FALSE(QPixmapCache::find(scaled, &found)) << "what the window left in Qt's pixmap cache went too";
+    EXPECT_EQ(outside.grab().toImage(), outsideBefore) << "a text shown elsewhere draws as before";
 
     // The next window: the remembered width, the collapsed height.
     settings->openSettingsPanel();

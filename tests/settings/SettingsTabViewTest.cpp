@@ -162,7 +162,11 @@ protected:
     struct Tiles final : PresetTiles {
         explicit Tiles(SettingsTabViewTest& test) : t(test) { }
         std::optional<QString> installedProfile() const override { return t.installedProfile; }
-        QImage currentLookPreview(const AppModel&) const override { return t.currentLook; }
+        SettingsPresetPreviewCache::Renderer previewRenderer() const override
+        {
+            return [this](const QStringList&, const QImage&, QSize) { return t.currentLook; };
+        }
+        QImage currentLookBackground() const override { return {}; }
         QImage startButtonImage() const override { return solid(Qt::darkCyan); }
         void showPresetsChooser(bool flash) override
         {

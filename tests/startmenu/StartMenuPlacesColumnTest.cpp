@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -206,6 +207,64 @@ TEST_F(StartMenuPlacesColumnTest, WithoutMacOSServicesAirDropAndAMissingICloudFo
         EXPECT_TRUE(button(u"place:Documents"_s)->isEnabled());
     }
     QDir(platform().paths.home() + u"/Library"_s).removeRecursively();
+
+    // An entry that is off looks it: its icon and text faint, and the pointer over it lights nothing.
+    StartMenuRowButton* airDrop = button(u"placesAirDrop"_s);
+    // How far the label stands out of the row's own fill (taken at its empty right end).
+    const auto ink = [&] {
+        const QImage image = render(*airDrop);
+        const QRgb fill = image.pixel(image.width() - 3, image.height() / 2);
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x) {
+                const QRgb p = image.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(fill)) + std::abs(qGreen(p) - qGreen(fill))
+                    + std::abs(qBlue(p) - qBlue(fill));
+            }
+        return sum;
+    };
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(airDrop, &enter);
+    EXPECT_FALSE(airDrop->rowState().hovered);
+    const qint64 off = ink();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(airDrop, &leave);
+    airDrop->setEnabled(true);
+    EXPECT_GT(off, 0);
+    EXPECT_LT(off, ink() * 6 / 10);
+}
+
+// The entries that open an application stand off, saying what is missing, while nothing here plays
+// its part; one installed while the menu is hidden is there at the next showing.
+TEST_F(StartMenuPlacesColumnTest, AnApplicationEntryIsOffWhileNothingPlaysItsPart)
+{
+    const struct {
+        QString entry;
+        QString bundleIdentifier;
+        QString reason;
+    } cases[] = {
+        { u"placesTerminal"_s, PlacesActions::terminalIdentifier, u"No terminal is installed."_s },
+        { u"placesActivityMonitor"_s, PlacesActions::activityMonitorIdentifier,
+            u"No system monitor is installed."_s },
+        { u"placesSystemSettings"_s, PlacesActions::systemSettingsIdentifier,
+            u"No settings application is installed."_s },
+    };
+    view->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        EXPECT_FALSE(button(c.entry)->isEnabled());
+        EXPECT_EQ(button(c.entry)->toolTip(), c.reason);
+    }
+    view->hide();
+    for (const auto& c : cases)
+        desktop().installApplication(u"/apps/"_s + c.entry + u".desktop"_s,
+            sim::SimApplication { .bundleIdentifier = c.bundleIdentifier, .name = c.entry });
+    view->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        EXPECT_TRUE(button(c.entry)->isEnabled());
+        EXPECT_EQ(button(c.entry)->toolTip(), QString());
+    }
 }
 
 TEST_F(StartMenuPlacesColumnTest, AFolderPathReachesTheFileManagerIntact)

@@ -17,8 +17,8 @@
 #include "platform/LoginItems.h"
 #include "platform/Processes.h"
 #include "settings/SettingsTabActions.h"
-#include "settings/presets/SettingsLines.h"
 #include "settings/presets/views/DezeSettingsAppearanceControls.h"
+#include "settings/presets/views/PresetPreviews.h"
 #include "shell/Requests.h"
 #include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "tracking/icons/AppIcons.h"
@@ -154,12 +154,18 @@ std::optional<QString> SettingsWindowLayer::PresetTilesOfTheWindow::installedPro
     return install::InstallRecord::installedTaskbarProfile(identity);
 }
 
-QImage SettingsWindowLayer::PresetTilesOfTheWindow::currentLookPreview(const AppModel& model) const
+settings::SettingsPresetPreviewCache::Renderer
+SettingsWindowLayer::PresetTilesOfTheWindow::previewRenderer() const
 {
-    const auto background = below_.core.tracking.appIcons().customIcons().themeIconImage(
-        QStringLiteral("taskbarBackgroundImage"));
-    return below_.views.currentLookPreview.preview(
-        settings::currentSettingsSummary(model), background.value_or(QImage()));
+    return settings::presetThumbnailRenderer(below_.packageParts.presetImages);
+}
+
+QImage SettingsWindowLayer::PresetTilesOfTheWindow::currentLookBackground() const
+{
+    return below_.core.tracking.appIcons()
+        .customIcons()
+        .themeIconImage(QStringLiteral("taskbarBackgroundImage"))
+        .value_or(QImage());
 }
 
 QImage SettingsWindowLayer::PresetTilesOfTheWindow::startButtonImage() const

@@ -44,7 +44,8 @@ private:
     public:
         explicit PresetTilesOfTheWindow(Below& below) : below_(below) { }
         std::optional<QString> installedProfile() const override;
-        QImage currentLookPreview(const AppModel& model) const override;
+        settings::SettingsPresetPreviewCache::Renderer previewRenderer() const override;
+        QImage currentLookBackground() const override;
         QImage startButtonImage() const override;
         void showPresetsChooser(bool flashPresetList) override;
         void showPresetQuickPick() override;

@@ -9,7 +9,6 @@
 #include "model/AppModel.h"
 #include "platform/InstalledApplications.h"
 #include "platform/Paths.h"
-#include "settings/presets/views/PresetPreviews.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -135,7 +134,6 @@ ViewsLayer::ViewsLayer(
           .startButtonFaces = core.startButtonFaces,
           .workspace = in.platform.workspace,
           .host = colorsPageHost }),
-      currentLookPreview(settings::presetThumbnailRenderer(packageParts.presetImages)),
       iconImages(packageParts.fileDialogs, in.platform.paths.pictures(), {}, &in.alerts),
       backgroundImages(in.alerts, packageParts.fileDialogs),
       iconPicker(in.alerts, iconImages),

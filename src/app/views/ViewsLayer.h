@@ -17,7 +17,6 @@
 #include "settings/presets/ApplicationPresetApplier.h"
 #include "settings/presets/PresetCatalogue.h"
 #include "settings/presets/PresetPackageOperations.h"
-#include "settings/presets/SettingsPresetPreviewCache.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetQuickPick.h"
 #include "settings/views/help/HelpOpening.h"
@@ -82,8 +81,6 @@ struct ViewsLayer {
     // The Icons & Colors page: what it reads of the subsystems above the appearance, and its lists.
     ComponentColorsPageHost colorsPageHost;
     appearance::ColorsPageRows colorsPageRows;
-    // The thumbnail of the current look on the Settings tab's Application card.
-    settings::SettingsPresetPreviewCache currentLookPreview;
     // The icon picker every "Change Icon" of the program shares, and the background chooser.
     appearance::CroppedImageChooser iconImages;
     appearance::TaskbarBackgroundImageManager backgroundImages;

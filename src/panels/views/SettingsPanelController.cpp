@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
@@ -289,6 +290,9 @@ void SettingsPanelController::teardownSettingsPanel(QWidget* window)
         // The scaled icons and styled controls the window left in Qt's process-wide pixmap cache
         // would be asked for only by a next opening, which makes them anew; they held megabytes.
         QPixmapCache::clear();
+        // So are the font engines and glyph caches of its sizes and weights, which Qt keeps until
+        // they pass 4 MB; the fonts still shown load theirs again at their next paint.
+        QFont::cleanup();
         install::presets::releasePresetPreviewSamples();
         std::function<void()> release = c->services_.releaseMemory;
         if (!release)

@@ -6,6 +6,7 @@
 #include "model/AppModel.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsTabActions.h"
+#include "settings/presets/SettingsLines.h"
 #include "shell/Requests.h"
 #include "shell/views/SettingsSearchRow.h"
 
@@ -97,7 +98,8 @@ private:
 
 } // namespace
 
-PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs))
+PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), preview_(inputs_.tiles.previewRenderer())
 {
     setObjectName(u"presetsBlock"_s);
     auto* column = new QVBoxLayout(this);
@@ -346,7 +348,8 @@ QString PresetsBlock::lastUsedText() const
 
 void PresetsBlock::refreshPreview()
 {
-    const QImage preview = inputs_.tiles.currentLookPreview(inputs_.model);
+    const QImage preview
+        = preview_.preview(currentSettingsSummary(inputs_.model), inputs_.tiles.currentLookBackground());
     previewTile_->setVisible(!preview.isNull());
     if (preview.isNull())
         return;

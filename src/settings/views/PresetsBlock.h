@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/presets/SettingsPresetPreviewCache.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -29,8 +31,10 @@ public:
     virtual ~PresetTiles() = default;
     // The preset chosen at installation, when one is recorded.
     virtual std::optional<QString> installedProfile() const = 0;
-    // The thumbnail of `model`'s look; a null image leaves the Preview tile out.
-    virtual QImage currentLookPreview(const AppModel& model) const = 0;
+    // Draws a look's thumbnail; a null image leaves the Preview tile out.
+    virtual SettingsPresetPreviewCache::Renderer previewRenderer() const = 0;
+    // The background image of the taskbar's current look; a null image: none.
+    virtual QImage currentLookBackground() const = 0;
     // The Start button's image as the taskbar shows it.
     virtual QImage startButtonImage() const = 0;
     // The Application Presets window; true: its preset list flashes.
@@ -82,6 +86,8 @@ private:
     void showStartButtonImage(QPushButton& button);
 
     Inputs inputs_;
+    // The current look's thumbnail, drawn again only when the look changes; gone with the window.
+    SettingsPresetPreviewCache preview_;
     shell::SettingsSearchRow* tileRow_ = nullptr;
     QLabel* lastUsed_ = nullptr;
     QWidget* previewTile_ = nullptr;

@@ -211,6 +211,12 @@ void StartMenuAssembly::openActivityMonitor()
     places_.openApplication(PlacesActions::activityMonitorIdentifier);
 }
 
+QString StartMenuAssembly::activityMonitorUnavailable()
+{
+    return places_.unavailableReason(
+        PlacesActions::activityMonitorIdentifier, QStringLiteral("Activity Monitor"));
+}
+
 QWidget* StartMenuAssembly::placesColumn(StartMenuView& menu, QWidget* column)
 {
     return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);

@@ -100,6 +100,7 @@ private:
     QWidget* placesColumn(StartMenuView& menu, QWidget* column) override;
     void fillBulkCloseMenu(QMenu& menu, const PidSet& processes) override;
     void openActivityMonitor() override;
+    QString activityMonitorUnavailable() override;
     void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
     class Favorites;
     class ListColumn;

@@ -345,6 +345,32 @@ QColor StartMenuPlacesColumn::iconColor() const
     return appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).ink(systemGray);
 }
 
+void StartMenuPlacesColumn::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    markMissingApplications();
+}
+
+void StartMenuPlacesColumn::markMissingApplications()
+{
+    struct Entry {
+        QStringView button;
+        const QString& bundleIdentifier;
+        QStringView name;
+    };
+    const Entry entries[] = {
+        { u"placesTerminal", PlacesActions::terminalIdentifier, u"Terminal" },
+        { u"placesActivityMonitor", PlacesActions::activityMonitorIdentifier, u"Activity Monitor" },
+        { u"placesSystemSettings", PlacesActions::systemSettingsIdentifier, u"System Settings" },
+    };
+    for (const Entry& entry : entries)
+        if (auto* button = findChild<StartMenuRowButton*>(entry.button.toString())) {
+            const QString reason = actions_.unavailableReason(entry.bundleIdentifier, entry.name.toString());
+            button->setEnabled(reason.isEmpty());
+            button->setToolTip(reason);
+        }
+}
+
 void StartMenuPlacesColumn::refresh()
 {
     const auto ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
@@ -379,7 +405,8 @@ void StartMenuPlacesColumn::refresh()
         Glyphs::image(u"waveform.path.ecg.rectangle", 23, GlyphWeight::Regular, icon, scale));
     const QColor command = ink.ink(systemGray);
     if (!commands_) {
-        set(u"placesCustomCommand"_s, withOpacity(textIcon(u"\u2318"_s, 23, 30, command, scale), 0.4));
+        // Off without its commands: the button draws itself faint.
+        set(u"placesCustomCommand"_s, textIcon(u"\u2318"_s, 23, 30, command, scale));
     } else if (auto picture = commands_->button().customButtonIconImage()) {
         QImage face = canvas(30, scale);
         QPainter painter(&face);

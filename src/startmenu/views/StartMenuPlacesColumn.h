@@ -43,11 +43,17 @@ public:
     // The custom commands popup while it is shown.
     StartMenuCustomCommandsPopup* customCommandsPopup() const;
 
+protected:
+    // Applications come and go while the menu is hidden: each showing asks again.
+    void showEvent(QShowEvent* event) override;
+
 private:
     StartMenuRowButton* addRow(const QString& name, const QString& title, const QString& symbol);
     StartMenuRowButton* addSquare(QHBoxLayout* row, const QString& name);
     void arrange();
     void refresh();
+    // The entries that open an application are off, with the reason, while nothing here plays its part.
+    void markMissingApplications();
     void placeClicked(int index);
     QColor iconColor() const;
     void customClicked(QWidget* button);

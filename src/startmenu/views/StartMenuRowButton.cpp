@@ -69,7 +69,7 @@ StartMenuZoom StartMenuRowButton::zoom() const
 StartMenuRowStyles::RowState StartMenuRowButton::rowState() const
 {
     return { .pressed = isDown(),
-        .hovered = hovered_,
+        .hovered = hovered_ && isEnabled(),
         .trackHover = trackHover_,
         .highlightsEnabled = model_.dezeHoverHighlights() };
 }
@@ -154,6 +154,9 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
     if (style_ != Style::hoverOnly)
         painter.fillPath(shape, StartMenuRowStyles::fill(style_, state, ink));
 
+    // An entry that is off here shows it: its icon and text faint, the fill as it is.
+    if (!isEnabled())
+        painter.setOpacity(unavailableOpacity);
     double x = margin;
     const bool centred = centredSide_ > 0;
     const double side
@@ -191,6 +194,7 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
             fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
     }
     painter.restore();
+    painter.setOpacity(1.0);
     if (style_ == Style::hoverOnly)
         painter.fillPath(shape, StartMenuRowStyles::fill(style_, state, ink));
 }

@@ -22,6 +22,8 @@ class StartMenuRowButton final : public QAbstractButton {
     Q_OBJECT
 public:
     using Style = StartMenuRowStyles::Style;
+    // How strongly a disabled row draws its icon and text, as an unavailable favourite does.
+    static constexpr double unavailableOpacity = 0.4;
 
     // `trackHover` and `zoomAnchor` (a unit point of the row) matter for the ordinary row only.
     StartMenuRowButton(AppModel& model, Style style, QWidget* parent = nullptr, bool trackHover = true,

@@ -134,7 +134,6 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     gray.setAlphaF(model_.textItemOpacity());
     auto* monitor = button(u"startMenuRunningMonitor"_s, u"waveform.path.ecg.rectangle"_s, gray, { 20, 14 },
         u"Activity Monitor"_s);
-    monitor->setEnabled(services_.host != nullptr);
     connect(monitor, &QAbstractButton::clicked, this, [this] {
         services_.host->openActivityMonitor();
         view_.actions().dismiss();
@@ -180,6 +179,10 @@ void StartMenuRunningPanel::updateBar()
     const bool ready = services_.running != nullptr;
     bar_->findChild<QWidget*>(u"startMenuRunningMinimize"_s)->setEnabled(any && ready);
     bar_->findChild<QWidget*>(u"startMenuRunningQuit"_s)->setEnabled(any && ready);
+    const QString noMonitor = services_.host ? services_.host->activityMonitorUnavailable() : QString();
+    auto* monitor = bar_->findChild<QWidget*>(u"startMenuRunningMonitor"_s);
+    monitor->setEnabled(services_.host && noMonitor.isEmpty());
+    monitor->setToolTip(noMonitor.isEmpty() ? u"Activity Monitor"_s : noMonitor);
 }
 
 void StartMenuRunningPanel::rebuild()

@@ -28,6 +28,8 @@ public:
     // The bulk close entries for the ticked processes.
     virtual void fillBulkCloseMenu(QMenu& menu, const PidSet& processes) = 0;
     virtual void openActivityMonitor() = 0;
+    // Why no process viewer runs here; empty when one does.
+    virtual QString activityMonitorUnavailable() = 0;
 };
 
 // What the Running list reaches; a null part leaves its controls disabled.
