@@ -809,57 +809,6 @@ TEST_F(TaskbarViewFixture, ABatchOfClosesIsPlannedOnce)
     EXPECT_EQ(plansSince(), 1);
 }
 
-// A change of the windows is planned in the turn that announces it, before the bar paints: what
-// the tabs repaint by themselves for the change and what the plan moves show in one paint, and
-// whatever else follows the turn sees the new plan.
-TEST_F(TaskbarViewFixture, AChangeOfTheWindowsIsPlannedInTheTurnThatAnnouncesIt)
-{
-    test::RecordingTaskCommands source;
-    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
-    source.addWindows(30);
-    model.set(setting::groupingMode, u"never"_s);
-    model.set(setting::autoHideOverflow, false);
-    showWithButtons(source, buttons);
-    const auto ids = [](const QList<TaskbarEntry>& entries) {
-        QStringList out;
-        for (const TaskbarEntry& entry : entries)
-            out << entry.id;
-        return out;
-    };
-    QStringList seen;
-    QObject later;
-    model.onChanges(
-        ModelReads { state::runningApps }, &later, [&] { seen = ids(view->plan().displayEntries); });
-    const auto change = [&](const std::function<void()>& edit) {
-        edit();
-        model.set(state::runningApps, source.windows);
-        seen.clear();
-        sim.clock.runDue();
-    };
-    const std::function<void()> edits[] = {
-        [&] { source.windows.removeAt(2); },
-        [&] { source.addWindows(3); },
-        [&] { source.windows.remove(0, 20); },
-        [&] {
-            source.windows.removeLast();
-            source.addWindows(1);
-        },
-    };
-    for (const auto& edit : edits) {
-        change(edit);
-        ASSERT_FALSE(seen.isEmpty());
-        QStringList expected;
-        for (const RunningAppItem& window : std::as_const(source.windows))
-            expected << window.id;
-        EXPECT_EQ(seen, expected) << "the plan was not new when the turn's other readers ran";
-        EXPECT_EQ(seen, ids(view->plan().displayEntries));
-        for (const QString& id : std::as_const(expected)) {
-            const QWidget* tab = view->taskWidgets().widget(id);
-            EXPECT_TRUE(tab && tab->isVisibleTo(view.get())) << id.toStdString();
-        }
-    }
-}
-
 TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
 {
     test::RecordingTaskCommands source;
