@@ -651,9 +651,7 @@ void TaskbarView::observeModel()
         }
         if (changes.touchesBeyond(reads_, entryReads()))
             wholeReplanPending_ = true;
-        // Planned in the turn that announced the change, before the bar paints: what the tabs
-        // repaint by themselves for it and what the plan moves are drawn in one pass, not two.
-        replan();
+        scheduleEntriesReplan();
     });
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);
