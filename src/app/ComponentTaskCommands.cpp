@@ -82,6 +82,11 @@ QImage ComponentTaskCommands::workspaceIcon()
     return tracking_.workspaceIcons().workspaceIcon();
 }
 
+QString ComponentTaskCommands::workspaceIconKey()
+{
+    return tracking_.workspaceIcons().workspaceIconKey();
+}
+
 taskbar::WorkspaceRowLook ComponentTaskCommands::workspaceRowLook(const ManagedWorkspaceTask& workspace)
 {
     taskbar::WorkspaceRowLook look;

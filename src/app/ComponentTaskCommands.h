@@ -39,6 +39,7 @@ public:
     RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) override;
     bool isPreviousTaskEntry(const RunningAppItem& task) override;
     QImage workspaceIcon() override;
+    QString workspaceIconKey() override;
     taskbar::WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) override;
     QImage customBadgeImage() override;
     std::optional<QImage> taskbarBackgroundImage() override;

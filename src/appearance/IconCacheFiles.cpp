@@ -26,6 +26,25 @@ QThreadPool& backgroundWrites()
     }();
     return *pool;
 }
+
+// A file that is cut short, too long or not premultiplied pixels is someone else's or a broken
+// write: it is not read, and the next drawing of the image replaces it.
+std::optional<QImage> readBitmapFile(const QString& path, int size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 length = file.size();
+    const uchar* bytes = length > 0 ? file.map(0, length) : nullptr;
+    if (!bytes || !IconCacheFiles::isPremultipliedBitmap(bytes, length, size))
+        return std::nullopt;
+    QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    std::memcpy(image.bits(), bytes, size_t(length));
+    image.setDevicePixelRatio(size / 512.0);
+    return image;
+}
 } // namespace
 
 IconCacheFiles::IconCacheFiles(QString folder) : folder_(std::move(folder))
@@ -121,6 +140,13 @@ void IconCacheFiles::waitForBackgroundWrites()
     backgroundWrites().waitForDone();
 }
 
+std::optional<QImage> IconCacheFiles::readIconCacheBitmap(const QString& key, int pixelSize) const
+{
+    if (!isSupportedIconCachePixelSize(pixelSize))
+        return std::nullopt;
+    return readBitmapFile(QDir(folder_).filePath(iconCacheFileName(key, pixelSize)), pixelSize);
+}
+
 void IconCacheFiles::loadIconCacheFiles(
     const std::function<void(const QString& key, const QImage& image)>& store) const
 {
@@ -141,21 +167,8 @@ void IconCacheFiles::loadIconCacheFiles(
             QFile::remove(path);
             continue;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const qint64 length = file.size();
-        const uchar* bytes = length > 0 ? file.map(0, length) : nullptr;
-        // A file that is cut short, too long or not premultiplied pixels is someone else's or a
-        // broken write: it is not loaded, and the next drawing of the image replaces it.
-        if (!bytes || !isPremultipliedBitmap(bytes, length, size))
-            continue;
-        QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
-        if (image.isNull())
-            continue;
-        std::memcpy(image.bits(), bytes, size_t(length));
-        image.setDevicePixelRatio(size / 512.0);
-        store(key, image);
+        if (auto image = readBitmapFile(path, size))
+            store(key, *image);
     }
 }
 

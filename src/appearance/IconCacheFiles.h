@@ -36,6 +36,8 @@ public:
     void writeIconCacheBitmapInBackground(const QString& key, const QImage& image, int pixelSize) const;
     // Until the background writes asked for so far are on disk (before the folder is emptied).
     static void waitForBackgroundWrites();
+    // The one bitmap written for `key`, read back as it was written; nothing when it is not whole.
+    std::optional<QImage> readIconCacheBitmap(const QString& key, int pixelSize) const;
     // Reads every whole bitmap of ours back, memory-mapped; deletes the files of older formats
     // and keys and leaves everything else (installed packs, short or foreign files) alone.
     void loadIconCacheFiles(const std::function<void(const QString& key, const QImage& image)>& store) const;

@@ -112,6 +112,11 @@ void Launchers::showDesktop()
     windows_.performOnDesktopSpace();
 }
 
+void Launchers::onItemsChanged(QObject* context, std::function<void()> changed)
+{
+    QObject::connect(items_.get(), &QuicklyLaunchItems::rowChanged, context, std::move(changed));
+}
+
 QString Launchers::unavailableReason(const QString& id)
 {
     return items_->unavailableReason(id);

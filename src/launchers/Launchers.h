@@ -78,6 +78,7 @@ public:
     void addDroppedPath(const QString& path) override;
     void showDesktop() override;
     QImage customBadgeImage() override;
+    void onItemsChanged(QObject* context, std::function<void()> changed) override;
     QString unavailableReason(const QString& id) override;
 
 private:

@@ -70,6 +70,16 @@ std::optional<ApplicationEntry> applicationEntry(QuicklyLaunchItem::Kind kind)
     }
 }
 
+// The identifier of the application a built-in runs, for those that run one.
+std::optional<QString> applicationIdentifier(QuicklyLaunchItem::Kind kind)
+{
+    if (kind == QuicklyLaunchItem::Kind::screenshot)
+        return u"com.apple.screenshot.launcher"_s;
+    if (const auto app = applicationEntry(kind))
+        return app->bundleIdentifier.toString();
+    return std::nullopt;
+}
+
 // A transparent square of `points` points on `pixels` pixels, ready for drawing in points.
 QImage emptyCanvas(int points, int pixels)
 {
@@ -110,12 +120,20 @@ QuicklyLaunchItems::QuicklyLaunchItems(
                 dropItemCaches();
         }
     });
+    connect(&platform_.workspace, &platform::Workspace::roleApplicationsKnown, this, [this] {
+        if (!std::exchange(leftOutUnknown_, false))
+            return;
+        dropItemCaches();
+        Q_EMIT rowChanged();
+    });
 }
 
 const QList<QuicklyLaunchItem>& QuicklyLaunchItems::cachedQuicklyLaunchItems()
 {
-    if (!visible_)
+    if (!visible_) {
+        leftOutUnknown_ = false;
         visible_ = quicklyLaunchItems(false);
+    }
     return *visible_;
 }
 
@@ -240,6 +258,12 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
         QuicklyLaunchItem item;
         item.kind = kind;
         item.id = QuicklyLaunchItem::rawValue(kind);
+        // The visible row waits for no application: one not known yet comes once it is.
+        const auto runs = applicationIdentifier(kind);
+        if (!includeDisabled && runs && !platform_.workspace.knowsApplication(*runs)) {
+            leftOutUnknown_ = true;
+            continue;
+        }
         if (const auto app = applicationEntry(kind)) {
             // Icon packs know the item by its stored name; the row shows this desktop's. Without the
             // Finder the file manager's item is named for what it is.

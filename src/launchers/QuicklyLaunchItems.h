@@ -28,7 +28,9 @@ namespace deze::launchers {
 // What the Quickly Launch row holds: the built-in entries that are switched on, the user's files,
 // links, new-window launchers and folders, in the saved order, with their names and icons. The
 // visible row and the list of every entry are built once and kept until a Quickly Launch setting
-// changes. Main thread only.
+// changes. A built-in whose application is not known yet (the desktop's applications are still
+// read at start) is left out of the visible row until it is: never shown as something else.
+// Main thread only.
 class QuicklyLaunchItems : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +85,11 @@ public:
     // A short text (a link's glyph, the folder emoji) drawn as a 64-point icon.
     QImage glyphIcon(const QString& text);
 
+Q_SIGNALS:
+    // The visible row changed by something else than a setting: a built-in left out until its
+    // application was known has it now.
+    void rowChanged();
+
 private:
     QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
     QImage symbol(const QString& name);
@@ -102,6 +109,7 @@ private:
     QHash<QString, QImage> glyphIcons_;
     QHash<QString, QImage> fileIcons_;
     std::optional<QImage> pivoIcon_;
+    bool leftOutUnknown_ = false; // the visible row lacks a built-in whose application is not known
 };
 
 } // namespace deze::launchers

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace deze::launchers {
 
@@ -40,6 +43,13 @@ public:
     {
         Q_UNUSED(id);
         return {};
+    }
+    // Calls `changed` while `context` lives whenever the items change by something else than a
+    // setting (a built-in's application that was not known yet at start is).
+    virtual void onItemsChanged(QObject* context, std::function<void()> changed)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(changed);
     }
 };
 

@@ -23,6 +23,9 @@ public:
         const auto first = defaultApplication(mimeType);
         return first ? QStringList { *first } : QStringList();
     }
+    // Those of them the user's and the system's lists name, in the same order: without the ones
+    // only their own entries say open the type, which are found among every entry.
+    virtual QStringList chosenApplications(const QString& mimeType) { return defaultApplications(mimeType); }
 };
 
 } // namespace deze::platform

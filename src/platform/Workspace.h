@@ -127,6 +127,14 @@ public:
     // of the installed application that plays such a one's role here. Nothing for an identifier
     // an application has itself, or whose role no application plays.
     virtual std::optional<QString> roleApplication(const QString& bundleIdentifier);
+    // Whether urlForApplication and roleApplication answer for the identifier without waiting:
+    // not while the installed applications are still being read at start and the one that plays
+    // its role is chosen among all of them. roleApplicationsKnown follows once they are in.
+    virtual bool knowsApplication(const QString& bundleIdentifier)
+    {
+        Q_UNUSED(bundleIdentifier);
+        return true;
+    }
     // Starts an application from its bundle path; `done` gets the new process (nothing on
     // failure) on the main thread.
     using OpenCompletion = std::function<void(std::optional<std::int32_t> pid)>;
@@ -155,6 +163,9 @@ Q_SIGNALS:
     // from); the snapshot carries the new one.
     void applicationIconChanged(const deze::platform::RunningApplication& application);
     void activeSpaceChanged();
+    // The installed applications read at start are in: an identifier knowsApplication said was
+    // not known is now. Told once, and only when one was asked about meanwhile.
+    void roleApplicationsKnown();
     void screensDidSleep();
     void screensDidWake();
     void sessionDidBecomeActive();

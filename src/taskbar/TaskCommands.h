@@ -113,6 +113,8 @@ public:
     // The task was the previously active one.
     virtual bool isPreviousTaskEntry(const RunningAppItem& task) = 0;
     virtual QImage workspaceIcon() = 0;
+    // Names the workspace symbol's look: the same key, the same picture.
+    virtual QString workspaceIconKey() = 0;
     virtual WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) = 0;
     // The custom notification badge image; null when none is set.
     virtual QImage customBadgeImage() = 0;

@@ -302,7 +302,8 @@ void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionC
         = std::make_unique<appearance::IconCaches>(platform_.paths.applicationSupport(), platform_.screens);
     iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.iconFiles,
         platform_.scheduler, *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
-    workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
+    workspaceIcons_ = std::make_unique<WorkspaceIcons>(
+        model_, platform_.workspace, *icons_, *iconCaches_, platform_.scheduler);
     permissions_ = std::make_unique<Permissions>(model_, platform_, alerts_, requests_, permissionController,
         [this](const QString& message) { recordIssue_({ .message = message }); });
     windowActions_ = std::make_unique<WindowActions>(model_, platform_, *this, refreshCycle_, *access_,

@@ -83,6 +83,47 @@ TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWha
     }
 }
 
+// While the desktop's applications are still read at start, a built-in whose application is not
+// known yet is left out of the row (never drawn as another); once they are in, the row is told
+// once and holds it. A row that left nothing out is not told.
+TEST_F(QuicklyLaunchItemsTest, ABuiltInWhoseApplicationIsNotKnownYetJoinsTheRowOnceItIs)
+{
+    sim.desktop.installApplication(u"/apps/firefox.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"firefox"_s, .name = u"Firefox"_s });
+    sim.desktop.installApplication(u"/apps/nautilus.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"org.gnome.Nautilus"_s, .name = u"Files"_s });
+    sim.desktop.roles
+        = { { u"com.apple.Safari"_s, u"firefox"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    auto& workspace = sim.desktop.workspace();
+    workspace.unknownApplications = { u"com.apple.finder"_s, u"com.apple.TextEdit"_s };
+    int told = 0;
+    QObject context;
+    launchers().onItemsChanged(&context, [&] { ++told; });
+
+    EXPECT_EQ(row(), (QStringList { u"piVo"_s, u"safari"_s, u"screenshot"_s, u"desktop"_s }));
+    EXPECT_EQ(items().quicklyLaunchItem(u"finder"_s)->name, u"Files"_s) << "the list of all waits";
+
+    workspace.unknownApplications.clear();
+    Q_EMIT workspace.roleApplicationsKnown();
+    EXPECT_EQ(told, 1);
+    const auto& full = items().cachedQuicklyLaunchItems();
+    EXPECT_EQ(ids(full),
+        (QStringList { u"piVo"_s, u"safari"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s, u"desktop"_s }));
+    EXPECT_EQ(full[2].name, u"Files"_s);
+    EXPECT_EQ(full[3].name, u"TextEdit"_s);
+    EXPECT_EQ(
+        items().unavailableReason(u"textEdit"_s), u"No text editor is installed or chosen for text files."_s);
+    Q_EMIT workspace.roleApplicationsKnown();
+    EXPECT_EQ(told, 1) << "told once";
+
+    // Every application known from the start: the row is kept, and nobody is told.
+    const auto* kept = &items().cachedQuicklyLaunchItems();
+    Q_EMIT workspace.roleApplicationsKnown();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(&items().cachedQuicklyLaunchItems(), kept);
+    EXPECT_TRUE(items().hasCachedItems());
+}
+
 TEST_F(QuicklyLaunchItemsTest, AnOrderWithoutScreenshotPutsItBeforeShowDesktopOrAfterEveryNamedEntry)
 {
     struct Case {
@@ -111,9 +152,10 @@ TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
     const QString file = touch(u"Documents/Report.final.txt"_s);
     // An application's desktop entry goes by the entry's name, not its file's.
     const QString entry = touch(u"apps/org.example.Writer.desktop"_s);
-    sim.desktop.installApplication(entry, sim::SimApplication { .bundleIdentifier = u"org.example.Writer"_s, .name = u"Writer"_s });
-    model().set(setting::customQuicklyLaunchPaths,
-        QStringList { file, home.path() + u"/missing.txt"_s, entry });
+    sim.desktop.installApplication(
+        entry, sim::SimApplication { .bundleIdentifier = u"org.example.Writer"_s, .name = u"Writer"_s });
+    model().set(
+        setting::customQuicklyLaunchPaths, QStringList { file, home.path() + u"/missing.txt"_s, entry });
     model().set(setting::customWebLaunchers,
         QList<CustomWebLauncher> { { u"w1"_s, u"News"_s, u"https://e.org"_s, u"N"_s } });
     const QString app = touch(u"apps/editor.desktop"_s);

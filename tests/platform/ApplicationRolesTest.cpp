@@ -2,12 +2,17 @@
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/MimeAppsDefaultHandlers.h"
 #include "platform/sim/SimDefaultHandlers.h"
+#include "support/HeldPool.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -222,6 +227,79 @@ TEST_F(XdgTree, ARoleIsTheDefaultThenTheCategoryThenAKnownProgramAndNeverAHidden
         << "the desktop's own answer stays as it is";
     EXPECT_TRUE(ApplicationRoles::isLibraryTool(*entries.byId(u"display-im6.q16"_s)));
     EXPECT_FALSE(ApplicationRoles::isLibraryTool(*entries.byId(u"lximage-qt"_s)));
+}
+
+// While every entry is still read aside, a role the lists name an installed default for is
+// answered from that default's own file, without waiting; one whose answer needs every entry (the
+// entries that open its type, its category) is not known until the read is in, and then is
+// answered as a role asked after the read is.
+TEST_F(XdgTree, BeforeEveryEntryIsInOnlyARoleTheListsNameIsKnown)
+{
+    entry(u"firefox"_s, "Categories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
+    entry(u"a-browser"_s, "Categories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
+    entry(u"pcmanfm-qt"_s, "Categories=System;FileManager;\nMimeType=inode/directory;\n");
+    entry(u"debian-xterm"_s, "Categories=System;TerminalEmulator;\n");
+    entry(u"mousepad"_s, "Categories=Utility;TextEditor;\n");
+    entry(u"hidden-viewer"_s, "NoDisplay=true\nMimeType=image/png;\n");
+    entry(u"lximage-qt"_s, "Categories=Graphics;Viewer;\nMimeType=image/png;\n");
+    entry(u"google-chrome"_s);
+    write(u"home/.config/mimeapps.list"_s,
+        "[Default Applications]\nx-scheme-handler/https=firefox.desktop\ntext/plain=gone.desktop\n"
+        "image/png=hidden-viewer.desktop\n[Added "
+        "Associations]\nx-scheme-handler/mailto=thunderbird.desktop\n");
+    entry(u"thunderbird"_s, {}, u"home/.local/share/applications"_s);
+
+    test::HeldPool held;
+    // A question that waits for every entry lets the read go after a while, and fails below
+    // instead of hanging.
+    QSemaphore asked;
+    std::unique_ptr<QThread> guard(QThread::create([&] {
+        if (!asked.tryAcquire(1, 5000))
+            held.release();
+    }));
+    guard->start();
+    DesktopEntries entries(applicationFolders());
+    int told = 0;
+    entries.readAside([&] { ++told; }, &held.pool);
+    MimeAppsDefaultHandlers handlers(MimeAppsDefaultHandlers::standardListFiles(environment()), entries);
+    ApplicationRoles roles(entries, handlers);
+
+    const struct {
+        const char* identifier;
+        bool knownWhileReading;
+        std::optional<QString> id;
+        const char* why;
+    } cases[] = {
+        { "com.apple.Safari", true, u"firefox"_s, "the lists' default, before the first browser by id" },
+        { "com.apple.mail", true, u"thunderbird"_s, "an added association, in the user's own folder" },
+        { "com.google.Chrome", true, u"google-chrome"_s, "a known program: its own file" },
+        { "com.apple.shortcuts", true, std::nullopt, "no part here" },
+        { "com.apple.finder", false, u"pcmanfm-qt"_s, "no default: the entries that open folders" },
+        { "com.apple.Terminal", false, u"debian-xterm"_s, "by category only" },
+        { "com.apple.TextEdit", false, u"mousepad"_s, "the default is not installed" },
+        { "com.apple.Photos", false, u"lximage-qt"_s, "the default is hidden from menus" },
+    };
+    for (const auto& c : cases) {
+        const auto now = roles.answerNow(QString::fromLatin1(c.identifier));
+        EXPECT_EQ(now.known, c.knownWhileReading) << c.identifier << ": " << c.why;
+        if (c.knownWhileReading) {
+            EXPECT_EQ(now.desktopId, c.id) << c.identifier << ": " << c.why;
+            EXPECT_EQ(roles.desktopId(QString::fromLatin1(c.identifier)), c.id) << c.identifier;
+        } else
+            EXPECT_EQ(now.desktopId, std::nullopt) << c.identifier << ": nothing drawn in its place";
+    }
+    EXPECT_TRUE(entries.readingFirst()) << "no question waited for every entry";
+    asked.release();
+    guard->wait();
+
+    held.release();
+    ASSERT_TRUE(test::pumpUntil([&] { return told == 1; }, 5000));
+    for (const auto& c : cases) {
+        const auto now = roles.answerNow(QString::fromLatin1(c.identifier));
+        EXPECT_TRUE(now.known) << c.identifier;
+        EXPECT_EQ(now.desktopId, c.id) << c.identifier << ": " << c.why;
+        EXPECT_EQ(roles.desktopId(QString::fromLatin1(c.identifier)), c.id) << c.identifier;
+    }
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/XdgInstalledApplications.h"
+#include "support/HeldPool.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -20,31 +18,8 @@ using namespace Qt::StringLiterals;
 namespace deze::native {
 namespace {
 
-// Runs the event loop until the condition holds or `milliseconds` have passed.
-bool pumpUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return condition();
-}
-
-// A pool whose one thread is held: a read started on it waits until the test lets it go.
-struct HeldPool {
-    HeldPool()
-    {
-        pool.setMaxThreadCount(1);
-        pool.start([this] { gate.acquire(); });
-    }
-    ~HeldPool() { release(); }
-    void release() { gate.release(); }
-
-    QSemaphore gate;
-    QThreadPool pool;
-};
+using test::HeldPool;
+using test::pumpUntil;
 
 class DesktopEntryFiles : public ::testing::Test {
 protected:

@@ -75,6 +75,7 @@ public:
     }
     bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
     QImage workspaceIcon() override { return icon; }
+    QString workspaceIconKey() override { return QString::number(icon.cacheKey()); }
     // Per workspace id; none: a workspace without an application or a colour.
     QHash<QString, taskbar::WorkspaceRowLook> rowLooks;
     taskbar::WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) override

@@ -313,6 +313,26 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     EXPECT_EQ(actions.calls, QStringList { u"reapply"_s });
 }
 
+// The symbol is drawn at 512 pixels; the button keeps only what it draws at its size, and takes
+// the whole picture again for a larger size.
+TEST_F(WorkspaceGroupTest, TheButtonHoldsOnlyTheSizeItDrawsOfItsSymbol)
+{
+    actions.icon = QImage(512, 512, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            actions.icon.setPixel(
+                x, y, qPremultiply(qRgba(x % 256, y % 256, (x ^ y) % 256, 128 + (x + y) % 128)));
+    WorkspaceGroupTaskButton button(services(), {});
+    const QImage first = button.grab().toImage();
+    EXPECT_TRUE(actions.icon.isDetached()) << "the button keeps no share of the whole picture";
+    model().set(setting::workspaceIconSize, 40.0);
+    const QImage larger = button.grab().toImage();
+    EXPECT_NE(larger, first);
+    model().set(setting::workspaceIconSize, 22.0);
+    EXPECT_EQ(button.grab().toImage(), first);
+    EXPECT_TRUE(actions.icon.isDetached());
+}
+
 TEST_F(WorkspaceGroupTest, IconTakesPartInMagnificationUnlessTheMethodIsNone)
 {
     TaskbarSwellCoordinator swell(model(), platform());

@@ -114,13 +114,60 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     model().set(setting::useLightColorMode, true);
     model().set(setting::lightModeTextColor, QStringLiteral("Custom:#a1b2c3"));
     appearance::IconCaches caches(platform().paths.applicationSupport(), platform().screens);
-    tracking::WorkspaceIcons icons(model(), platform().workspace, tracking().appIcons(), caches);
+    tracking::WorkspaceIcons icons(
+        model(), platform().workspace, tracking().appIcons(), caches, platform().scheduler);
     EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("#12345")), u"#000000");
     (void)tracking().workspaceIcons().workspaceIcon();
     IconCacheFiles::waitForBackgroundWrites();
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(IconCachesTest, TheWorkspaceSymbolLeavesMemoryOnceNoLongerAskedForAndComesBackTheSame)
+{
+    const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
+    const double kept = std::chrono::duration<double>(tracking::WorkspaceIcons::keptUnasked).count();
+    const auto unasked = [&] {
+        for (int i = 0; i < 3; ++i) {
+            advance(kept);
+            runDue();
+        }
+    };
+    auto& icons = tracking().workspaceIcons();
+    const QImage drawn = icons.workspaceIcon();
+    // Asked for on every refresh, it stays: one picture.
+    for (int i = 0; i < 6; ++i) {
+        advance(kept * 0.5);
+        runDue();
+        EXPECT_EQ(icons.workspaceIcon().cacheKey(), drawn.cacheKey()) << i;
+    }
+    unasked();
+    EXPECT_FALSE(tracking().appIcons().cached(key)) << "what draws it keeps its own copies";
+
+    // Before its file is written it is drawn again, after that read back: the same either way.
+    const QImage again = icons.workspaceIcon();
+    IconCacheFiles::waitForBackgroundWrites();
+    unasked();
+    ASSERT_FALSE(tracking().appIcons().cached(key));
+    const QImage read = icons.workspaceIcon();
+    for (const QImage& image : { again, read }) {
+        EXPECT_EQ(image, drawn);
+        EXPECT_EQ(image.format(), drawn.format());
+        EXPECT_EQ(image.devicePixelRatio(), drawn.devicePixelRatio());
+    }
+    QFile file(QDir(folder()).filePath(IconCacheFiles::iconCacheFileName(key, 512)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(drawn.constBits()), 512 * 512 * 4));
+    file.close();
+
+    // A broken file is not read: the symbol is drawn again.
+    unasked();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(100, '\0'));
+    file.close();
+    EXPECT_EQ(icons.workspaceIcon(), drawn);
+    IconCacheFiles::waitForBackgroundWrites();
 }
 
 TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedApplications)

@@ -101,21 +101,42 @@ const DesktopEntry* ApplicationRoles::playable(const QString& id)
 
 std::optional<QString> ApplicationRoles::desktopId(const QString& bundleIdentifier)
 {
+    return answer(bundleIdentifier, true).desktopId;
+}
+
+ApplicationRoles::Answer ApplicationRoles::answerNow(const QString& bundleIdentifier)
+{
+    return answer(bundleIdentifier, false);
+}
+
+ApplicationRoles::Answer ApplicationRoles::answer(const QString& bundleIdentifier, bool wait)
+{
     const auto role = std::find_if(roles().cbegin(), roles().cend(),
         [&](const Role& r) { return r.bundleIdentifier == bundleIdentifier; });
     if (role == roles().cend())
-        return std::nullopt;
-    for (const QString& type : role->mimeTypes)
+        return {};
+    // Asked again at each step: the read may come in meanwhile.
+    const auto unknown = [&] { return !wait && entries_.readingFirst(); };
+    for (const QString& type : role->mimeTypes) {
+        // The lists' choices are their own files: found without every entry.
+        for (const QString& id : handlers_.chosenApplications(type))
+            if (playable(id))
+                return { id };
+        if (unknown())
+            return { .desktopId = std::nullopt, .known = false };
         for (const QString& id : handlers_.defaultApplications(type))
             if (playable(id))
-                return id;
+                return { id };
+    }
+    if (!role->categories.isEmpty() && unknown())
+        return { .desktopId = std::nullopt, .known = false };
     for (const QStringList& categories : role->categories)
         if (auto id = firstInCategories(categories))
-            return id;
+            return { id };
     for (const QString& id : role->known)
         if (playable(id))
-            return id;
-    return std::nullopt;
+            return { id };
+    return {};
 }
 
 std::optional<QString> ApplicationRoles::firstInCategories(const QStringList& categories)

@@ -89,7 +89,12 @@ QStringList MimeAppsDefaultHandlers::defaultApplications(const QString& mimeType
     return candidates(mimeType, false);
 }
 
-QStringList MimeAppsDefaultHandlers::candidates(const QString& mimeType, bool firstOnly)
+QStringList MimeAppsDefaultHandlers::chosenApplications(const QString& mimeType)
+{
+    return candidates(mimeType, false, false);
+}
+
+QStringList MimeAppsDefaultHandlers::candidates(const QString& mimeType, bool firstOnly, bool byEntries)
 {
     QStringList found;
     const auto take = [&](const QString& id) {
@@ -115,6 +120,8 @@ QStringList MimeAppsDefaultHandlers::candidates(const QString& mimeType, bool fi
     for (const QString& id : added)
         if (take(id))
             return found;
+    if (!byEntries)
+        return found;
     for (const DesktopEntry& entry : entries_.all())
         if (entry.mimeTypes.contains(mimeType) && !removed.contains(entry.id) && take(entry.id))
             return found;

@@ -22,6 +22,8 @@ public:
 
     std::optional<QString> defaultApplication(const QString& mimeType) override;
     QStringList defaultApplications(const QString& mimeType) override;
+    // Those the lists name: asks no question of every entry.
+    QStringList chosenApplications(const QString& mimeType) override;
 
     // The lookup order of the mimeapps.list files for an environment: each of the configuration,
     // then the data folders' "applications" folders, with the current desktops' own lists first.
@@ -29,9 +31,9 @@ public:
 
 private:
     bool installed(const QString& id);
-    // The defaults, the added associations, then the entries naming the type; only the first
-    // when `firstOnly`.
-    QStringList candidates(const QString& mimeType, bool firstOnly);
+    // The defaults, the added associations, then (when `byEntries`) the entries naming the type;
+    // only the first when `firstOnly`.
+    QStringList candidates(const QString& mimeType, bool firstOnly, bool byEntries = true);
 
     QStringList listFiles_;
     DesktopEntries& entries_;

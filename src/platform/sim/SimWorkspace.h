@@ -2,6 +2,8 @@
 
 #include "platform/Workspace.h"
 
+#include <QSet>
+
 #include <map>
 
 namespace deze::sim {
@@ -34,6 +36,10 @@ public:
         const platform::RunningApplication& application) override;
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
     std::optional<QString> roleApplication(const QString& bundleIdentifier) override;
+    bool knowsApplication(const QString& bundleIdentifier) override
+    {
+        return !unknownApplications.contains(bundleIdentifier);
+    }
     std::optional<QString> bundleIdentifierAt(const QString& bundlePath) override;
     QString applicationNameAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
@@ -44,6 +50,9 @@ public:
     bool openUrlSucceeds = true;
     // Bundle paths whose open fails, and why: the open is recorded and told as failed.
     std::map<QString, platform::OpenError> failingOpens;
+    // Identifiers whose application is not known yet, as while a desktop's applications are read
+    // at start; a test empties it and tells roleApplicationsKnown.
+    QSet<QString> unknownApplications;
     int runningApplicationsReads = 0; // calls of runningApplications(), for tests of idle work
 
 private:

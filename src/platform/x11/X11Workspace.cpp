@@ -61,7 +61,11 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     // matched by their entries' file names, and again once every entry is in. Whoever asks for
     // the applications (any snapshot) waits for the rest of the read: by then it has had the
     // build to run.
-    entries_.readAside([this] { onEntriesRead(); });
+    entries_.readAside([this] {
+        onEntriesRead();
+        if (std::exchange(rolesAskedAhead_, false))
+            post([this] { Q_EMIT roleApplicationsKnown(); });
+    });
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -503,6 +507,16 @@ std::optional<QString> X11Workspace::roleApplication(const QString& bundleIdenti
     if (bundleIdentifier.isEmpty() || entries_.byId(bundleIdentifier))
         return std::nullopt;
     return roles_.desktopId(bundleIdentifier);
+}
+
+bool X11Workspace::knowsApplication(const QString& bundleIdentifier)
+{
+    if (!entries_.readingFirst() || bundleIdentifier.isEmpty() || entries_.byId(bundleIdentifier))
+        return true;
+    if (roles_.answerNow(bundleIdentifier).known)
+        return true;
+    rolesAskedAhead_ = true;
+    return false;
 }
 
 QString X11Workspace::applicationNameAt(const QString& bundlePath)

@@ -50,6 +50,7 @@ public:
         const platform::RunningApplication& application) override;
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
     std::optional<QString> roleApplication(const QString& bundleIdentifier) override;
+    bool knowsApplication(const QString& bundleIdentifier) override;
     QString applicationNameAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;
@@ -133,6 +134,7 @@ private:
     std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;
     bool matchedAhead_ = false; // an application's match waits for every entry
+    bool rolesAskedAhead_ = false; // a role was not known before every entry was in
     std::uint32_t currentDesktop_ = 0;
 };
 

@@ -12,6 +12,7 @@ bool TaskbarOriginalIcon::setImage(const QImage& image)
     if (hasImage_ && image.cacheKey() == key_)
         return false;
     image_ = image;
+    imageSize_ = image.size();
     key_ = image.cacheKey();
     hasImage_ = true;
     bitmap_ = QImage();
@@ -27,14 +28,25 @@ QRectF TaskbarOriginalIcon::fittedRect(QSizeF imageSize, const QRectF& box)
     return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
 }
 
-QImage TaskbarOriginalIcon::shrunk(const QImage& image, QSize pixels)
+void TaskbarOriginalIcon::keepDrawnStepOnly(std::function<QImage()> source)
 {
-    if (image.isNull() || pixels.isEmpty())
-        return {};
+    source_ = std::move(source);
+}
+
+QImage TaskbarOriginalIcon::halvedFor(const QImage& image, QSize pixels)
+{
     QImage step = image;
     while (step.width() / 2 >= pixels.width() && step.height() / 2 >= pixels.height())
         step = step.scaled(
             step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return step;
+}
+
+QImage TaskbarOriginalIcon::shrunk(const QImage& image, QSize pixels)
+{
+    if (image.isNull() || pixels.isEmpty())
+        return {};
+    const QImage step = halvedFor(image, pixels);
     if (step.size() == pixels)
         return step;
     return step.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -48,8 +60,24 @@ const QImage& TaskbarOriginalIcon::bitmap(QSize pixels)
         return bitmap_;
     }
     if (bitmapPixels_ != pixels || bitmap_.isNull()) {
-        const QSize fitted = fittedRect(image_.size(), QRectF(QPointF(), QSizeF(pixels))).size().toSize();
-        bitmap_ = fitted.isEmpty() ? QImage() : shrunk(image_, fitted);
+        const QSize fitted = fittedRect(imageSize_, QRectF(QPointF(), QSizeF(pixels))).size().toSize();
+        // A kept step serves every box it covers; the whole image's halvings pass through it.
+        if (source_ && image_.size() != imageSize_
+            && (fitted.width() > image_.width() || fitted.height() > image_.height())) {
+            const QImage whole = source_();
+            if (whole.size() == imageSize_)
+                image_ = whole;
+        }
+        if (fitted.isEmpty()) {
+            bitmap_ = QImage();
+        } else {
+            const QImage step = halvedFor(image_, fitted);
+            bitmap_ = step.size() == fitted
+                ? step
+                : step.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (source_)
+                image_ = step;
+        }
         bitmapPixels_ = pixels;
         ++conversions_;
     }
@@ -64,7 +92,7 @@ void TaskbarOriginalIcon::paint(QPainter& painter, const QRectF& box, double opa
     const QImage& picture = bitmap((box.size() * dpr).toSize());
     if (picture.isNull())
         return;
-    drawTurned(painter, box, fittedRect(image_.size(), box), picture, opacity, tiltDegrees);
+    drawTurned(painter, box, fittedRect(imageSize_, box), picture, opacity, tiltDegrees);
 }
 
 void TaskbarOriginalIcon::drawTurned(QPainter& painter, const QRectF& box, const QRectF& target,

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <functional>
+
 class QPainter;
 
 namespace deze {
@@ -16,13 +18,20 @@ class TaskbarOriginalIcon {
 public:
     // The same image (its identity) again changes nothing; true for a new one.
     bool setImage(const QImage& image);
+    // The image, or the halving step kept of it.
     const QImage& image() const { return image_; }
+    // Once a copy is drawn, keeps of the image only the halving step that copy came from (every
+    // smaller box shrinks from it exactly as from the whole image); a larger box takes the image
+    // from `source` again. For a large image its owner need not hold.
+    void keepDrawnStepOnly(std::function<QImage()> source);
 
     // The scaled copy for a box of `pixels` device pixels, and where it stands in that box.
     const QImage& bitmap(QSize pixels);
     static QRectF fittedRect(QSizeF imageSize, const QRectF& box);
     // Halves while that stays at or above the target, then one smooth step to it.
     static QImage shrunk(const QImage& image, QSize pixels);
+    // The last of those halvings (the image itself when none is made).
+    static QImage halvedFor(const QImage& image, QSize pixels);
 
     // Into `box` at the painter's pixel ratio, at `opacity`, turned about the box's centre by
     // `tiltDegrees` (clockwise positive).
@@ -36,6 +45,8 @@ public:
 
 private:
     QImage image_;
+    QSize imageSize_; // of the whole image, whatever step is kept
+    std::function<QImage()> source_;
     qint64 key_ = 0;
     bool hasImage_ = false;
     QImage bitmap_;

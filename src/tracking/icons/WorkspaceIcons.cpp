@@ -68,17 +68,48 @@ QImage WorkspaceIcons::workspaceIcon()
 {
     auto& icons = icons_;
     const auto key = workspaceIconKey();
-    if (const auto cached = icons.cached(key))
-        return *cached;
     if (model_.useLightColorMode()) {
+        if (const auto cached = icons.cached(key))
+            return *cached;
         const auto image = drawSymbol(storedTextColor(model_.lightModeTextColor()));
         icons.store(key, image);
         return image;
     }
-    const auto image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+    keepWhileAsked(key);
+    if (const auto cached = icons.cached(key))
+        return *cached;
+    auto& files = caches_.cacheFiles();
+    QImage image;
+    if (auto written = files.readIconCacheBitmap(key, 512)) {
+        image = std::move(*written);
+    } else {
+        image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+        files.writeIconCacheBitmapInBackground(key, image, 512);
+    }
     icons.store(key, image);
-    caches_.cacheFiles().writeIconCacheBitmapInBackground(key, image, 512);
     return image;
+}
+
+void WorkspaceIcons::keepWhileAsked(const QString& key)
+{
+    askedSinceLook_ = true;
+    if (!drop_.isActive())
+        lookAgainLater(key);
+}
+
+void WorkspaceIcons::lookAgainLater(const QString& key)
+{
+    askedSinceLook_ = false;
+    // One timer a period, however often it is asked for: the bar's refreshes ask on every change.
+    drop_ = scheduler_.singleShot(
+        keptUnasked,
+        [this, key] {
+            if (askedSinceLook_)
+                lookAgainLater(key);
+            else
+                icons_.remove(key);
+        },
+        keptUnasked / 5);
 }
 
 std::optional<platform::RunningApplication> WorkspaceIcons::runningApplicationForWorkspace(

@@ -182,9 +182,14 @@ public:
     void addDroppedPath(const QString& path) override { calls << u"add "_s + path; }
     void showDesktop() override { calls << u"desktop"_s; }
     QImage customBadgeImage() override { return {}; }
+    void onItemsChanged(QObject*, std::function<void()> changed) override
+    {
+        itemsChanged = std::move(changed);
+    }
 
     QList<QuicklyLaunchItem> items;
     QStringList calls;
+    std::function<void()> itemsChanged; // what the row asked to be told
 };
 
 class QuicklyLaunchRow : public test::TaskbarFixture {
@@ -194,7 +199,8 @@ protected:
         items = { item(u"a"_s), item(u"b"_s), item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
     }
 
-    std::unique_ptr<QuicklyLaunchView> makeRow(appearance::TaskbarPalette ink = {}, launchers::LaunchListMoves* with = nullptr)
+    std::unique_ptr<QuicklyLaunchView> makeRow(
+        appearance::TaskbarPalette ink = {}, launchers::LaunchListMoves* with = nullptr)
     {
         return std::make_unique<QuicklyLaunchView>(
             model(), platform().scheduler, launchers, requests, platform().draggedFiles, ink, with);
@@ -272,6 +278,22 @@ TEST_F(QuicklyLaunchRow, ShowsOneButtonPerItemAndTheHintWhileEmpty)
     advance(0.01);
     EXPECT_TRUE(row->itemButtons().isEmpty());
     EXPECT_EQ(row->width(), 42);
+}
+
+// An item the launchers tell of later (its application was not known at start) joins the row by
+// the row's own update: its buttons and width follow, and the bar is asked to lay it out again.
+TEST_F(QuicklyLaunchRow, AnItemToldOfLaterJoinsTheRow)
+{
+    auto row = makeRow();
+    ASSERT_TRUE(launchers.itemsChanged);
+    int widths = 0;
+    QObject::connect(row.get(), &QuicklyLaunchView::widthChanged, [&] { ++widths; });
+    items.insert(1, item(u"finder"_s, QuicklyLaunchItem::Kind::finder));
+    launchers.itemsChanged();
+    EXPECT_EQ(row->itemIDs(), (QStringList { u"a"_s, u"finder"_s, u"b"_s, u"desktop"_s }));
+    EXPECT_EQ(row->itemButtons().size(), 4);
+    EXPECT_EQ(row->width(), quicklyLaunchRowWidth(4, quicklyLaunchIconSide(model().quicklyLaunchIconSize())));
+    EXPECT_EQ(widths, 1);
 }
 
 // Every item, also one added later, hands its icon to the bar's magnifier, and hides behind the

@@ -76,5 +76,36 @@ TEST(TaskbarOriginalIcon, ALargeIconShrinksToAnEvenAverageNotAnAliasedPattern)
         EXPECT_NEAR(qGray(small.pixel(x, 11)), 128, 24) << x;
 }
 
+TEST(TaskbarOriginalIcon, AKeptStepDrawsEveryBoxItCoversAsTheWholeImageDoesAndAsksForTheRest)
+{
+    // A picture whose every pixel differs, so any other halving or one more smooth step shows.
+    QImage whole(512, 512, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const int a = 64 + (x * 7 + y * 3) % 192;
+            whole.setPixel(x, y, qPremultiply(qRgba((x * 13) % 256, (y * 29) % 256, (x ^ y) % 256, a)));
+        }
+    int asked = 0;
+    TaskbarOriginalIcon icon;
+    icon.setImage(whole);
+    icon.keepDrawnStepOnly([&] {
+        ++asked;
+        return whole;
+    });
+    struct Case {
+        int side;
+        int keptSide; // of the step kept once it is drawn
+        int asked; // times the whole image was asked for, so far
+    };
+    for (const Case& c : { Case { 22, 32, 0 }, Case { 16, 16, 0 }, Case { 31, 32, 1 }, Case { 20, 32, 1 },
+             Case { 64, 64, 2 }, Case { 100, 128, 3 }, Case { 44, 64, 3 }, Case { 512, 512, 4 } }) {
+        const QImage drawn = icon.bitmap({ c.side, c.side });
+        EXPECT_EQ(drawn, TaskbarOriginalIcon::shrunk(whole, { c.side, c.side })) << c.side;
+        EXPECT_EQ(icon.image().width(), c.keptSide) << c.side;
+        EXPECT_EQ(asked, c.asked) << c.side;
+    }
+    EXPECT_FALSE(icon.setImage(whole)) << "still the same image";
+}
+
 } // namespace
 } // namespace deze

@@ -476,6 +476,8 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
                 setting::tiltIconsQuicklyLaunch, setting::attentionIndicatorApps,
                 setting::showAttentionApps },
         this, [this] { rebuild(); });
+    // An item that comes later (its application was not known at start) is this row's alone.
+    launchers_.onItemsChanged(this, [this] { rebuild(); });
     rebuild();
 }
 

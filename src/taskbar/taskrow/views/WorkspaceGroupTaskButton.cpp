@@ -38,8 +38,10 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
       services_(services),
       config_(std::move(config)),
       ink_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
-      icon_(services.commands.workspaceIcon())
+      iconKey_(services.commands.workspaceIconKey())
 {
+    originalIcon_.setImage(services_.commands.workspaceIcon());
+    originalIcon_.keepDrawnStepOnly([this] { return services_.commands.workspaceIcon(); });
     setObjectName(u"workspaceGroupButton"_s);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
@@ -65,10 +67,14 @@ void WorkspaceGroupTaskButton::refresh()
 {
     appearance::TaskbarPalette ink
         = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parentWidget()));
-    QImage icon = services_.commands.workspaceIcon();
-    const bool differs = ink != ink_ || icon.cacheKey() != icon_.cacheKey();
+    QString key = services_.commands.workspaceIconKey();
+    const bool newIcon = key != iconKey_;
+    const bool differs = ink != ink_ || newIcon;
     ink_ = std::move(ink);
-    icon_ = std::move(icon);
+    if (newIcon) {
+        iconKey_ = std::move(key);
+        originalIcon_.setImage(services_.commands.workspaceIcon());
+    }
     updateMagnification();
     if (differs)
         update();
@@ -146,10 +152,14 @@ void WorkspaceGroupTaskButton::updateMagnification()
         delete probe_;
         probe_ = nullptr;
         covered_ = false;
+        magnified_ = {};
         return;
     }
+    // The magnified copy is drawn from the whole picture, taken again only for a new look.
+    if (magnified_.first != iconKey_ || magnified_.second.isNull())
+        magnified_ = { iconKey_, services_.commands.workspaceIcon() };
     SwellProbeValues v;
-    v.image = icon_;
+    v.image = magnified_.second;
     v.location = model.taskbarLocation();
     takeTextLook(v, *this);
     v.mode = mode;
@@ -185,7 +195,6 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
         return; // the magnified copy stands in for the icon
     const double edge = std::max(0.0, model.workspaceIconSize());
     const QRectF square(box.center().x() - edge / 2, box.center().y() - edge / 2, edge, edge);
-    originalIcon_.setImage(icon_);
     originalIcon_.paint(p, square, 1.0, tilt());
 }
 

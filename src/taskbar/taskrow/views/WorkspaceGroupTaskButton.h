@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 
 #include <functional>
+#include <utility>
 
 class QMenu;
 
@@ -97,8 +98,10 @@ private:
     Services services_;
     Config config_;
     appearance::TaskbarPalette ink_;
-    QImage icon_;
+    // The symbol's key; of its picture only the drawn size is kept.
+    QString iconKey_;
     TaskbarOriginalIcon originalIcon_;
+    std::pair<QString, QImage> magnified_; // while magnification is on
     bool hovered_ = false;
     bool covered_ = false;
     SwellProbe* probe_ = nullptr;
