@@ -534,8 +534,10 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWith
     frameAt(651);
     const QImage beforeChange = shown();
     items[1]->colour = QColor(250, 240, 20, 255);
+    const int paintsBefore = paintsOfTheBar();
     items[1]->update();
     frameAt(650);
+    EXPECT_EQ(paintsOfTheBar(), paintsBefore + 2) << "the item and the backdrop under it, painted once";
     EXPECT_TRUE(samePixels(shown(), taskbar.grab().toImage(), 2)) << "the bar's own change";
     EXPECT_FALSE(samePixels(shown(), beforeChange, 2)) << "it shows";
     for (int frame = 0; frame < 5; ++frame) {
@@ -556,6 +558,71 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWith
     for (auto* item : items)
         delete item;
     delete backdrop;
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A frame that would move the copies by less than a pixel is not drawn while they grow,
+// but the copies are drawn once more where they come to rest; a larger move draws its frames.
+TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRest)
+{
+    model().set(setting::dockRockEnabled, false);
+    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(QColor(200, 80, 40));
+    for (SwellProbe* probe : probes) {
+        SwellProbeValues v = probe->values();
+        v.image = icon;
+        probe->apply(v);
+    }
+    // Grown, and settled once the overlay shows.
+    for (int i = 0; i < 2; ++i) {
+        pointAt(160, 880);
+        advance(0.3);
+        QCoreApplication::processEvents();
+    }
+    SwellOverlay* overlay = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
+            overlay = o;
+    ASSERT_TRUE(overlay);
+    PaintCounter counter;
+    overlay->installEventFilter(&counter);
+    const struct {
+        double by; // points along the bar
+        bool framesWhileGrowing;
+    } cases[] = { { 0.05, false }, { 12, true }, { -0.05, false }, { -12, true } };
+    double x = 160;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.by);
+        counter.paints = 0;
+        x += c.by;
+        sim.desktop.pointer = QPointF(x, 880);
+        coordinator->scheduleUpdate();
+        for (int frame = 0; frame < 5; ++frame) { // 83 ms of the copies' 100 ms
+            advance(1.0 / 60);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(counter.paints > 0, c.framesWhileGrowing);
+        const int whileGrowing = counter.paints;
+        advance(0.3);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, whileGrowing + 1) << "drawn where they rest";
+        advance(0.3);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, whileGrowing + 1) << "and then left alone";
+    }
+    overlay->removeEventFilter(&counter);
 }
 
 // A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its

@@ -174,15 +174,18 @@ void TurnedCopyPictures::draw(
         QPainter turning(&made.image);
         turning.setRenderHint(QPainter::SmoothPixmapTransform);
         turning.setRenderHint(QPainter::Antialiasing);
-        // In bands of a few rows, as drawCopyPicture does, so the fill stays on this thread.
+        // In tiles of a few rows, as drawCopyPicture does, so the fill stays on this thread: a
+        // turned edge that runs nearly along a row is a span a pixel, so a tile is also narrow.
         const QTransform into = turn * QTransform::fromTranslate(-rect.left(), -rect.top())
             * QTransform::fromScale(ratio, ratio);
-        for (int y = 0; y < made.image.height(); y += 8) {
-            turning.setClipRect(QRect(0, y, made.image.width(), 8));
-            turning.setTransform(into);
-            turning.drawImage(target, image);
-            turning.resetTransform();
-        }
+        constexpr int tileRows = 8, tileColumns = 48;
+        for (int y = 0; y < made.image.height(); y += tileRows)
+            for (int x = 0; x < made.image.width(); x += tileColumns) {
+                turning.setClipRect(QRect(x, y, tileColumns, tileRows));
+                turning.setTransform(into);
+                turning.drawImage(target, image);
+                turning.resetTransform();
+            }
         turning.end();
         made.image.setDevicePixelRatio(ratio);
         found = turned_.emplace(step, std::move(made)).first;

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <cstring>
+#include <utility>
+
 namespace deze {
 
 SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<void(QPainter&)> paint)
@@ -57,6 +60,8 @@ void SwellOverlay::drawFrame(const QRegion& region)
         return;
     }
     prepareFrame();
+    if (drawFrameIntoStore(region))
+        return;
     // Opaque for this one paint: the bar's widgets under the overlay are left as they are.
     drawingFrame_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -110,7 +115,9 @@ bool SwellOverlay::eventFilter(QObject* watched, QEvent* event)
     if (widget->window() != window())
         return false;
     if (type == QEvent::Paint) {
-        noteBarChanged(*widget, static_cast<const QPaintEvent*>(event)->region());
+        // Known to be on screen once this surface, the top child, is painted in the same pass.
+        barPainted_ += static_cast<const QPaintEvent*>(event)->region().translated(
+            widget->mapTo(window(), QPoint()) - pos());
     } else if (const QWidget* parent = widget->parentWidget()) {
         // A move may shift the widget's pixels without painting them.
         const auto* move = static_cast<const QMoveEvent*>(event);
@@ -124,23 +131,105 @@ void SwellOverlay::resizeEvent(QResizeEvent*)
     staleBar_ = rect();
 }
 
+void SwellOverlay::takeBarPaints(const QRegion& region)
+{
+    const QRegion painted = std::exchange(barPainted_, QRegion());
+    // A grab paints the bar elsewhere: the screen, and so the picture, stay as they were.
+    QBackingStore* store = window()->backingStore();
+    QPoint redirection;
+    if (!store || !store->paintDevice() || redirected(&redirection) != store->paintDevice())
+        return;
+    staleBar_ += painted;
+    if (!drawingFrame_)
+        keepBarAsPainted(region);
+}
+
+void SwellOverlay::keepBarAsPainted(const QRegion& region)
+{
+    // The bar has just painted `region` anew under this surface, as the top child: the backing
+    // store holds it there without the copies, which spares painting it again into the picture.
+    const double ratio = devicePixelRatioF();
+    const QPaintDevice* device = window()->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image || barPicture_.isNull()
+        || barPicture_.devicePixelRatio() != ratio)
+        return;
+    const auto& painted = *static_cast<const QImage*>(device);
+    if (painted.format() != barPicture_.format())
+        return;
+    const QPoint offset = (QPointF(mapTo(window(), QPoint())) * ratio).toPoint();
+    const QRect bounds = barPicture_.rect();
+    const QRegion inside = region & rect();
+    QRegion kept;
+    for (const QRect& r : inside) {
+        const QRect pixels = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+        const QRect from = pixels.translated(offset) & painted.rect();
+        const QRect into = from.translated(-offset) & bounds;
+        if (into.isEmpty())
+            continue;
+        const int bytes = painted.depth() / 8;
+        for (int y = into.top(); y <= into.bottom(); ++y)
+            std::memcpy(barPicture_.scanLine(y) + into.left() * bytes,
+                painted.constScanLine(y + offset.y()) + (into.left() + offset.x()) * bytes,
+                std::size_t(into.width() * bytes));
+        if (into == pixels)
+            kept += r;
+    }
+    staleBar_ -= kept;
+}
+
 void SwellOverlay::paintEvent(QPaintEvent* event)
 {
     if (takingPicture_)
         return;
+    if (!topLevel_)
+        takeBarPaints(event->region());
     // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
     // a frame, over its picture of it.
     QPainter painter(this);
-    if (drawingFrame_ && !barPicture_.isNull()) {
+    if (drawingFrame_)
+        paintOverPicture(painter, event->region());
+    else if (paint_)
+        paint_(painter);
+}
+
+void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
+{
+    if (!barPicture_.isNull()) {
         const double ratio = barPicture_.devicePixelRatio();
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : event->region())
+        for (const QRect& r : region)
             painter.drawImage(QPointF(r.topLeft()), barPicture_,
                 QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (paint_)
         paint_(painter);
+}
+
+bool SwellOverlay::drawFrameIntoStore(const QRegion& region)
+{
+    // A frame is the picture and the copies over it, nothing of the widgets under them: drawn
+    // straight into the bar's backing store and pushed to the screen, without a pass of the
+    // widgets' repaint. The store may still be read for the last frame meanwhile: at worst the
+    // screen shows some of this frame a moment early.
+    QWindow* shown = window()->windowHandle();
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!shown || !shown->isExposed() || !device || device->devType() != QInternal::Image
+        || barPicture_.isNull())
+        return false;
+    auto& pixels = *static_cast<QImage*>(device);
+    if (pixels.devicePixelRatio() != devicePixelRatioF() || pixels.format() != barPicture_.format())
+        return false;
+    const QRegion drawn = region & rect();
+    {
+        QPainter painter(&pixels);
+        painter.translate(pos());
+        painter.setClipRegion(drawn);
+        paintOverPicture(painter, drawn);
+    }
+    store->flush(drawn.translated(pos()), shown);
+    return true;
 }
 
 } // namespace deze

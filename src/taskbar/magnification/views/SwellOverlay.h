@@ -36,11 +36,16 @@ protected:
 private:
     void takeBarPicture();
     void noteBarChanged(const QWidget& widget, const QRegion& region);
+    void takeBarPaints(const QRegion& region);
+    void keepBarAsPainted(const QRegion& region);
+    void paintOverPicture(QPainter& painter, const QRegion& region);
+    bool drawFrameIntoStore(const QRegion& region);
 
     bool topLevel_;
     std::function<void(QPainter&)> paint_;
     QImage barPicture_;
     QRegion staleBar_; // overlay coordinates: what of the picture the bar has painted since
+    QRegion barPainted_; // what the bar's widgets painted in the pass under way
     bool drawingFrame_ = false;
     bool takingPicture_ = false;
 };

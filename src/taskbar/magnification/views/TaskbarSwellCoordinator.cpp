@@ -97,6 +97,26 @@ QRect copyPaintRect(const TaskbarSwellCoordinator::CopyState& s, double panelHei
     return t.mapRect(picture.translated(box.topLeft())).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+// Whether a copy drawn as `was` would land within a pixel of where `now` draws it: every corner
+// of its picture moves less than that (`pixel`, in points), with the same opacity.
+bool drawnAlike(const TaskbarSwellCoordinator::CopyState& was, const TaskbarSwellCoordinator::CopyState& now,
+    double panelHeight, const QRectF& picture, double pixel)
+{
+    if (was.opacity != now.opacity || picture.isEmpty())
+        return false;
+    QRectF wasBox, nowBox;
+    const QTransform from = copyPaintTransform(was, panelHeight, wasBox);
+    const QTransform to = copyPaintTransform(now, panelHeight, nowBox);
+    const QRectF a = picture.translated(wasBox.topLeft()), b = picture.translated(nowBox.topLeft());
+    for (const auto& [p, q] : { std::pair(a.topLeft(), b.topLeft()), std::pair(a.topRight(), b.topRight()),
+             std::pair(a.bottomLeft(), b.bottomLeft()), std::pair(a.bottomRight(), b.bottomRight()) }) {
+        const QPointF moved = to.map(q) - from.map(p);
+        if (moved.x() * moved.x() + moved.y() * moved.y() >= pixel * pixel)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TaskbarSwellCoordinator::TaskbarSwellCoordinator(
@@ -788,11 +808,19 @@ bool TaskbarSwellCoordinator::repaintChanged()
         SwellOverlay* panel = surface->panel.data();
         changed.clear();
         for (auto& [key, item] : surface->items) {
-            animating = animating || item->sx.isAnimating(now) || item->sy.isAnimating(now)
+            const bool moving = item->sx.isAnimating(now) || item->sy.isAnimating(now)
                 || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
+            animating = animating || moving;
             const CopyState s = stateOf(*item);
-            if (panel && (!item->painted || *item->painted != s))
-                changed.emplace_back(item.get(), s);
+            if (!panel || (item->painted && *item->painted == s))
+                continue;
+            // A frame that would move it by less than a pixel is left out while it moves; once
+            // it rests, it is drawn exactly where it rests.
+            if (moving && item->painted
+                && drawnAlike(*item->painted, s, panel->height(), item->content.rect,
+                    1.0 / std::max(panel->devicePixelRatioF(), 1.0)))
+                continue;
+            changed.emplace_back(item.get(), s);
         }
         if (changed.empty())
             continue;
