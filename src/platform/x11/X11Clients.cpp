@@ -41,9 +41,12 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
         return;
     if (auto* screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() > 0)
         scale_ = 1.0 / screen->devicePixelRatio();
-    auto* notifier = new QSocketNotifier(
+    notifier_ = new QSocketNotifier(
         static_cast<qintptr>(xcb_get_file_descriptor(events_->xcb())), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &X11Clients::onEventsReadable);
+    connect(notifier_, &QSocketNotifier::activated, this, &X11Clients::onEventsReadable);
+    eventTimer_ = new QTimer(this);
+    eventTimer_->setSingleShot(true);
+    connect(eventTimer_, &QTimer::timeout, this, &X11Clients::readDeferredEvents);
     // A read that waits for a reply takes the events that came before it off the socket into the
     // connection's queue, where the notifier never sees them: they are taken before the loop sleeps.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -141,11 +144,29 @@ void X11Clients::takeQueuedEvents()
 
 void X11Clients::onEventsReadable()
 {
+    // A window manager unmanaging many windows sends a few events at each step, and the loop
+    // woke for every step: while they keep coming they are taken at most once per eventReadGap
+    // (readers take them in at once all the same).
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto since = now - lastEventsTaken_; since < eventReadGap) {
+        notifier_->setEnabled(false);
+        if (!eventTimer_->isActive())
+            eventTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(eventReadGap - since));
+        return;
+    }
+    lastEventsTaken_ = now;
     {
         std::lock_guard lock(snapshotsMutex_);
         takeEvents(true);
     }
     emitQueuedSignals();
+}
+
+void X11Clients::readDeferredEvents()
+{
+    notifier_->setEnabled(true);
+    lastEventsTaken_ = {};
+    onEventsReadable();
 }
 
 bool X11Clients::deferListRead()

@@ -23,6 +23,8 @@
 #include <unordered_set>
 #include <vector>
 
+class QSocketNotifier;
+
 namespace deze::x11 {
 
 // The EWMH root properties the desktop keeps.
@@ -152,6 +154,7 @@ private:
     // Main thread, lock not held.
     void emitQueuedSignals();
     void onEventsReadable();
+    void readDeferredEvents();
     void readDeferredLists();
     void readDeferredProperties();
     void takeQueuedEvents();
@@ -191,6 +194,11 @@ private:
     // taking them lasts: each round takes this many at most, so that the event loop runs between.
     static constexpr std::size_t eventsPerTurn = 500;
     std::atomic<bool> moreEventsScheduled_ { false };
+    // Events that keep coming are taken at most once per gap; the first after a pause at once.
+    static constexpr std::chrono::milliseconds eventReadGap { 10 };
+    std::chrono::steady_clock::time_point lastEventsTaken_;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* eventTimer_ = nullptr;
     bool clientListChanged_ = false;
     // A window manager unmanaging many windows rewrites both lists after each, at the pace we read
     // them: reading them every time cost a round trip per window.
