@@ -4,6 +4,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/StatusServices.h"
+#include "taskbar/taskrow/views/OverflowRowEndCap.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskDrops.h"
@@ -457,6 +458,66 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
     row->lockButton()->click();
     EXPECT_TRUE(model.taskbarOverflowReturnLocked());
     EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+}
+
+// A window change that only narrows tabs moves the rows' end parts along: refresh, lock, end caps
+// and the strip that opens the rows sit where a fresh build of the new plan puts them, and work.
+TEST_F(TaskbarRowsRenderTest, NarrowerTabsMoveTheRowsEndPartsWhichStillWork)
+{
+    model.set(setting::autoHideOverflow, true);
+    for (const char* location : { "bottomL", "bottomR" }) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        source.windows.clear();
+        addTasks(14);
+        render(u"end-parts-before"_s);
+        TaskbarContentPlan plan = planner.planTaskbarContent(inputs);
+        auto column = std::make_unique<RowsColumn>(context, plan);
+        ASSERT_GE(column->rows.size(), 2) << location;
+        const auto parts = [](const OverflowRowView& r) {
+            return QList<QWidget*> { r.refreshButton(), r.lockButton(), r.findChild<OverflowRowEndCap*>(),
+                r.revealStrip() };
+        };
+        QList<QList<QWidget*>> kept;
+        for (const auto* row : column->rows)
+            kept << parts(*row);
+        ASSERT_TRUE(kept.front()[0] && kept.back()[3])
+            << location << " row 1's refresh, the last row's strip";
+        const QRect stripBefore = kept.back()[3]->geometry();
+        // The first tab of each row gets a shorter title.
+        for (const auto* row : column->rows) {
+            const QString id = plan.displayEntries[row->row().lower].id;
+            for (auto& w : source.windows)
+                if (w.id == id)
+                    w.name = w.appName = w.name.chopped(3);
+        }
+        plan = planner.planTaskbarContent(inputs);
+        ASSERT_EQ(plan.layoutRows.size(), column->rows.size()) << location;
+        for (qsizetype r = 0; r < column->rows.size(); ++r) {
+            OverflowRowView* row = column->rows[r];
+            const OverflowRow& next = plan.layoutRows[r];
+            ASSERT_EQ(next.bufferWidth, row->row().bufferWidth) << location << r;
+            ASSERT_EQ(next.count, row->row().count) << location << r;
+            ASSERT_NE(next.widths, row->row().widths) << location << r;
+            row->setPlan(plan, next, true);
+            EXPECT_EQ(parts(*row), kept[r]) << location << r;
+            OverflowRowView fresh(context, plan, next);
+            const QList<QWidget*> placed = parts(fresh);
+            for (qsizetype i = 0; i < placed.size(); ++i) {
+                if (kept[r][i] && placed[i]) {
+                    EXPECT_EQ(kept[r][i]->geometry(), placed[i]->geometry())
+                        << location << r << " " << placed[i]->objectName().toStdString();
+                }
+            }
+        }
+        EXPECT_NE(kept.back()[3]->geometry(), stripBefore) << location;
+        auto* first = column->rows.front();
+        host.captureRequests = 0;
+        first->refreshButton()->click();
+        EXPECT_EQ(host.captureRequests, 1) << location;
+        model.set(state::taskbarOverflowReturnLocked, false);
+        first->lockButton()->click();
+        EXPECT_TRUE(model.taskbarOverflowReturnLocked()) << location;
+    }
 }
 
 // Where the battery, brightness and volume controls sit for each value of the setting: the

@@ -210,5 +210,26 @@ TEST_F(WorkspaceItemsTest, RefreshKeepsTabTimesOfTasksAndWorkspaces)
     EXPECT_TRUE(keys.contains(u"x"_s));
 }
 
+// A workspace's tab is noted by the title the row shows: a new title is a modification, and its
+// application's icon plays no part.
+TEST_F(WorkspaceItemsTest, RefreshNotesAWorkspaceByItsShownTitle)
+{
+    model().set(
+        state::managedWorkspaceTasks, { desktopSpace(u"1"_s, true), fullScreen(u"2"_s, u"Player"_s) });
+    const auto start = platform().clock.wallNow();
+    items().refreshTabTimestamps();
+    EXPECT_EQ(items().tabLastKnownNames().value(u"workspace:2"_s), u"Player WS1"_s);
+    EXPECT_EQ(model().tabCreationOrModificationTimes().value(u"workspace:2"_s), start);
+
+    advance(5);
+    items().refreshTabTimestamps();
+    EXPECT_EQ(model().tabCreationOrModificationTimes().value(u"workspace:2"_s), start) << "unchanged";
+    model().set(state::workspaceCustomTitles, { { u"2"_s, u"Evening"_s } });
+    items().refreshTabTimestamps();
+    EXPECT_EQ(items().tabLastKnownNames().value(u"workspace:2"_s), u"Evening"_s);
+    EXPECT_EQ(model().tabCreationOrModificationTimes().value(u"workspace:2"_s), start.addSecs(5));
+    EXPECT_EQ(model().tabCreationOrModificationTimes().value(u"workspace:1"_s), start);
+}
+
 } // namespace
 } // namespace deze::test

@@ -121,33 +121,44 @@ StringSet WorkspaceTaskItems::currentWorkspaceScopeIDs(const AppModel& model)
 
 void WorkspaceTaskItems::refreshTabTimestamps()
 {
-    auto items = model_.runningApps();
+    // Only ids and names count here: a workspace's full item (its icon above all) is not made.
+    const auto& running = model_.runningApps();
     const auto& workspaces = model_.managedWorkspaceTasks();
-    if (!workspaces.isEmpty()) {
-        const auto running = workspace_.runningApplications();
-        for (const auto& workspace : workspaces)
-            items.append(makeWorkspaceTaskItem(workspace, running));
-    }
-    updateTabTimestamps(items);
+    QList<TabName> tabs;
+    tabs.reserve(running.size() + workspaces.size());
+    for (const auto& item : running)
+        tabs.append({ item.id, item.name });
+    for (const auto& workspace : workspaces)
+        tabs.append({ EntryId::workspace(workspace.id).text(), workspaceDisplayTitle(model_, workspace) });
+    noteTabs(tabs);
 }
 
 void WorkspaceTaskItems::updateTabTimestamps(const TaskList& items)
 {
+    QList<TabName> tabs;
+    tabs.reserve(items.size());
+    for (const auto& item : items)
+        tabs.append({ item.id, item.name });
+    noteTabs(tabs);
+}
+
+void WorkspaceTaskItems::noteTabs(const QList<TabName>& tabs)
+{
     const auto now = clock_.wallNow();
     StringSet present;
-    present.reserve(items.size());
-    for (const auto& item : items)
-        present.insert(item.id);
+    present.reserve(tabs.size());
+    for (const auto& tab : tabs)
+        present.insert(tab.id);
 
     auto times = model_.tabCreationOrModificationTimes();
     auto& names = lastKnownNames_;
     times.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
     names.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
-    for (const auto& item : items) {
-        const auto known = names.constFind(item.id);
-        if (!times.contains(item.id) || known == names.constEnd() || *known != item.name)
-            times.insert(item.id, now);
-        names.insert(item.id, item.name);
+    for (const auto& tab : tabs) {
+        const auto known = names.constFind(tab.id);
+        if (!times.contains(tab.id) || known == names.constEnd() || *known != tab.name)
+            times.insert(tab.id, now);
+        names.insert(tab.id, tab.name);
     }
     model_.set(state::tabCreationOrModificationTimes, std::move(times));
 }

@@ -53,6 +53,11 @@ public:
     const StringMap& tabLastKnownNames() const { return lastKnownNames_; }
 
 private:
+    struct TabName {
+        QString id;
+        QString name;
+    };
+    void noteTabs(const QList<TabName>& tabs);
     RunningAppItem makeWorkspaceTaskItem(
         const ManagedWorkspaceTask& workspace, const QList<platform::RunningApplication>& running) const;
     static std::optional<platform::RunningApplication> applicationForWorkspace(

@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QPainter>
 
 #include <QDir>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -378,6 +380,60 @@ TEST_F(QuicklyLaunchRow, ABadgedItemShowsItsBadgeInTheCornerOfItsPlaceUpsideDown
     model().set(setting::showAttentionApps, true);
     auto row = makeRow();
     EXPECT_FALSE(red(at(render(*row, u"badge-gone"_s), bottomCorner)));
+}
+
+// Windows come and go all the time: only an item whose badge came or went paints again.
+TEST_F(QuicklyLaunchRow, AWindowChangeRepaintsOnlyTheItemsWhoseBadgeChanged)
+{
+    model().set(setting::showAttentionApps, true);
+    auto row = makeRow();
+    QCursor::setPos(0, 0);
+    row->move(600, 600); // away from the pointer
+    row->show();
+    for (int i = 0; i < 3; ++i) {
+        advance(0.05);
+        QCoreApplication::processEvents();
+    }
+    struct PaintCount final : QObject {
+        QMap<QString, int> paints;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints[static_cast<QuicklyLaunchItemButton*>(o)->item().id];
+            return false;
+        }
+    } count;
+    for (auto* b : row->itemButtons())
+        b->installEventFilter(&count);
+    const auto window = [](const char* id, const char* app, bool badge) {
+        RunningAppItem w;
+        w.id = QString::fromLatin1(id);
+        w.appName = QString::fromLatin1(app);
+        w.hasNotificationBadge = badge;
+        return w;
+    };
+    const struct {
+        const char* what;
+        TaskList running;
+        QStringList painted;
+    } steps[] = {
+        { "a window without a badge opens", { window("w1", "a", false) }, {} },
+        { "the first item's window gets a badge", { window("w1", "a", true) }, { u"a"_s } },
+        { "another application's window opens", { window("w1", "a", true), window("w2", "x", true) }, {} },
+        { "the badged window closes", { window("w2", "x", true) }, { u"a"_s } },
+        { "a window of the second item opens badged", { window("w2", "x", true), window("w3", "b", true) },
+            { u"b"_s } },
+    };
+    for (const auto& s : steps) {
+        count.paints.clear();
+        model().set(state::runningApps, s.running);
+        advance(0.05);
+        QCoreApplication::processEvents();
+        QStringList painted = count.paints.keys();
+        EXPECT_EQ(painted, s.painted) << s.what;
+    }
+    EXPECT_TRUE(row->itemButtons()[1]->badged());
+    EXPECT_FALSE(row->itemButtons()[0]->badged());
 }
 
 TEST_F(QuicklyLaunchRow, OnATopBarTheItemsCastTheirShadowBelowThem)

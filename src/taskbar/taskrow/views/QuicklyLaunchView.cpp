@@ -110,6 +110,12 @@ bool QuicklyLaunchItemButton::badged() const
         [&model](const QString& appName) { return tracking::showsAttentionIndicator(model, appName); });
 }
 
+void QuicklyLaunchItemButton::refreshBadge()
+{
+    if (badged() != badgeShown_)
+        update();
+}
+
 bool QuicklyLaunchItemButton::showsStackMark() const
 {
     const AppModel& model = row_.model();
@@ -155,9 +161,13 @@ void QuicklyLaunchItemButton::paintItem(QPainter& p, const QRectF& icon)
     p.restore();
 }
 
-void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
+void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon, bool whole)
 {
-    if (!badged())
+    const bool shown = badged();
+    // What a paint of part of the item drew says nothing of the badge's corner.
+    if (whole)
+        badgeShown_ = shown;
+    if (!shown)
         return;
     const AppModel& model = row_.model();
     const QString style = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
@@ -190,7 +200,7 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
     p.restore();
 }
 
-void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
+void QuicklyLaunchItemButton::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -224,7 +234,7 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
     } else {
         paintItem(p, icon);
     }
-    paintBadge(p, icon);
+    paintBadge(p, icon, event->rect().contains(rect()));
 
     // The insertion bars of a drag over the row.
     const std::optional<QString>& cue = row_.dropCue();
@@ -472,10 +482,14 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
                 setting::topBufferShadowEnabled, setting::topBufferShadowOpacity,
                 setting::topBufferShadowBlur, setting::topBufferShadowHeight, setting::freePresetGroupOverlay,
                 setting::iconQuality, setting::maximumCachedAppIcons, setting::tiltIconsEnabled,
-                state::runningApps, setting::tiltIconsDegrees, setting::tiltIconsDirection,
-                setting::tiltIconsQuicklyLaunch, setting::attentionIndicatorApps,
-                setting::showAttentionApps },
+                setting::tiltIconsDegrees, setting::tiltIconsDirection, setting::tiltIconsQuicklyLaunch,
+                setting::attentionIndicatorApps, setting::showAttentionApps },
         this, [this] { rebuild(); });
+    // Windows come and go all the time; of them the items draw only their badges.
+    model_.onChanges(
+        ModelReads { state::runningApps, setting::showAttentionApps, setting::attentionIndicatorApps,
+            setting::attentionIndicatorPolicy, setting::notificationBadgeStyle, state::machineSpeedRevision },
+        this, [this] { refreshBadges(); });
     // An item that comes later (its application was not known at start) is this row's alone.
     launchers_.onItemsChanged(this, [this] { rebuild(); });
     rebuild();
@@ -563,6 +577,13 @@ void QuicklyLaunchView::rebuild()
     update();
     if (width() != oldWidth)
         emit widthChanged();
+}
+
+void QuicklyLaunchView::refreshBadges()
+{
+    for (const auto& b : std::as_const(buttons_))
+        if (b)
+            b->refreshBadge();
 }
 
 void QuicklyLaunchView::paintEvent(QPaintEvent*)

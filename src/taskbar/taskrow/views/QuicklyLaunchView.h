@@ -62,6 +62,8 @@ public:
     bool iconCovered() const { return covered_; }
     // A running window of the item's application has a badge the attention rule lets through.
     bool badged() const;
+    // Repaints the item only when its badge came or went since it was last drawn.
+    void refreshBadge();
     // The icon is a shape tinted in the bar's text colour.
     bool templateIcon() const { return template_.isTemplate(); }
     const TemplateIcon& templateImage() const { return template_; }
@@ -86,7 +88,7 @@ private:
     void paintStackMark(QPainter& painter, const QRectF& icon);
     // The icon, its stack mark and the hover wash: what a top bar's shadow falls from.
     void paintItem(QPainter& painter, const QRectF& icon);
-    void paintBadge(QPainter& painter, const QRectF& icon);
+    void paintBadge(QPainter& painter, const QRectF& icon, bool whole);
 
     QuicklyLaunchView& row_;
     QuicklyLaunchItem item_;
@@ -98,6 +100,7 @@ private:
     std::optional<QPointF> pressAt_;
     SwellProbe* probe_ = nullptr;
     bool covered_ = false;
+    bool badgeShown_ = false; // as the last whole paint drew it
     // The last shadowed picture and what it was made from.
     struct ShadowKey {
         double opacity = 0;
@@ -190,6 +193,7 @@ protected:
 
 private:
     void rebuild();
+    void refreshBadges();
     void setDropCue(std::optional<QString> cue);
     void cancelHover(const QString& targetID);
     void showDesktopVisibilityChanged();

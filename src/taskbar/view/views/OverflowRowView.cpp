@@ -172,17 +172,29 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
     setFixedSize(int(std::ceil(screenWidth_)), int(std::ceil(visibleHeight_)));
 
     const bool sameLook = entriesOnly && built && before == look();
-    if (!sameLook) {
+    // Only the tab strip's width and start changed: its end parts move along, as they are.
+    const bool sameParts = entriesOnly && built && [&] {
+        Look now = look();
+        now.tabsWidth = before.tabsWidth;
+        now.leading = before.leading;
+        return now == before;
+    }();
+    if (!sameParts) {
         qDeleteAll(std::exchange(parts_, {}));
         refresh_ = nullptr;
         lock_ = nullptr;
+        bufferTab_ = nullptr;
+        endCap_ = nullptr;
         media_.clear();
         revealStrip_ = nullptr;
     }
     buildTabs();
-    if (!sameLook) {
+    if (!sameParts) {
         buildBufferArea();
         buildRevealStrip();
+    } else if (!sameLook) {
+        placeBufferArea();
+        placeRevealStrip();
     }
     placeInputRegion();
     // A row built in place is shown already: what it built now shows by itself.
@@ -394,14 +406,10 @@ void OverflowRowView::buildBufferArea()
 {
     const AppModel& model = context_.model;
     const QColor ink = BarSurfaces::inkColor(this);
-    const double bufferX = bufferRect().x();
-    const double y = bufferRect().y();
     if (row_.id == 1) {
         if (model.mediaSliderDisplay() == u"Overflow")
             buildMediaControls();
-        const QPointF offset = overflowControlOffset(model);
         const bool locked = model.taskbarOverflowReturnLocked();
-        const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
         HoverZoomButton::Style style { ink, context_.settings.hoverHighlights,
             taskbarMagnificationIsActive(context_.model), context_.zoomScale, model.textItemOpacity() };
 
@@ -411,9 +419,6 @@ void OverflowRowView::buildBufferArea()
         refresh_->setObjectName(QStringLiteral("refreshTasks"));
         refresh_->setStyle(style);
         refresh_->setLabelOpacity(model.textItemOpacity());
-        place(refresh_,
-            QRectF(end - 2 * controlWidth + offset.x() + 9, y + offset.y(), controlWidth, tabHeight),
-            screenWidth_, rightToLeft_);
         connect(refresh_, &QAbstractButton::clicked, this, &OverflowRowView::refreshTaskbarLayout);
 
         lock_ = new HoverZoomButton(locked ? QStringLiteral("lock.fill") : QStringLiteral("lock.open"), 11,
@@ -424,16 +429,11 @@ void OverflowRowView::buildBufferArea()
         lock_->setLabelColor(locked ? QColor(Qt::yellow) : ink);
         lock_->setLabelOpacity(model.textItemOpacity());
         lock_->setLabelOffset(QPointF(locked ? 0 : -1, 0));
-        place(lock_,
-            QRectF(
-                end - controlWidth + offset.x() + (locked ? 7 : 8), y + offset.y(), controlWidth, tabHeight),
-            screenWidth_, rightToLeft_);
         connect(lock_, &QAbstractButton::clicked, this,
             [this] { toggleMainRowLock(context_.model, displayEntries_, fitCount_); });
     } else if (row_.bufferWidth > 0) {
-        auto* tab = new BufferTab(ink, this);
-        parts_.append(tab);
-        place(tab, QRectF(bufferX, y, row_.bufferWidth, tabHeight), screenWidth_, rightToLeft_);
+        bufferTab_ = new BufferTab(ink, this);
+        parts_.append(bufferTab_);
     }
     // Row 1's cap is the Screen Hold control and shows the main row's lock.
     OverflowRowEndCap::Look look;
@@ -443,10 +443,35 @@ void OverflowRowView::buildBufferArea()
     look.zoomDuration = context_.zoomDuration;
     look.showsScreenHold = row_.id == 1;
     look.lockIndicator = row_.id == 1 && model.taskbarOverflowReturnLocked();
-    auto* cap = new OverflowRowEndCap(
+    endCap_ = new OverflowRowEndCap(
         context_.displayAwake, look, this, OverflowRowEndCap::Motion { context_.clock, context_.scheduler });
-    parts_.append(cap);
-    place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
+    parts_.append(endCap_);
+    placeBufferArea();
+}
+
+void OverflowRowView::placeBufferArea()
+{
+    const double bufferX = bufferRect().x();
+    const double y = bufferRect().y();
+    if (refresh_ && lock_) {
+        const AppModel& model = context_.model;
+        const QPointF offset = overflowControlOffset(model);
+        const bool locked = model.taskbarOverflowReturnLocked();
+        const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
+        place(refresh_,
+            QRectF(end - 2 * controlWidth + offset.x() + 9, y + offset.y(), controlWidth, tabHeight),
+            screenWidth_, rightToLeft_);
+        place(lock_,
+            QRectF(
+                end - controlWidth + offset.x() + (locked ? 7 : 8), y + offset.y(), controlWidth, tabHeight),
+            screenWidth_, rightToLeft_);
+        placeMediaControls();
+    }
+    if (bufferTab_)
+        place(bufferTab_, QRectF(bufferX, y, row_.bufferWidth, tabHeight), screenWidth_, rightToLeft_);
+    if (endCap_)
+        place(endCap_, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_,
+            rightToLeft_);
 }
 
 void OverflowRowView::buildMediaControls()
@@ -505,14 +530,22 @@ void OverflowRowView::buildRevealStrip()
     const AppModel& model = context_.model;
     if (!lastRow_ || !model.autoHideOverflow() || (topStyle_ && !overflowOpen_))
         return;
+    revealStrip_ = new RevealStrip(context_.hover, topStyle_, row_.id, !overflowOpen_, this);
+    parts_.append(revealStrip_);
+    placeRevealStrip();
+}
+
+void OverflowRowView::placeRevealStrip()
+{
+    if (!revealStrip_)
+        return;
+    const AppModel& model = context_.model;
     const double tabs = std::accumulate(row_.widths.begin(), row_.widths.end(), 0.0);
     const double w = tabs + fitting::tabSpacing * std::max(row_.count - 1, 0) + row_.bufferWidth
         + fitting::rowWidthExtra;
     const double h = (!topStyle_ && !overflowOpen_)
         ? std::max(1.0, std::min(model.tuckAwayOverflowPixels(), row_.height))
         : std::min(28.0, visibleHeight_);
-    revealStrip_ = new RevealStrip(context_.hover, topStyle_, row_.id, !overflowOpen_, this);
-    parts_.append(revealStrip_);
     place(revealStrip_, QRectF(row_.leading, visibleHeight_ - h, w, h), screenWidth_, rightToLeft_);
 }
 

@@ -64,9 +64,12 @@ protected:
 private:
     void buildTabs();
     void buildBufferArea();
+    // Puts the buffer area's parts and the end cap where the row's tabs now end.
+    void placeBufferArea();
     void buildMediaControls();
     void placeMediaControls();
     void buildRevealStrip();
+    void placeRevealStrip();
     void placeInputRegion();
     double tabsWidth() const;
     QRectF stripRect() const;
@@ -104,6 +107,8 @@ private:
     double bodyTop_ = 0;
     HoverZoomButton* refresh_ = nullptr;
     HoverZoomButton* lock_ = nullptr;
+    QWidget* bufferTab_ = nullptr;
+    QWidget* endCap_ = nullptr;
     QList<QWidget*> media_;
     QWidget* revealStrip_ = nullptr;
     QWidget* region_ = nullptr;
