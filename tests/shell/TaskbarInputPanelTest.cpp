@@ -1,9 +1,10 @@
-#include "model/NotificationCenter.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "model/NotificationCenter.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "support/SimFixture.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,44 @@ TEST_F(TaskbarInputPanelTest, RegionsChangedTogetherEndAsTheWindowsInputShape)
     turn();
     ASSERT_TRUE(shape());
     EXPECT_EQ(shape()->size(), 3);
+}
+
+// A layout looks at the pointer many times in one turn (the window moved, resized, its regions
+// moved): the window system is asked once, until the turn ends or an event of the window tells of
+// the pointer; the regions' hover follows the pointer all the same.
+TEST_F(TaskbarInputPanelTest, OneTurnAsksForThePointerOnceUntilTheWindowHearsOfIt)
+{
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 1000, 1000, 80);
+    auto* region = new TaskbarInputProbeView(&panel);
+    region->interactive = true;
+    region->setGeometry(0, 40, 90, 34);
+    QList<bool> hovers;
+    region->hover = [&hovers](bool inside) { hovers.append(inside); };
+    panel.show();
+    turn();
+
+    const int before = sim.desktop.pointerQueries;
+    panel.move(0, 1001);
+    panel.resize(1000, 79);
+    panel.refreshMouseHandling();
+    EXPECT_EQ(sim.desktop.pointerQueries, before + 1);
+
+    // The pointer comes over the region: the window's own event drops the reading at once.
+    sim.desktop.pointer = QPointF(40, 1060);
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(40, 59), QPointF(40, 1060), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel.windowHandle(), &move);
+    EXPECT_TRUE(panel.refreshMouseHandling());
+    turn();
+    EXPECT_EQ(hovers, QList<bool> { true });
+
+    // A later turn reads it anew.
+    sim.desktop.pointer = QPointF(-500, -500);
+    turn();
+    EXPECT_FALSE(panel.refreshMouseHandling());
+    turn();
+    EXPECT_EQ(hovers, (QList<bool> { true, false }));
 }
 
 // A top bar grows at its lower edge behind a part that grows with it: the window takes the

@@ -62,16 +62,53 @@ TaskbarInputPanel::~TaskbarInputPanel()
         delete child.data();
 }
 
+platform::InputEvents::PointerState TaskbarInputPanel::pointer()
+{
+    // One reading serves the rest of the turn: asking the window system again before any event
+    // came could not tell of a move the events have not told yet. An event of the window itself
+    // drops it at once.
+    if (!pointerThisTurn_) {
+        pointerThisTurn_ = services_.inputEvents.pointerState();
+        QMetaObject::invokeMethod(
+            this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
+    }
+    return *pointerThisTurn_;
+}
+
+bool TaskbarInputPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            pointerThisTurn_.reset();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TaskbarInputPanel::setIgnoresMouseEvents(bool ignore)
 {
-    const auto pointer = services_.inputEvents.pointerState();
+    const auto pointer = this->pointer();
     tracker_.setRequestedIgnore(ignore, pointer.buttons, pointer.position);
     applyInputRegion();
 }
 
 bool TaskbarInputPanel::refreshMouseHandling()
 {
-    const auto pointer = services_.inputEvents.pointerState();
+    const auto pointer = this->pointer();
     const bool over = tracker_.refreshMouseHandling(pointer.buttons, pointer.position);
     applyInputRegion();
     return over;
@@ -178,6 +215,8 @@ void TaskbarInputPanel::resizeEvent(QResizeEvent* event)
 void TaskbarInputPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (windowHandle() && !std::exchange(watchingWindow_, true))
+        windowHandle()->installEventFilter(this);
     regionApplied_ = false;
     refreshMouseHandling();
     applyInputRegion();

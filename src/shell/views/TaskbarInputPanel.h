@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InputEvents.h"
 #include "shell/InputRegionTracker.h"
 
 #include <QWidget>
@@ -85,8 +86,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    platform::InputEvents::PointerState pointer();
     void monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons);
 
     Services services_;
@@ -98,6 +101,8 @@ private:
     bool regionApplied_ = false;
     bool refreshScheduled_ = false;
     std::optional<QRect> revealed_;
+    std::optional<platform::InputEvents::PointerState> pointerThisTurn_;
+    bool watchingWindow_ = false;
 };
 
 } // namespace deze::shell
