@@ -25,6 +25,16 @@ protected:
         model().set(setting::quicklyLaunchFolders, list);
         return id;
     }
+    // Firefox and Files, playing the parts of Safari and the Finder.
+    void installBrowserAndFileManager()
+    {
+        sim.desktop.installApplication(u"/apps/firefox.desktop"_s,
+            sim::SimApplication { .bundleIdentifier = u"firefox"_s, .name = u"Firefox"_s });
+        sim.desktop.installApplication(u"/apps/nautilus.desktop"_s,
+            sim::SimApplication { .bundleIdentifier = u"org.gnome.Nautilus"_s, .name = u"Files"_s });
+        sim.desktop.roles
+            = { { u"com.apple.Safari"_s, u"firefox"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    }
 };
 
 TEST_F(QuicklyLaunchItemsTest, TheDefaultRowHoldsTheSwitchedOnEntriesInTheSavedOrder)
@@ -50,12 +60,7 @@ TEST_F(QuicklyLaunchItemsTest, TheDefaultRowHoldsTheSwitchedOnEntriesInTheSavedO
 // part nothing plays keeps its name and says what is missing.
 TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWhatIsMissing)
 {
-    sim.desktop.installApplication(u"/apps/firefox.desktop"_s,
-        sim::SimApplication { .bundleIdentifier = u"firefox"_s, .name = u"Firefox"_s });
-    sim.desktop.installApplication(u"/apps/nautilus.desktop"_s,
-        sim::SimApplication { .bundleIdentifier = u"org.gnome.Nautilus"_s, .name = u"Files"_s });
-    sim.desktop.roles
-        = { { u"com.apple.Safari"_s, u"firefox"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    installBrowserAndFileManager();
     EXPECT_EQ(ids(items().allQuicklyLaunchItems()),
         (QStringList { u"piVo"_s, u"safari"_s, u"chrome"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s,
             u"desktop"_s, u"photos"_s, u"terminal"_s }));
@@ -88,12 +93,7 @@ TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWha
 // once and holds it. A row that left nothing out is not told.
 TEST_F(QuicklyLaunchItemsTest, ABuiltInWhoseApplicationIsNotKnownYetJoinsTheRowOnceItIs)
 {
-    sim.desktop.installApplication(u"/apps/firefox.desktop"_s,
-        sim::SimApplication { .bundleIdentifier = u"firefox"_s, .name = u"Firefox"_s });
-    sim.desktop.installApplication(u"/apps/nautilus.desktop"_s,
-        sim::SimApplication { .bundleIdentifier = u"org.gnome.Nautilus"_s, .name = u"Files"_s });
-    sim.desktop.roles
-        = { { u"com.apple.Safari"_s, u"firefox"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    installBrowserAndFileManager();
     auto& workspace = sim.desktop.workspace();
     workspace.unknownApplications = { u"com.apple.finder"_s, u"com.apple.TextEdit"_s };
     int told = 0;

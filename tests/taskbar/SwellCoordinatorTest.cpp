@@ -63,6 +63,14 @@ protected:
         coordinator->scheduleUpdate();
         advance(0.05);
     }
+    // The overlay window that shows the copies, when one does.
+    static SwellOverlay* shownOverlay()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
+                return o;
+        return nullptr;
+    }
 
     QWidget taskbar;
     // What the taskbar's panels answer the coordinator.
@@ -591,10 +599,7 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
         advance(0.3);
         QCoreApplication::processEvents();
     }
-    SwellOverlay* overlay = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
-            overlay = o;
+    SwellOverlay* overlay = shownOverlay();
     ASSERT_TRUE(overlay);
     PaintCounter counter;
     overlay->installEventFilter(&counter);
@@ -645,10 +650,7 @@ TEST_F(SwellCoordinatorTest, ACopyMadeAgainReusesItsPictureUntilWhatItDrawsChang
         pointAt(160, 880);
         advance(0.3);
         QCoreApplication::processEvents();
-        SwellOverlay* overlay = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
-                overlay = o;
+        SwellOverlay* overlay = shownOverlay();
         if (!overlay)
             return QColor();
         const QImage grabbed = overlay->grab().toImage();
