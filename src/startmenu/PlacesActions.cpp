@@ -65,9 +65,11 @@ void PlacesActions::openApplication(const QString& bundleIdentifier)
     periphery_.opening.openApplicationWithBundleIdentifier(bundleIdentifier);
 }
 
-QString PlacesActions::unavailableReason(const QString& bundleIdentifier, const QString& name) const
+QString PlacesActions::unavailableReason(const QString& bundleIdentifier) const
 {
-    return launchers::RoleApplication::resolve(platform_.workspace, bundleIdentifier, name).unavailable;
+    // Each of the column's identifiers has its own sentence: no stored name is shown.
+    return launchers::RoleApplication::resolve(platform_.workspace, bundleIdentifier, bundleIdentifier)
+        .unavailable;
 }
 
 void PlacesActions::openTrashFolder()

@@ -52,7 +52,7 @@ public:
     void openAirDrop();
     void openApplication(const QString& bundleIdentifier);
     // Why nothing here plays the part of the identifier's application; empty when something does.
-    QString unavailableReason(const QString& bundleIdentifier, const QString& name) const;
+    QString unavailableReason(const QString& bundleIdentifier) const;
     void openTrashFolder();
     void showTrashInfoWindow();
     void confirmAndEmptyTrash();

@@ -213,8 +213,7 @@ void StartMenuAssembly::openActivityMonitor()
 
 QString StartMenuAssembly::activityMonitorUnavailable()
 {
-    return places_.unavailableReason(
-        PlacesActions::activityMonitorIdentifier, QStringLiteral("Activity Monitor"));
+    return places_.unavailableReason(PlacesActions::activityMonitorIdentifier);
 }
 
 QWidget* StartMenuAssembly::placesColumn(StartMenuView& menu, QWidget* column)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -353,19 +354,14 @@ void StartMenuPlacesColumn::showEvent(QShowEvent* event)
 
 void StartMenuPlacesColumn::markMissingApplications()
 {
-    struct Entry {
-        QStringView button;
-        const QString& bundleIdentifier;
-        QStringView name;
+    const std::pair<QStringView, const QString&> entries[] = {
+        { u"placesTerminal", PlacesActions::terminalIdentifier },
+        { u"placesActivityMonitor", PlacesActions::activityMonitorIdentifier },
+        { u"placesSystemSettings", PlacesActions::systemSettingsIdentifier },
     };
-    const Entry entries[] = {
-        { u"placesTerminal", PlacesActions::terminalIdentifier, u"Terminal" },
-        { u"placesActivityMonitor", PlacesActions::activityMonitorIdentifier, u"Activity Monitor" },
-        { u"placesSystemSettings", PlacesActions::systemSettingsIdentifier, u"System Settings" },
-    };
-    for (const Entry& entry : entries)
-        if (auto* button = findChild<StartMenuRowButton*>(entry.button.toString())) {
-            const QString reason = actions_.unavailableReason(entry.bundleIdentifier, entry.name.toString());
+    for (const auto& [name, bundleIdentifier] : entries)
+        if (auto* button = findChild<StartMenuRowButton*>(name.toString())) {
+            const QString reason = actions_.unavailableReason(bundleIdentifier);
             button->setEnabled(reason.isEmpty());
             button->setToolTip(reason);
         }

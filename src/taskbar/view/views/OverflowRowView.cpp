@@ -490,7 +490,6 @@ void OverflowRowView::buildMediaControls()
         // The battery and the sun take no room while there is no battery; they come with it.
         control->installEventFilter(this);
     }
-    placeMediaControls();
 }
 
 // Right-aligned before the refresh and lock buttons, each moved a little along the row: the
