@@ -18,20 +18,39 @@ namespace deze::native {
 
 namespace {
 
+// Whether the path exists; with `known`, asked once and then answered from it.
+bool exists(const QString& path, QHash<QString, bool>* known)
+{
+    if (known)
+        if (const auto it = known->constFind(path); it != known->cend())
+            return *it;
+    const bool there = QFileInfo::exists(path);
+    if (known)
+        known->insert(path, there);
+    return there;
+}
+
 // The path itself when it exists, else its nearest existing parent folder.
-QString nearestExisting(const QString& path)
+QString nearestExisting(const QString& path, QHash<QString, bool>* known = nullptr)
 {
     QString current = path;
     while (!current.isEmpty()) {
-        const QFileInfo info(current);
-        if (info.exists())
+        if (exists(current, known))
             return current;
-        const QString parent = info.path();
+        const QString parent = QFileInfo(current).path();
         if (parent == current)
             break;
         current = parent;
     }
     return {};
+}
+
+// The entry right below `folder` on the way to `path`, which lies below it.
+QString stepToward(const QString& folder, const QString& path)
+{
+    const qsizetype from = folder.endsWith(u'/') ? folder.size() : folder.size() + 1;
+    const qsizetype end = path.indexOf(u'/', from);
+    return end < 0 ? path : path.left(end);
 }
 
 } // namespace
@@ -72,12 +91,15 @@ PathWatch::~PathWatch()
 
 void PathWatch::watch(const QStringList& paths)
 {
+    // The icon themes' missing size folders share their parents: each is asked about once here,
+    // not once per path below it (thousands of questions at start).
+    QHash<QString, bool> known;
     for (const QString& raw : paths) {
         const QString path = QDir::cleanPath(raw);
         if (path.isEmpty() || !QFileInfo(path).isAbsolute() || wanted_.contains(path))
             continue;
         wanted_.insert(path);
-        arm(path);
+        arm(path, &known);
     }
 }
 
@@ -96,8 +118,8 @@ bool PathWatch::addWatch(const QString& path)
         return false;
     // Qt's own watcher hears a folder's entries come and go but not a file in it being written:
     // a file copied in would be read while still empty, and never again.
-    constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
-        | IN_DELETE_SELF | IN_MOVE_SELF;
+    constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
+        | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
     constexpr uint32_t file = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
     const bool isFolder = QFileInfo(path).isDir();
     const int watch
@@ -176,20 +198,31 @@ void PathWatch::readNotices()
     }
 }
 
-// Watches the path, or the folder nearest it that exists.
-void PathWatch::arm(const QString& path)
+// Watches the path, or the folder nearest it that exists. `known` answers the first look for
+// folders already asked about; what follows a new watch is always asked afresh.
+void PathWatch::arm(const QString& path, QHash<QString, bool>* known)
 {
-    QString existing = nearestExisting(path);
+    QString existing = nearestExisting(path, known);
     while (!existing.isEmpty()) {
+        bool fresh = false;
         if (!watched_.contains(existing)) {
-            if (addWatch(existing))
+            fresh = addWatch(existing);
+            if (fresh)
                 watched_.insert(existing);
             else
                 qCDebug(lcLinux) << "cannot watch" << existing;
         }
+        // A watch in place before this look hears from now on what comes below it.
+        if (!fresh && watched_.contains(existing))
+            break;
         // What was created below the folder before its watch was in place is never told:
-        // look again, and go on from there.
-        const QString now = nearestExisting(path);
+        // look again, and go on from there. Nothing deeper is there unless the next step is; a
+        // folder that could not be watched may have gone, and what the pass knew with it.
+        const bool changedBelow
+            = existing != path && (!fresh || QFileInfo::exists(stepToward(existing, path)));
+        if (changedBelow && known)
+            known->clear();
+        const QString now = existing == path || changedBelow ? nearestExisting(path) : existing;
         if (now == existing)
             break;
         if (existing != path && !wanted_.contains(existing) && !awaitedBy_.contains(existing))

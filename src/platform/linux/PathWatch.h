@@ -43,7 +43,7 @@ signals:
     void changed(const QStringList& paths);
 
 private:
-    void arm(const QString& path);
+    void arm(const QString& path, QHash<QString, bool>* known = nullptr);
     bool addWatch(const QString& path);
     void unwatch(const QString& path);
     void readNotices();
