@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -18,25 +19,29 @@ namespace deze::native {
 
 namespace {
 
-// Whether the path exists; with `known`, asked once and then answered from it.
-bool exists(const QString& path, QHash<QString, bool>* known)
+// What is at the path (one question of the file system); with `known`, asked once and then
+// answered from it.
+PathKind kindAt(const QString& path, QHash<QString, PathKind>* known)
 {
     if (known)
         if (const auto it = known->constFind(path); it != known->cend())
             return *it;
-    const bool there = QFileInfo::exists(path);
+    const QFileInfo info(path);
+    const PathKind kind = info.isDir() ? PathKind::folder
+        : info.exists()                ? PathKind::file
+                                       : PathKind::missing;
     if (known)
-        known->insert(path, there);
-    return there;
+        known->insert(path, kind);
+    return kind;
 }
 
-// The path itself when it exists, else its nearest existing parent folder.
-QString nearestExisting(const QString& path, QHash<QString, bool>* known = nullptr)
+// The path itself when it exists, else its nearest existing parent folder, and what it is.
+std::pair<QString, PathKind> nearestExisting(const QString& path, QHash<QString, PathKind>* known = nullptr)
 {
     QString current = path;
     while (!current.isEmpty()) {
-        if (exists(current, known))
-            return current;
+        if (const PathKind kind = kindAt(current, known); kind != PathKind::missing)
+            return { current, kind };
         const QString parent = QFileInfo(current).path();
         if (parent == current)
             break;
@@ -93,7 +98,7 @@ void PathWatch::watch(const QStringList& paths)
 {
     // The icon themes' missing size folders share their parents: each is asked about once here,
     // not once per path below it (thousands of questions at start).
-    QHash<QString, bool> known;
+    QHash<QString, PathKind> known;
     for (const QString& raw : paths) {
         const QString path = QDir::cleanPath(raw);
         if (path.isEmpty() || !QFileInfo(path).isAbsolute() || wanted_.contains(path))
@@ -112,7 +117,7 @@ void PathWatch::clear()
         unwatch(path);
 }
 
-bool PathWatch::addWatch(const QString& path)
+bool PathWatch::addWatch(const QString& path, bool isFolder)
 {
     if (inotify_ < 0)
         return false;
@@ -121,7 +126,6 @@ bool PathWatch::addWatch(const QString& path)
     constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
         | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
     constexpr uint32_t file = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
-    const bool isFolder = QFileInfo(path).isDir();
     const int watch
         = inotify_add_watch(inotify_, QFile::encodeName(path).constData(), isFolder ? folder : file);
     if (watch < 0)
@@ -200,13 +204,13 @@ void PathWatch::readNotices()
 
 // Watches the path, or the folder nearest it that exists. `known` answers the first look for
 // folders already asked about; what follows a new watch is always asked afresh.
-void PathWatch::arm(const QString& path, QHash<QString, bool>* known)
+void PathWatch::arm(const QString& path, QHash<QString, PathKind>* known)
 {
-    QString existing = nearestExisting(path, known);
+    auto [existing, kind] = nearestExisting(path, known);
     while (!existing.isEmpty()) {
         bool fresh = false;
         if (!watched_.contains(existing)) {
-            fresh = addWatch(existing);
+            fresh = addWatch(existing, kind == PathKind::folder);
             if (fresh)
                 watched_.insert(existing);
             else
@@ -222,7 +226,8 @@ void PathWatch::arm(const QString& path, QHash<QString, bool>* known)
             = existing != path && (!fresh || QFileInfo::exists(stepToward(existing, path)));
         if (changedBelow && known)
             known->clear();
-        const QString now = existing == path || changedBelow ? nearestExisting(path) : existing;
+        auto [now, nowKind]
+            = existing == path || changedBelow ? nearestExisting(path) : std::pair(existing, kind);
         if (now == existing)
             break;
         if (existing != path && !wanted_.contains(existing) && !awaitedBy_.contains(existing))
@@ -230,6 +235,7 @@ void PathWatch::arm(const QString& path, QHash<QString, bool>* known)
         if (now == path)
             noteChange(path);
         existing = now;
+        kind = nowKind;
     }
     if (!existing.isEmpty() && existing != path)
         awaitedBy_.insert(existing, path);
