@@ -530,6 +530,35 @@ TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
     panel.removeEventFilter(&watch);
 }
 
+// The thickness check reads what shows: a top bar's window keeps its larger frame while it shrinks,
+// so a row that comes back meanwhile must still turn the move around.
+TEST_F(PanelController, ARowBackWhileATopBarShrinksGrowsItAgain)
+{
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    model.set(setting::taskbarLocation, u"topL"_s);
+    noBuffer();
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto thickness = [this] { return controller->overflowGeometry().normalHeight; };
+    const int rows = model.taskOverflowRowCount();
+    model.set(state::taskOverflowRowCount, rows + 1);
+    turn();
+    advance(0.3);
+    const int large = panel.visibleFrame().height();
+    ASSERT_EQ(large, int(thickness()));
+    model.set(state::taskOverflowRowCount, rows);
+    turn();
+    advance(2.0 / 60.0);
+    ASSERT_LT(panel.visibleFrame().height(), large) << "shrinking";
+    model.set(state::taskOverflowRowCount, rows + 1);
+    turn();
+    advance(0.3);
+    turn();
+    EXPECT_EQ(panel.visibleFrame().height(), large);
+    advance(1.0);
+    EXPECT_EQ(panel.geometry().height(), large);
+}
+
 // A relayout while the panel moves: toward the same frame the move goes on as it was; toward a
 // new one it continues from where the panel is, and only one move drives the frame.
 TEST_F(PanelController, ARelayoutDuringAMoveKeepsItOrTakesItOverFromWhereThePanelIs)
