@@ -2,6 +2,7 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/views/Composition.h"
+#include "platform/linux/EarlyFontConfiguration.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/QuitOnSignals.h"
 #include "platform/native/NativePlatform.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     // 5 ms wait for more updates: the changes reach the bar in batches already.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const deze::native::EarlyFontConfiguration fonts;
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));

@@ -1,9 +1,9 @@
+#include "panels/views/TaskbarPanelController.h"
 #include "RecordedTaskbarPeers.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
-#include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -443,6 +443,9 @@ TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
                     && !panel.revealed()->contains(panel.mask().boundingRect()))
                     *revealedInside = false;
             }
+            EXPECT_EQ(panel.visibleFrame().height(), int(thickness)) << location;
+            // A window that shrank takes its frame once the bar has kept it a while.
+            advance(1.0);
             EXPECT_FALSE(panel.revealed()) << location << ": the whole window shows once the move is over";
             EXPECT_EQ(panel.geometry(), panel.visibleFrame()) << location;
             EXPECT_EQ(panel.geometry().height(), int(thickness)) << location;
@@ -461,6 +464,99 @@ TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
     EXPECT_GT(std::set<int>(top.cbegin(), top.cend()).size(), 4u) << "a move of several steps";
     EXPECT_EQ(topResizes, 2) << "one new window size when it grows, one when it has shrunk";
     EXPECT_GT(bottomResizes, 4);
+}
+
+// Rows that come and go with the windows: a top bar that shrank shows its new frame from the window
+// it had, so a row back soon needs no new window size (each draws the whole window again).
+TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
+{
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    model.set(setting::taskbarLocation, u"topL"_s);
+    noBuffer();
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto screen = sim.desktop.screens().screens().front();
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.2);
+    const QRect large = panel.geometry();
+    ASSERT_EQ(large.height(), 92);
+    struct Resizes final : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Resize;
+            return false;
+        }
+    } watch;
+    panel.installEventFilter(&watch);
+    const auto shows = [&panel](int height) {
+        EXPECT_EQ(panel.visibleFrame(), QRect(panel.x(), panel.y(), panel.width(), height));
+        // Nothing of the rest shows or takes the pointer.
+        EXPECT_TRUE(panel.mask().isEmpty()
+            || panel.visibleFrame().contains(panel.mask().boundingRect().translated(panel.pos())));
+    };
+
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    shows(39);
+    EXPECT_EQ(panel.geometry(), large) << "kept while the bar may grow again";
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.5);
+    shows(39);
+    EXPECT_EQ(panel.geometry(), large) << "a relayout to the frame it shows changes nothing";
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.2);
+    EXPECT_FALSE(panel.revealed());
+    EXPECT_EQ(panel.geometry(), large);
+    EXPECT_EQ(watch.count, 0) << "a shrink and a grow within the window it has";
+
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    shows(39);
+    advance(1.0);
+    EXPECT_FALSE(panel.revealed());
+    EXPECT_EQ(panel.geometry().height(), 39) << "a bar that stays small takes its own size";
+    EXPECT_EQ(watch.count, 1);
+
+    // Instant Hide takes the new frame at once.
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.2);
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    model.set(setting::animationStyle, u"Instant Hide"_s);
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    EXPECT_FALSE(panel.revealed());
+    EXPECT_EQ(panel.geometry().height(), 39);
+    panel.removeEventFilter(&watch);
+}
+
+// The thickness check reads what shows: a top bar's window keeps its larger frame while it shrinks,
+// so a row that comes back meanwhile must still turn the move around.
+TEST_F(PanelController, ARowBackWhileATopBarShrinksGrowsItAgain)
+{
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    model.set(setting::taskbarLocation, u"topL"_s);
+    noBuffer();
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto thickness = [this] { return controller->overflowGeometry().normalHeight; };
+    const int rows = model.taskOverflowRowCount();
+    model.set(state::taskOverflowRowCount, rows + 1);
+    turn();
+    advance(0.3);
+    const int large = panel.visibleFrame().height();
+    ASSERT_EQ(large, int(thickness()));
+    model.set(state::taskOverflowRowCount, rows);
+    turn();
+    advance(2.0 / 60.0);
+    ASSERT_LT(panel.visibleFrame().height(), large) << "shrinking";
+    model.set(state::taskOverflowRowCount, rows + 1);
+    turn();
+    advance(0.3);
+    turn();
+    EXPECT_EQ(panel.visibleFrame().height(), large);
+    advance(1.0);
+    EXPECT_EQ(panel.geometry().height(), large);
 }
 
 // A relayout while the panel moves: toward the same frame the move goes on as it was; toward a

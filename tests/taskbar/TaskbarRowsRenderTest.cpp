@@ -520,6 +520,57 @@ TEST_F(TaskbarRowsRenderTest, NarrowerTabsMoveTheRowsEndPartsWhichStillWork)
     }
 }
 
+// Windows that add a row or take one away change the rows above in height, step and place in the
+// stack: they keep their refresh, lock and end caps where a fresh build of the new plan puts them,
+// and the strip that opens the rows goes with the last row.
+TEST_F(TaskbarRowsRenderTest, ARowComingOrGoingKeepsTheEndPartsOfTheOthers)
+{
+    model.set(setting::autoHideOverflow, true);
+    const auto parts = [](const OverflowRowView& r) {
+        return QList<QWidget*> { r.refreshButton(), r.lockButton(), r.findChild<OverflowRowEndCap*>() };
+    };
+    for (const char* location : { "bottomL", "topR" }) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        for (const auto& [from, to] : { std::pair(14, 40), std::pair(40, 14) }) {
+            SCOPED_TRACE(std::string(location) + ": " + std::to_string(from) + " to " + std::to_string(to));
+            source.windows.clear();
+            addTasks(from);
+            const TaskbarContentPlan plan = planner.planTaskbarContent(inputs);
+            RowsColumn column(context, plan);
+            source.windows.clear();
+            addTasks(to);
+            const TaskbarContentPlan next = planner.planTaskbarContent(inputs);
+            ASSERT_NE(next.layoutRows.size(), plan.layoutRows.size());
+            const qsizetype common = std::min(next.layoutRows.size(), plan.layoutRows.size());
+            ASSERT_GE(common, 1);
+            for (qsizetype r = 0; r < common; ++r) {
+                OverflowRowView* row = column.rows[r];
+                const QList<QWidget*> kept = parts(*row);
+                row->setPlan(next, next.layoutRows[r], true);
+                EXPECT_EQ(parts(*row), kept) << r;
+                OverflowRowView fresh(context, next, next.layoutRows[r]);
+                const QList<QWidget*> placed = parts(fresh);
+                for (qsizetype i = 0; i < placed.size(); ++i) {
+                    EXPECT_EQ(bool(kept[i]), bool(placed[i])) << r << " " << i;
+                    if (kept[i] && placed[i]) {
+                        EXPECT_EQ(kept[i]->geometry(), placed[i]->geometry())
+                            << r << " " << placed[i]->objectName().toStdString();
+                    }
+                }
+                EXPECT_EQ(bool(row->revealStrip()), bool(fresh.revealStrip())) << r;
+                if (row->revealStrip() && fresh.revealStrip()) {
+                    EXPECT_EQ(row->revealStrip()->geometry(), fresh.revealStrip()->geometry()) << r;
+                }
+            }
+            if (OverflowRowView* first = column.rows.front(); first->refreshButton()) {
+                host.captureRequests = 0;
+                first->refreshButton()->click();
+                EXPECT_EQ(host.captureRequests, 1);
+            }
+        }
+    }
+}
+
 // Where the battery, brightness and volume controls sit for each value of the setting: the
 // first overflow row (even the placeholder row when nothing overflows), the bar's status area,
 // or nowhere. Row 1 keeps its refresh and lock buttons in every case.

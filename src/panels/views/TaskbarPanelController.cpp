@@ -321,7 +321,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
     const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
-    if (panel.geometry() != target)
+    if (panel.visibleFrame() != target)
         peers_.cancelMagnifiedRocks();
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
@@ -336,11 +336,15 @@ void TaskbarPanelController::layoutTaskbarPanel(
     }
     // From where the panel shows now: a move taken over may have left it part revealed.
     const QRect start = panel.visibleFrame();
+    if (animate && start == target && settles_.contains(&panel))
+        return;
     if (!animate || start == target) {
+        settles_.erase(&panel);
         panel.setGeometry(target);
         panel.setRevealed(std::nullopt);
         return;
     }
+    settles_.erase(&panel);
     // A top bar grows and shrinks at its lower edge only, its rows placed from the top: the window
     // takes the larger frame for the whole move and shows a growing or shrinking part of it. Each
     // new window size is a new window image drawn whole; a new part draws only what comes into
@@ -348,11 +352,19 @@ void TaskbarPanelController::layoutTaskbarPanel(
     const bool reveals
         = isTopTaskbarLocation() && start.topLeft() == target.topLeft() && start.width() == target.width();
     if (reveals) {
-        const QRect frame = start.united(target);
+        QRect frame = start.united(target);
+        // A window kept from a shrink serves the move while it holds the whole of it.
+        const QRect kept = panel.geometry();
+        if (kept.topLeft() == frame.topLeft() && kept.width() == frame.width()
+            && kept.height() > frame.height())
+            frame = kept;
         if (panel.geometry() != frame)
             panel.setGeometry(frame);
         panel.setRevealed(start.translated(-frame.topLeft()));
     } else {
+        // The window takes the frame that shows before the whole of it does.
+        if (panel.geometry() != start)
+            panel.setGeometry(start);
         panel.setRevealed(std::nullopt);
     }
     // 0.1 s, ease-out, one step per frame of the refresh rate.
@@ -374,6 +386,9 @@ void TaskbarPanelController::layoutTaskbarPanel(
                 QSize(mix(start.width(), target.width()), mix(start.height(), target.height())));
             if (reveals && t < 1.0) {
                 p->setRevealed(step.translated(-p->pos()));
+            } else if (reveals && p->geometry() != target) {
+                p->setRevealed(target.translated(-p->pos()));
+                keepShrunkWindow(*p);
             } else {
                 // None for a step that stays put.
                 if (step != p->geometry())
@@ -384,6 +399,26 @@ void TaskbarPanelController::layoutTaskbarPanel(
                 moves_.remove(p);
         });
     moves_.insert(&panel, std::move(move));
+}
+
+void TaskbarPanelController::keepShrunkWindow(shell::TaskbarInputPanel& panel)
+{
+    QPointer<shell::TaskbarInputPanel> guard(&panel);
+    settles_.insert_or_assign(&panel, platform_.scheduler.singleShot(platform::seconds(1.0), [this, guard] {
+        if (shell::TaskbarInputPanel* p = guard.data())
+            settleWindow(*p);
+    }));
+}
+
+void TaskbarPanelController::settleWindow(shell::TaskbarInputPanel& panel)
+{
+    settles_.erase(&panel);
+    if (moves_.contains(&panel))
+        return;
+    const QRect shows = panel.visibleFrame();
+    if (panel.geometry() != shows)
+        panel.setGeometry(shows);
+    panel.setRevealed(std::nullopt);
 }
 
 void TaskbarPanelController::scheduleThicknessCheck()
@@ -408,7 +443,8 @@ void TaskbarPanelController::fitPanelThickness()
         // What the relayout makes of it: a screen too small for every row ends the panel.
         const QRectF frame = taskbarPanelFrame(geometry.normalHeight + buffer, screens_[qsizetype(i)]);
         const double expected = side ? frame.width() : frame.height();
-        const double thickness = side ? panel.width() : panel.height();
+        const QRect shows = panel.visibleFrame();
+        const double thickness = side ? shows.width() : shows.height();
         if (std::abs(thickness - expected) > 0.5)
             layoutTaskbarPanel(panel, geometry.normalHeight, screens_[qsizetype(i)]);
     }
@@ -596,6 +632,7 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     topCornerTriggerPanels_.clear();
     lastPointerInside_.clear();
     moves_.clear();
+    settles_.clear();
     hiddenEdgeTriggersActive_ = false;
 
     screens_ = platform_.screens.screens();

@@ -16,7 +16,7 @@
 #include <QTransform>
 
 #include <functional>
-
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -283,6 +283,11 @@ private:
         platform::ScopedTimer frames;
     };
     QHash<const shell::TaskbarInputPanel*, std::shared_ptr<Move>> moves_;
+    // A top bar that shrank keeps its larger window a while, showing only the new frame: a new
+    // window size draws the whole window again, and a row that comes back soon fits as it is.
+    std::map<const shell::TaskbarInputPanel*, platform::ScopedTimer> settles_;
+    void keepShrunkWindow(shell::TaskbarInputPanel& panel);
+    void settleWindow(shell::TaskbarInputPanel& panel);
     OverflowGeometryCache geometryCache_;
     int rebuildCount_ = 0;
     bool thicknessCheckQueued_ = false;

@@ -171,14 +171,19 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
     bodyTop_ = (topStyle_ && collapsed_) ? visibleHeight_ - row.height : 0;
     setFixedSize(int(std::ceil(screenWidth_)), int(std::ceil(visibleHeight_)));
 
-    const bool sameLook = entriesOnly && built && before == look();
-    // Only the tab strip's width and start changed: its end parts move along, as they are.
-    const bool sameParts = entriesOnly && built && [&] {
-        Look now = look();
-        now.tabsWidth = before.tabsWidth;
-        now.leading = before.leading;
-        return now == before;
-    }();
+    const Look now = look();
+    const bool sameLook = entriesOnly && built && before == now;
+    // The end parts are made for the row's place in the stack and whether it has a buffer; the
+    // rest of the layout (the tabs, the row's height, its step, the rows below it) moves them.
+    const bool sameParts
+        = entriesOnly && built && before.id == now.id && (before.bufferWidth > 0) == (now.bufferWidth > 0);
+    // The strip that opens the rows is the last row's.
+    const bool sameStrip = sameParts && before.topStyle == now.topStyle && before.lastRow == now.lastRow
+        && before.overflowOpen == now.overflowOpen;
+    if (sameParts && !sameStrip && revealStrip_) {
+        parts_.removeOne(revealStrip_);
+        delete std::exchange(revealStrip_, nullptr);
+    }
     if (!sameParts) {
         qDeleteAll(std::exchange(parts_, {}));
         refresh_ = nullptr;
@@ -194,7 +199,10 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
         buildRevealStrip();
     } else if (!sameLook) {
         placeBufferArea();
-        placeRevealStrip();
+        if (sameStrip)
+            placeRevealStrip();
+        else
+            buildRevealStrip();
     }
     placeInputRegion();
     // A row built in place is shown already: what it built now shows by itself.
