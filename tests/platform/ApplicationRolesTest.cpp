@@ -12,7 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +128,61 @@ TEST_F(XdgTree, TheDefaultIsTheFirstInstalledChoiceOfTheFirstListThatHasOne)
     MimeAppsDefaultHandlers handlers(MimeAppsDefaultHandlers::standardListFiles(environment()), entries);
     write(u"home/.config/mimeapps.list"_s, "[Default Applications]\ntext/plain=vim.desktop\n");
     EXPECT_EQ(handlers.defaultApplication(u"text/plain"_s), u"vim"_s);
+}
+
+// The lists are kept parsed between questions; each change of a file shows at the next one.
+TEST_F(XdgTree, AListIsReadAgainWhenItChangesIsReplacedRemovedOrCreated)
+{
+    for (const char* id : { "gedit", "mousepad", "vim" })
+        entry(QString::fromLatin1(id));
+    write(u"usr/share/applications/mimeapps.list"_s, "[Default Applications]\ntext/plain=vim.desktop\n");
+    DesktopEntries entries(applicationFolders());
+    MimeAppsDefaultHandlers handlers(MimeAppsDefaultHandlers::standardListFiles(environment()), entries);
+    const QString user = u"home/.config/mimeapps.list"_s;
+    // Sets the modification time to the same instant ago, so only the content or the inode differs.
+    const auto age = [&](const QString& relative, int seconds) {
+        const timespec times[2]
+            = { { std::time(nullptr) - seconds, 250 }, { std::time(nullptr) - seconds, 250 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path(relative)).constData(), times, 0), 0);
+    };
+    const auto choose = [&](const char* id, int seconds) {
+        write(user, "[Default Applications]\ntext/plain=" + QByteArray(id) + ".desktop\n");
+        age(user, seconds);
+    };
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "created", [&] { choose("gedit", 100); }, "gedit" },
+        // gedit and vim have the same length: the size stays, the time moves.
+        { "same size, later", [&] { choose("vim", 50); }, "vim" },
+        { "same size, just written",
+            [&] { write(user, "[Default Applications]\ntext/plain=gedit.desktop\n"); }, "gedit" },
+        { "same size and time, replaced by a rename",
+            [&] {
+                choose("vim", 40);
+                handlers.defaultApplication(u"text/plain"_s);
+                write(user + u".new"_s, "[Default Applications]\ntext/plain=gedit.desktop\n");
+                age(user + u".new"_s, 40);
+                ASSERT_EQ(::rename(QFile::encodeName(path(user + u".new"_s)).constData(),
+                              QFile::encodeName(path(user)).constData()),
+                    0);
+            },
+            "gedit" },
+        { "removed", [&] { ASSERT_TRUE(QFile::remove(path(user))); }, "vim" },
+        { "created again", [&] { choose("mousepad", 30); }, "mousepad" },
+    };
+    EXPECT_EQ(handlers.defaultApplication(u"text/plain"_s), u"vim"_s);
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_EQ(handlers.defaultApplication(u"text/plain"_s), QString::fromLatin1(c.expected)) << c.change;
+        // Asked again without a change, the kept parse gives the same answer.
+        EXPECT_EQ(handlers.chosenApplications(u"text/plain"_s).value(0), QString::fromLatin1(c.expected))
+            << c.change;
+    }
 }
 
 TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRole)

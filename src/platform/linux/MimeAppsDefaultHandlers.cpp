@@ -6,17 +6,18 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <time.h>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::native {
 
 namespace {
 
-struct Associations {
-    QStringList defaults;
-    QStringList added;
-    QStringList removed;
-};
+using Associations = MimeAppsDefaultHandlers::Associations;
 
 QString withoutSuffix(QString id)
 {
@@ -25,38 +26,57 @@ QString withoutSuffix(QString id)
     return id;
 }
 
-// The three groups' entries for one type in one file; nothing when the file cannot be read.
-Associations read(const QString& path, const QString& mimeType)
+// The three groups' entries for every type of one file; nothing when the file cannot be read.
+QHash<QString, Associations> read(const QString& path)
 {
-    Associations found;
+    QHash<QString, Associations> found;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return found;
-    QStringList* group = nullptr;
+    enum class Group { None, Defaults, Added, Removed } group = Group::None;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
             if (line == u"[Default Applications]"_s)
-                group = &found.defaults;
+                group = Group::Defaults;
             else if (line == u"[Added Associations]"_s)
-                group = &found.added;
+                group = Group::Added;
             else if (line == u"[Removed Associations]"_s)
-                group = &found.removed;
+                group = Group::Removed;
             else
-                group = nullptr;
+                group = Group::None;
             continue;
         }
         const auto eq = line.indexOf(u'=');
-        if (!group || eq <= 0 || line.left(eq).trimmed() != mimeType)
+        if (group == Group::None || eq <= 0)
             continue;
+        Associations& type = found[line.left(eq).trimmed()];
+        QStringList& list = group == Group::Defaults ? type.defaults
+            : group == Group::Added                  ? type.added
+                                                     : type.removed;
         for (const QString& id : line.mid(eq + 1).split(u';', Qt::SkipEmptyParts))
             if (const QString trimmed = withoutSuffix(id.trimmed()); !trimmed.isEmpty())
-                group->append(trimmed);
+                list.append(trimmed);
     }
     return found;
 }
+
+std::int64_t nanoseconds(const timespec& t)
+{
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+std::int64_t now()
+{
+    timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return nanoseconds(t);
+}
+
+// File times come from a coarse clock: a write this close to the reading may not move them.
+constexpr std::int64_t racyNs = 2'000'000'000;
 
 QStringList folders(const QProcessEnvironment& env, const char* name, const QString& fallback)
 {
@@ -70,6 +90,26 @@ QStringList folders(const QProcessEnvironment& env, const char* name, const QStr
 }
 
 } // namespace
+
+const MimeAppsDefaultHandlers::Parsed& MimeAppsDefaultHandlers::parsed(qsizetype index)
+{
+    Parsed& cached = parsed_[std::size_t(index)];
+    const QByteArray path = QFile::encodeName(listFiles_[index]);
+    Version version;
+    struct stat info { };
+    if (::stat(path.constData(), &info) == 0) {
+        version = { true, std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::int64_t(info.st_size),
+            nanoseconds(info.st_mtim), nanoseconds(info.st_ctim) };
+    }
+    if (cached.valid && !cached.recent && cached.version == version)
+        return cached;
+    const std::int64_t readAt = now();
+    cached.valid = true;
+    cached.version = version;
+    cached.recent = version.exists && version.modifiedNs > readAt - racyNs;
+    cached.byType = version.exists ? read(listFiles_[index]) : QHash<QString, Associations> {};
+    return cached;
+}
 
 bool MimeAppsDefaultHandlers::installed(const QString& id)
 {
@@ -104,8 +144,11 @@ QStringList MimeAppsDefaultHandlers::candidates(const QString& mimeType, bool fi
     };
     QStringList added;
     QSet<QString> removed;
-    for (const QString& path : listFiles_) {
-        const Associations file = read(path, mimeType);
+    static const Associations none;
+    for (qsizetype index = 0; index < listFiles_.size(); ++index) {
+        const auto& byType = parsed(index).byType;
+        const auto it = byType.constFind(mimeType);
+        const Associations& file = it == byType.cend() ? none : *it;
         // Each file's defaults in lookup order: the first installed one is the default.
         for (const QString& id : file.defaults)
             if (take(id))
