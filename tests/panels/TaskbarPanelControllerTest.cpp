@@ -11,6 +11,7 @@
 #include "platform/sim/SimScreens.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "support/CountedRequests.h"
 #include "support/QuietTaskbarPeers.h"
 #include "support/SimFixture.h"
@@ -404,6 +405,43 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
     EXPECT_LT(bottomLeft(panel).height(), 92);
     advance(0.1);
     EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
+}
+
+// Each frame of a move is a turn of its own: the pointer is asked for once for the move and once
+// when it ends, and a region the move brings under a resting pointer hovers on the way there.
+TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto screen = sim.desktop.screens().screens().front();
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    turn();
+    auto* region = new shell::TaskbarInputProbeView(&panel);
+    region->setGeometry(0, 0, 60, 20);
+    region->show();
+    QList<bool> hovers;
+    region->hover = [&hovers](bool inside) { hovers.append(inside); };
+    // Above the bar, where its top comes once it has grown.
+    const QRect from = panel.geometry();
+    sim.desktop.pointer = QPointF(from.left() + 30, from.top() - 40);
+    turn();
+    ASSERT_TRUE(hovers.isEmpty());
+
+    const int before = sim.desktop.pointerQueries;
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    int frames = 0;
+    for (; frames < 12 && panel.moving(); ++frames) {
+        advance(1.0 / 60.0);
+        turn();
+    }
+    EXPECT_FALSE(panel.moving());
+    EXPECT_GT(frames, 4);
+    EXPECT_EQ(bottomLeft(panel).height(), 92);
+    EXPECT_EQ(sim.desktop.pointerQueries - before, 2) << "at the start and at the end";
+    EXPECT_EQ(hovers, QList<bool> { true });
 }
 
 // A top bar grows and shrinks at its lower edge: its window takes the larger frame once and what

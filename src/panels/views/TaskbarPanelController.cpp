@@ -345,6 +345,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
         return;
     }
     settles_.erase(&panel);
+    panel.setMoving(true);
     // A top bar grows and shrinks at its lower edge only, its rows placed from the top: the window
     // takes the larger frame for the whole move and shows a growing or shrinking part of it. Each
     // new window size is a new window image drawn whole; a new part draws only what comes into
@@ -372,6 +373,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
     QPointer<shell::TaskbarInputPanel> guard(&panel);
     auto move = std::make_shared<Move>();
     move->target = target;
+    move->panel = &panel;
     std::weak_ptr<Move> self = move;
     move->frames = platform_.scheduler.repeating(
         platform::seconds(1.0 / 60.0), [this, guard, start, target, began, self, reveals] {
@@ -399,6 +401,12 @@ void TaskbarPanelController::layoutTaskbarPanel(
                 moves_.remove(p);
         });
     moves_.insert(&panel, std::move(move));
+}
+
+TaskbarPanelController::Move::~Move()
+{
+    if (panel)
+        panel->setMoving(false);
 }
 
 void TaskbarPanelController::keepShrunkWindow(shell::TaskbarInputPanel& panel)

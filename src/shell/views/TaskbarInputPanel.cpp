@@ -66,13 +66,24 @@ platform::InputEvents::PointerState TaskbarInputPanel::pointer()
 {
     // One reading serves the rest of the turn: asking the window system again before any event
     // came could not tell of a move the events have not told yet. An event of the window itself
-    // drops it at once.
+    // drops it at once. While the window moves, each frame is a turn of its own: the reading
+    // serves the whole move, as a pointer coming onto the window under it is heard entering.
     if (!pointerThisTurn_) {
         pointerThisTurn_ = services_.inputEvents.pointerState();
-        QMetaObject::invokeMethod(
-            this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
+        if (!moving_)
+            QMetaObject::invokeMethod(
+                this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
     }
     return *pointerThisTurn_;
+}
+
+void TaskbarInputPanel::setMoving(bool moving)
+{
+    if (std::exchange(moving_, moving) == moving || moving)
+        return;
+    // A pointer that moved unheard beside the window during the move is seen where it stopped.
+    pointerThisTurn_.reset();
+    refreshMouseHandling();
 }
 
 bool TaskbarInputPanel::eventFilter(QObject* watched, QEvent* event)

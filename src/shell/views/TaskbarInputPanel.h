@@ -50,6 +50,10 @@ public:
     // after many windows close move, hide and delete regions by the dozen.
     void scheduleMouseHandlingRefresh();
     bool mainTaskbarRegionIntersects(const QRectF& screenRect) const;
+    // While the owner moves the window frame by frame, one reading of the pointer serves every
+    // frame until an event of the window tells of it; the end of the move reads it anew.
+    void setMoving(bool moving);
+    bool moving() const { return moving_; }
 
     // The window level the layout rules gave it; X11 has only the dock layer, so it is kept for
     // ordering among the program's own panels.
@@ -103,6 +107,7 @@ private:
     std::optional<QRect> revealed_;
     std::optional<platform::InputEvents::PointerState> pointerThisTurn_;
     bool watchingWindow_ = false;
+    bool moving_ = false;
 };
 
 } // namespace deze::shell
