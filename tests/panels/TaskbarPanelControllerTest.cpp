@@ -408,7 +408,8 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
 }
 
 // Each frame of a move is a turn of its own: the pointer is asked for once for the move and once
-// when it ends, and a region the move brings under a resting pointer hovers on the way there.
+// when it ends, a move taken over included, and a region the move brings under a resting pointer
+// hovers on the way there.
 TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
 {
     model.set(setting::taskbarLocation, u"bottomL"_s);
@@ -431,6 +432,12 @@ TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
     ASSERT_TRUE(hovers.isEmpty());
 
     const int before = sim.desktop.pointerQueries;
+    controller->layoutTaskbarPanel(panel, 70, screen);
+    for (int frame = 0; frame < 3; ++frame) {
+        advance(1.0 / 60.0);
+        turn();
+    }
+    ASSERT_TRUE(panel.moving());
     controller->layoutTaskbarPanel(panel, 92, screen);
     int frames = 0;
     for (; frames < 12 && panel.moving(); ++frames) {
@@ -438,7 +445,7 @@ TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
         turn();
     }
     EXPECT_FALSE(panel.moving());
-    EXPECT_GT(frames, 4);
+    EXPECT_GT(frames, 3);
     EXPECT_EQ(bottomLeft(panel).height(), 92);
     EXPECT_EQ(sim.desktop.pointerQueries - before, 2) << "at the start and at the end";
     EXPECT_EQ(hovers, QList<bool> { true });

@@ -121,7 +121,7 @@ TEST_F(TaskbarInputPanelTest, AMoveAsksForThePointerOnceAndAgainWhenItEnds)
     ASSERT_TRUE(hovers.isEmpty());
 
     const int before = sim.desktop.pointerQueries;
-    panel.setMoving(true);
+    panel.beginMove();
     for (int y = 990; y >= 930; y -= 10) {
         panel.setGeometry(0, y, 1000, 80 + 1000 - y);
         turn();
@@ -143,7 +143,7 @@ TEST_F(TaskbarInputPanelTest, AMoveAsksForThePointerOnceAndAgainWhenItEnds)
 
     // Gone back over the region unheard: seen once the move ends.
     sim.desktop.pointer = QPointF(40, 930);
-    panel.setMoving(false);
+    panel.endMove();
     turn();
     EXPECT_EQ(sim.desktop.pointerQueries, before + 3);
     EXPECT_EQ(hovers, (QList<bool> { true, false, true }));

@@ -70,16 +70,21 @@ platform::InputEvents::PointerState TaskbarInputPanel::pointer()
     // serves the whole move, as a pointer coming onto the window under it is heard entering.
     if (!pointerThisTurn_) {
         pointerThisTurn_ = services_.inputEvents.pointerState();
-        if (!moving_)
+        if (moves_ == 0)
             QMetaObject::invokeMethod(
                 this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
     }
     return *pointerThisTurn_;
 }
 
-void TaskbarInputPanel::setMoving(bool moving)
+void TaskbarInputPanel::beginMove()
 {
-    if (std::exchange(moving_, moving) == moving || moving)
+    ++moves_;
+}
+
+void TaskbarInputPanel::endMove()
+{
+    if (moves_ == 0 || --moves_ > 0)
         return;
     // A pointer that moved unheard beside the window during the move is seen where it stopped.
     pointerThisTurn_.reset();

@@ -51,9 +51,11 @@ public:
     void scheduleMouseHandlingRefresh();
     bool mainTaskbarRegionIntersects(const QRectF& screenRect) const;
     // While the owner moves the window frame by frame, one reading of the pointer serves every
-    // frame until an event of the window tells of it; the end of the move reads it anew.
-    void setMoving(bool moving);
-    bool moving() const { return moving_; }
+    // frame until an event of the window tells of it; the end of the last move reads it anew. A
+    // move that takes over from another begins before the other ends.
+    void beginMove();
+    void endMove();
+    bool moving() const { return moves_ > 0; }
 
     // The window level the layout rules gave it; X11 has only the dock layer, so it is kept for
     // ordering among the program's own panels.
@@ -107,7 +109,7 @@ private:
     std::optional<QRect> revealed_;
     std::optional<platform::InputEvents::PointerState> pointerThisTurn_;
     bool watchingWindow_ = false;
-    bool moving_ = false;
+    int moves_ = 0;
 };
 
 } // namespace deze::shell
