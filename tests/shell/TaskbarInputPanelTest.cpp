@@ -104,6 +104,37 @@ TEST_F(TaskbarInputPanelTest, OneTurnAsksForThePointerOnceUntilTheWindowHearsOfI
     EXPECT_EQ(hovers, (QList<bool> { true, false }));
 }
 
+// The window is cut to its regions within the part that shows, at each step of a part that grows
+// past them and shrinks back, and to the part alone where no region shows.
+TEST_F(TaskbarInputPanelTest, TheWindowsShapeIsItsRegionsWithinTheRevealedPart)
+{
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 0, 1000, 150);
+    for (const QRect at : { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 32) }) {
+        auto* probe = new TaskbarInputProbeView(&panel);
+        probe->setGeometry(at);
+    }
+    panel.show();
+    turn();
+    const QRegion regions = QRegion(0, 0, 1000, 60) + QRegion(400, 58, 600, 32);
+    const struct {
+        std::optional<QRect> part;
+        QRegion shape;
+    } steps[] = {
+        { QRect(0, 0, 1000, 62), regions & QRect(0, 0, 1000, 62) },
+        { QRect(0, 0, 1000, 100), regions },
+        { QRect(0, 0, 1000, 140), regions },
+        { std::nullopt, regions },
+        { QRect(0, 0, 1000, 70), regions & QRect(0, 0, 1000, 70) },
+        { QRect(0, 95, 1000, 40), QRegion(0, 95, 1000, 40) },
+        { QRect(0, 0, 1000, 120), regions },
+    };
+    for (const auto& step : steps) {
+        panel.setRevealed(step.part);
+        EXPECT_EQ(panel.mask(), step.shape) << (step.part ? step.part->height() : 0);
+    }
+}
+
 // While its owner moves the window frame by frame (each frame a turn of its own), one reading of
 // the pointer serves the move: a pointer resting where the window comes sees the hover at each
 // frame, one heard on the window is read anew, and one that moved unheard is read when the move ends.

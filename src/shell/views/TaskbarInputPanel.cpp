@@ -160,15 +160,28 @@ void TaskbarInputPanel::applyVisibleShape()
 {
     // Without a compositor clear pixels show black over the windows beneath, so the window is
     // cut to what its content marks; with one the cut changes nothing that is drawn.
-    QRegion shape;
+    QList<QRect> rects;
+    QRect bounds;
     const QPoint origin = geometry().topLeft();
-    for (const QRectF& r : tracker_.regionRects())
-        shape += r.translated(-origin).toAlignedRect();
-    if (revealed_) {
+    for (const QRectF& r : tracker_.regionRects()) {
+        rects.push_back(r.translated(-origin).toAlignedRect());
+        bounds |= rects.back();
+    }
+    // A revealed part that holds every region cuts nothing: each frame of a move changes the
+    // part, seldom the regions, and the union of many rectangles is the costly part.
+    const bool cuts = revealed_ && (rects.isEmpty() || !revealed_->contains(bounds));
+    const std::optional<QRect> cut = cuts ? revealed_ : std::nullopt;
+    if (shapeFrom_ && shapeFrom_->rects == rects && shapeFrom_->cut == cut)
+        return;
+    shapeFrom_ = ShapeInputs { rects, cut };
+    QRegion shape;
+    for (const QRect& r : std::as_const(rects))
+        shape += r;
+    if (cuts) {
         // Only the revealed part shows; the pointer over the rest reaches what lies beneath,
         // as the window system cuts the input to the shape.
-        const QRegion cut = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
-        shape = cut.isEmpty() ? QRegion(*revealed_) : cut;
+        const QRegion shown = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
+        shape = shown.isEmpty() ? QRegion(*revealed_) : shown;
     }
     if (shape == mask())
         return;

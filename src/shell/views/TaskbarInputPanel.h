@@ -110,6 +110,12 @@ private:
     std::optional<platform::InputEvents::PointerState> pointerThisTurn_;
     bool watchingWindow_ = false;
     int moves_ = 0;
+    // What the window's shape was last cut from.
+    struct ShapeInputs {
+        QList<QRect> rects;
+        std::optional<QRect> cut;
+    };
+    std::optional<ShapeInputs> shapeFrom_;
 };
 
 } // namespace deze::shell
