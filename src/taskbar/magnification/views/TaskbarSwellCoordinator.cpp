@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -71,6 +72,18 @@ struct TaskbarSwellCoordinator::Surface {
 };
 
 namespace {
+
+platform::MouseButtons mouseButtonsOf(Qt::MouseButtons buttons)
+{
+    platform::MouseButtons held = 0;
+    if (buttons & Qt::LeftButton)
+        held |= 1;
+    if (buttons & Qt::RightButton)
+        held |= 2;
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
+        held |= 4;
+    return held;
+}
 
 // Where a copy's picture lands in its overlay (widget coordinates, y down): its transform about
 // its anchor and its rock, placed at its position in the overlay's bottom-left frame, the
@@ -184,7 +197,7 @@ void TaskbarSwellCoordinator::startMonitoring()
     monitor_ = platform_.eventMonitors.addMonitor(
         platform::inputs::mouseDown | MonitoredInput::Moved, [this](const platform::MonitoredEvent& event) {
             if (event.kind == MonitoredInput::Moved)
-                pointerMoved();
+                pointerMoved(platform::InputEvents::PointerState { event.location, event.buttons });
             else
                 scheduleUpdate();
         });
@@ -208,12 +221,15 @@ void TaskbarSwellCoordinator::stopMonitoring()
     pointerPoll_.cancel();
     pendingUpdate_.cancel();
     queued_ = false;
+    heardPointer_.reset();
 }
 
-void TaskbarSwellCoordinator::pointerMoved()
+void TaskbarSwellCoordinator::pointerMoved(std::optional<platform::InputEvents::PointerState> heard)
 {
-    // The update reads the buttons with the pointer, in one query: a move asks the window layer
-    // nothing itself, and a burst of moves costs nothing more.
+    // The latest event that tells where the pointer is spares the pass its query; without one, the
+    // pass reads the buttons with the pointer, in one query. A burst of moves costs one pass.
+    if (heard)
+        heardPointer_ = heard;
     if (!queued_)
         queueUpdate();
 }
@@ -235,12 +251,25 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
         scheduleUpdate();
         break;
     case QEvent::MouseMove:
+        // Each move reaches the window before its widgets, whose scenes may map it anew.
+        if (watched->isWindowType()) {
+            const auto* move = static_cast<const QMouseEvent*>(event);
+            pointerMoved(platform::InputEvents::PointerState {
+                move->globalPosition(), mouseButtonsOf(move->buttons()) });
+        } else {
+            pointerMoved();
+        }
+        break;
     // A pointer that jumps (warped, or moved by a test tool) sends no motion: it enters and
-    // leaves our windows all the same.
+    // leaves our windows all the same, and only a query tells where it went.
     case QEvent::Enter:
-    case QEvent::Leave:
+    case QEvent::Leave: {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (watched->isWindowType() || (widget && widget->isWindow()))
+            heardPointer_.reset();
         pointerMoved();
         break;
+    }
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
@@ -261,6 +290,7 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
 
 void TaskbarSwellCoordinator::scheduleUpdate()
 {
+    heardPointer_.reset();
     if (platform_.inputEvents.pressedMouseButtons() != 0) {
         removeAllSurfaces();
         return;
@@ -285,7 +315,7 @@ void TaskbarSwellCoordinator::runUpdate()
         return;
     lastUpdate_ = platform_.clock.monotonicNow();
     const auto points = ScreenPoints::of(platform_.screens);
-    const auto pointer = platform_.inputEvents.pointerState();
+    const auto pointer = heardPointer_ ? *heardPointer_ : platform_.inputEvents.pointerState();
     update(pointer.buttons, points.fromLayer(pointer.position));
 }
 

@@ -129,7 +129,8 @@ private:
     void tearDown(Surface& surface);
     void queueUpdate();
     void runUpdate();
-    void pointerMoved();
+    // `heard`: where an event put the pointer, and the buttons held then (layer coordinates).
+    void pointerMoved(std::optional<platform::InputEvents::PointerState> heard = std::nullopt);
     void pollPointer();
     void keepRepainting();
     bool repaintChanged();
@@ -155,6 +156,8 @@ private:
     platform::ScopedTimer pointerPoll_;
     platform::ScopedTimer repaint_;
     std::optional<QPointF> lastPolledPointer_;
+    // The pointer as the last event that carried it told; unset, a pass queries it.
+    std::optional<platform::InputEvents::PointerState> heardPointer_;
 };
 
 } // namespace deze
