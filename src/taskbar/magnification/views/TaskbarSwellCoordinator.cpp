@@ -37,7 +37,6 @@ using platform::MonitoredInput;
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
     MagnifiedCopyPicture content;
-    mutable TurnedCopyPictures turned; // made while the overlay draws it
     bool attached = true; // still shown in its surface
     QSizeF bounds;
     QPointF anchor;
@@ -69,6 +68,9 @@ struct TaskbarSwellCoordinator::Surface {
     QPointer<SwellOverlay> panel;
     QRectF frame; // screen points
     std::map<const void*, std::shared_ptr<Item>> items;
+    // Each probe's picture turned as its copies rock, made while the overlay draws them: kept while
+    // the surface lasts, so that a copy made again as the pointer sweeps back turns nothing anew.
+    std::map<const void*, TurnedCopyPictures> turned;
 };
 
 namespace {
@@ -399,20 +401,20 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
             if (!panel)
                 return;
             // Each copy as the last frame took it, so what is drawn is what was marked dirty.
-            std::vector<const Item*> order;
+            std::vector<std::pair<const void*, const Item*>> order;
             for (const auto& [key, item] : surface->items)
                 if (item->painted && !item->content.image.isNull())
-                    order.push_back(item.get());
-            std::stable_sort(
-                order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
+                    order.emplace_back(key, item.get());
+            std::stable_sort(order.begin(), order.end(),
+                [](const auto& a, const auto& b) { return a.second->z < b.second->z; });
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setRenderHint(QPainter::Antialiasing);
-            for (const Item* item : order) {
+            for (const auto& [key, item] : order) {
                 const CopyState& s = *item->painted;
                 painter.setOpacity(s.opacity);
                 QRectF box;
                 const QTransform placed = copyPaintTransform(s, panel->height(), box);
-                item->turned.draw(
+                surface->turned[key].draw(
                     painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
@@ -784,6 +786,7 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
 {
     bool removed = false;
     for (auto& [window, surface] : surfaces_) {
+        surface->turned.erase(&probe);
         if (const auto found = surface->items.find(&probe); found != surface->items.end()) {
             found->second->attached = false;
             if (SwellOverlay* panel = surface->panel.data())
