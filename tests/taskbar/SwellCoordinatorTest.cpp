@@ -381,6 +381,44 @@ TEST_F(SwellCoordinatorTest, APassTakesThePointerFromItsMovesAndAsksOnlyWithoutO
     EXPECT_EQ(sim.desktop.pointerQueries - before, asked + 1);
 }
 
+// While the copies move, the passes that the pointer's moves bring run in the frames that fall
+// due: the bar wakes once a frame, not once more for each pass, and where the pointer stops the
+// copies stand as a pass at once would leave them.
+TEST_F(SwellCoordinatorTest, PassesWhileFramesRunTakeTheFramesWakeUps)
+{
+    using platform::MonitoredInput;
+    ASSERT_TRUE(coordinator->followsPointerEvents());
+    sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(100, 880) });
+    advance(0.05);
+    ASSERT_TRUE(coordinator->copyOf(*probes[0]));
+    const auto start = sim.clock.elapsed();
+    int wakes = 0;
+    const auto runUntil = [&](double seconds) {
+        const auto until = start + platform::seconds(seconds);
+        while (const auto due = sim.clock.nextDue()) {
+            if (sim.clock.elapsed() + *due > until)
+                break;
+            // A move's own delivery comes with its event; what waits for a time wakes the bar.
+            wakes += *due > platform::Duration::zero() ? 1 : 0;
+            sim.clock.advance(*due);
+        }
+        sim.clock.advance(until - sim.clock.elapsed());
+    };
+    // Sweeping at 200 points a second, a move each 5 ms, for half a second.
+    for (int move = 1; move <= 100; ++move) {
+        sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(100 + move, 880) });
+        runUntil(0.005 * move);
+    }
+    const double seconds = platform::toSeconds(sim.clock.elapsed() - start);
+    const double refresh = 60;
+    EXPECT_LE(wakes, int(seconds * refresh) + 4) << "over " << seconds << " s";
+
+    advance(0.05);
+    const auto last = coordinator->copyOf(*probes[2]);
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->z, 1.6, 1e-9) << "the pass after the last move took it";
+}
+
 TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
 {
     sim.eventMonitors.setAvailable(false);

@@ -305,14 +305,23 @@ void TaskbarSwellCoordinator::queueUpdate()
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_ || queued_)
         return;
     queued_ = true;
-    const double since = platform::toSeconds(platform_.clock.monotonicNow() - lastUpdate_);
-    const double delay = std::max(1.0 / std::max(cachedRate_, 1.0) - since, 0.0);
+    const double delay = passDelay();
+    // While frames run, the frame that falls due takes the pass: one wake-up for both.
+    if (repaint_.isActive() && delay > 0)
+        return;
     pendingUpdate_ = platform_.scheduler.singleShot(platform::seconds(delay), [this] { runUpdate(); });
+}
+
+double TaskbarSwellCoordinator::passDelay() const
+{
+    const double since = platform::toSeconds(platform_.clock.monotonicNow() - lastUpdate_);
+    return std::max(1.0 / std::max(cachedRate_, 1.0) - since, 0.0);
 }
 
 void TaskbarSwellCoordinator::runUpdate()
 {
     queued_ = false;
+    pendingUpdate_.cancel();
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_)
         return;
     lastUpdate_ = platform_.clock.monotonicNow();
@@ -552,6 +561,8 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
                 retire(*surface, key, *item);
         }
     }
+    // What the pass changed is drawn at once, and the frames go on from it.
+    repaint_.cancel();
     keepRepainting();
 }
 
@@ -885,10 +896,22 @@ void TaskbarSwellCoordinator::keepRepainting()
     // While frames run, the next one draws what changed: no more than one a screen refresh.
     if (repaint_.isActive() || !repaintChanged())
         return;
-    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / repaintRate()), [this] {
-        if (!repaintChanged())
-            repaint_.cancel();
-    });
+    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / repaintRate()), [this] { nextFrame(); });
+}
+
+void TaskbarSwellCoordinator::nextFrame()
+{
+    // A pass due within half a frame runs now and draws this frame itself.
+    if (queued_ && !pendingUpdate_.isActive() && passDelay() <= 0.5 / repaintRate()) {
+        runUpdate();
+        return;
+    }
+    if (repaintChanged())
+        return;
+    repaint_.cancel();
+    if (queued_ && !pendingUpdate_.isActive())
+        pendingUpdate_
+            = platform_.scheduler.singleShot(platform::seconds(passDelay()), [this] { runUpdate(); });
 }
 
 } // namespace deze

@@ -133,6 +133,8 @@ private:
     void pointerMoved(std::optional<platform::InputEvents::PointerState> heard = std::nullopt);
     void pollPointer();
     void keepRepainting();
+    void nextFrame();
+    double passDelay() const;
     bool repaintChanged();
     double repaintRate() const;
     QRectF windowFrame(QWidget* window) const;
