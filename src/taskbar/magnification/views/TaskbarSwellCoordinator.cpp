@@ -851,6 +851,7 @@ bool TaskbarSwellCoordinator::repaintChanged()
     for (auto& [window, surface] : surfaces_) {
         SwellOverlay* panel = surface->panel.data();
         changed.clear();
+        const double pixel = panel ? 1.0 / std::max(panel->devicePixelRatioF(), 1.0) : 1.0;
         for (auto& [key, item] : surface->items) {
             const bool moving = item->sx.isAnimating(now) || item->sy.isAnimating(now)
                 || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
@@ -861,8 +862,7 @@ bool TaskbarSwellCoordinator::repaintChanged()
             // A frame that would move it by less than a pixel is left out while it moves; once
             // it rests, it is drawn exactly where it rests.
             if (moving && item->painted
-                && drawnAlike(*item->painted, s, panel->height(), item->content.rect,
-                    1.0 / std::max(panel->devicePixelRatioF(), 1.0)))
+                && drawnAlike(*item->painted, s, panel->height(), item->content.rect, pixel))
                 continue;
             changed.emplace_back(item.get(), s);
         }
