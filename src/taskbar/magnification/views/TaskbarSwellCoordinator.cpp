@@ -405,28 +405,32 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
         slot = std::make_unique<Surface>();
         Surface* surface = slot.get();
         surface->parent = window;
-        auto* overlay = new SwellOverlay(*window, overlayWindows_, [surface](QPainter& painter) {
-            const SwellOverlay* panel = surface->panel.data();
-            if (!panel)
-                return;
-            // Each copy as the last frame took it, so what is drawn is what was marked dirty.
-            std::vector<std::pair<const void*, const Item*>> order;
-            for (const auto& [key, item] : surface->items)
-                if (item->painted && !item->content.image.isNull())
-                    order.emplace_back(key, item.get());
-            std::stable_sort(order.begin(), order.end(),
-                [](const auto& a, const auto& b) { return a.second->z < b.second->z; });
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::Antialiasing);
-            for (const auto& [key, item] : order) {
-                const CopyState& s = *item->painted;
-                painter.setOpacity(s.opacity);
-                QRectF box;
-                const QTransform placed = copyPaintTransform(s, panel->height(), box);
-                surface->turned[key].draw(
-                    painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
-            }
-        });
+        auto* overlay
+            = new SwellOverlay(*window, overlayWindows_, [surface](QPainter& painter, const QRect& bounds) {
+                  const SwellOverlay* panel = surface->panel.data();
+                  if (!panel)
+                      return;
+                  // Each copy as the last frame took it, so what is drawn is what was marked dirty.
+                  std::vector<std::pair<const void*, const Item*>> order;
+                  // A copy wholly outside what is drawn costs nothing.
+                  for (const auto& [key, item] : surface->items)
+                      if (item->painted && !item->content.image.isNull()
+                          && copyPaintRect(*item->painted, panel->height(), item->content.rect)
+                                 .intersects(bounds))
+                          order.emplace_back(key, item.get());
+                  std::stable_sort(order.begin(), order.end(),
+                      [](const auto& a, const auto& b) { return a.second->z < b.second->z; });
+                  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                  painter.setRenderHint(QPainter::Antialiasing);
+                  for (const auto& [key, item] : order) {
+                      const CopyState& s = *item->painted;
+                      painter.setOpacity(s.opacity);
+                      QRectF box;
+                      const QTransform placed = copyPaintTransform(s, panel->height(), box);
+                      surface->turned[key].draw(
+                          painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
+                  }
+              });
         surface->panel = overlay;
         if (QWindow* handle = overlay->windowHandle(); overlayWindows_ && handle) {
             // With the taskbar on every desktop, and above it.
@@ -896,13 +900,14 @@ void TaskbarSwellCoordinator::keepRepainting()
     // While frames run, the next one draws what changed: no more than one a screen refresh.
     if (repaint_.isActive() || !repaintChanged())
         return;
-    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / repaintRate()), [this] { nextFrame(); });
+    frameRate_ = repaintRate();
+    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / frameRate_), [this] { nextFrame(); });
 }
 
 void TaskbarSwellCoordinator::nextFrame()
 {
     // A pass due within half a frame runs now and draws this frame itself.
-    if (queued_ && !pendingUpdate_.isActive() && passDelay() <= 0.5 / repaintRate()) {
+    if (queued_ && !pendingUpdate_.isActive() && passDelay() <= 0.5 / frameRate_) {
         runUpdate();
         return;
     }

@@ -157,6 +157,7 @@ private:
     platform::EventMonitorId monitor_ = 0;
     platform::ScopedTimer pointerPoll_;
     platform::ScopedTimer repaint_;
+    double frameRate_ = 60; // of the frames under way, read from the screen as they start
     std::optional<QPointF> lastPolledPointer_;
     // The pointer as the last event that carried it told; unset, a pass queries it.
     std::optional<platform::InputEvents::PointerState> heardPointer_;
