@@ -1,5 +1,7 @@
 #include "appearance/Glyphs.h"
 
+#include "appearance/KeptImagePainter.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -462,9 +464,10 @@ QImage Glyphs::image(QStringView symbolName, double pointSize, GlyphWeight weigh
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    draw(painter, QRectF(0, 0, side, side), symbolName, pointSize, weight, color);
-    painter.end();
+    {
+        KeptImagePainter kept(image);
+        draw(kept.painter(), QRectF(0, 0, side, side), symbolName, pointSize, weight, color);
+    }
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "appearance/VectorImages.h"
 
 #include "appearance/IconImages.h"
+#include "appearance/KeptImagePainter.h"
 #include "platform/OutsideFiles.h"
 
 #include <QBuffer>
@@ -213,9 +214,10 @@ std::expected<QImage, ImageDecodeError> renderSvg(const QByteArray& bytes, int l
     if (image.isNull())
         return std::unexpected(ImageDecodeError::tooManyPixels);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
+    {
+        KeptImagePainter kept(image);
+        renderer.render(&kept.painter(), QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
     return image;
 }
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTextLayout>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace deze::appearance {
@@ -71,6 +73,31 @@ TEST(Glyphs, DrawsTintedAtTheAskedSize)
                 EXPECT_EQ(qGreen(pixel), 0);
                 EXPECT_EQ(qBlue(pixel), 0);
             }
+        }
+}
+
+// The image is painted through a second image over its pixels (so that it keeps no paint engine):
+// the same pixels, ratio and size as painting it directly, at ratios whose rows are not whole
+// multiples of the side.
+TEST(Glyphs, AnImageIsTheGlyphPaintedDirectly)
+{
+    for (const double ratio : { 1.0, 1.5, 2.0 })
+        for (const double pointSize : { 11.0, 40.0 }) {
+            const QImage image
+                = Glyphs::image(u"gearshape.fill", pointSize, GlyphWeight::Bold, Qt::darkBlue, ratio);
+            const double side = Glyphs::glyphSide(pointSize);
+            const int pixels = static_cast<int>(std::ceil(side * ratio));
+            QImage direct(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+            direct.setDevicePixelRatio(ratio);
+            direct.fill(Qt::transparent);
+            {
+                QPainter painter(&direct);
+                Glyphs::draw(painter, QRectF(0, 0, side, side), u"gearshape.fill", pointSize,
+                    GlyphWeight::Bold, Qt::darkBlue);
+            }
+            EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio) << ratio << " " << pointSize;
+            EXPECT_EQ(image, direct) << ratio << " " << pointSize;
+            EXPECT_GT(inkedPixels(image), pixels) << ratio << " " << pointSize;
         }
 }
 

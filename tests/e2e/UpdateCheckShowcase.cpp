@@ -15,13 +15,16 @@
 #include "shell/views/WidgetAlerts.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 #include <unistd.h>
+#include <utility>
 
 using namespace deze;
 using namespace Qt::Literals::StringLiterals;
@@ -46,17 +49,22 @@ int main(int argc, char* argv[])
 
     int ticks = 0;
     QSet<const QPushButton*> reported;
+    // A button is told once its window is on screen and has kept its place for a tick: the window
+    // manager may still move a window it has just mapped, and a click at the first place misses.
+    QHash<const QPushButton*, QPoint> lastCentres;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         say(u"tick "_s + QString::number(++ticks));
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
+            if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
                 continue;
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 if (!button->isVisible() || reported.contains(button))
                     continue;
-                reported.insert(button);
                 const QPoint centre = button->mapToGlobal(button->rect().center());
+                if (std::exchange(lastCentres[button], centre) != centre)
+                    continue;
+                reported.insert(button);
                 say(u"button "_s + QString(button->text()).replace(u' ', u'_') + u' ' + QString::number(centre.x())
                     + u',' + QString::number(centre.y()));
             }
@@ -82,6 +90,7 @@ int main(int argc, char* argv[])
                 .transferTimeoutMs = 3000 },
             alerts, platform.workspace, platform.clock, links);
         reported.clear();
+        lastCentres.clear();
         check->checkForUpdates([&] { say(u"checked"_s); });
     });
     say(u"ready"_s);

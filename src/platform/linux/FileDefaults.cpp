@@ -345,12 +345,12 @@ private:
         platform::DefaultsLoadIssue issue { name_, path_, {}, reason };
         if (QFile::rename(path_, aside)) {
             issue.keptAsidePath = aside;
-            qCWarning(lcLinux).noquote()
-                << "preferences" << path_ << "could not be read (" << reason << "); kept as" << aside;
+            qCWarning(lcLinux).noquote().nospace()
+                << "preferences " << path_ << " could not be read (" << reason << "); kept as " << aside;
         } else {
             protected_ = true;
-            qCWarning(lcLinux).noquote() << "preferences" << path_ << "could not be read (" << reason
-                                         << ") nor moved aside; it will not be written";
+            qCWarning(lcLinux).noquote().nospace() << "preferences " << path_ << " could not be read ("
+                                                   << reason << ") nor moved aside; it will not be written";
         }
         issues.push_back(std::move(issue));
     }

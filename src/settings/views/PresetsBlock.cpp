@@ -1,6 +1,7 @@
 #include "settings/views/PresetsBlock.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/KeptImagePainter.h"
 #include "appearance/views/DezeTapGlyph.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
@@ -54,7 +55,8 @@ QPixmap assetPixmap(const QString& name, int side, int clipRadius, double ratio)
     QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
+    appearance::KeptImagePainter kept(image);
+    QPainter& painter = kept.painter();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (clipRadius > 0) {

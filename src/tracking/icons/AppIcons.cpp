@@ -3,6 +3,7 @@
 #include "appearance/BundleIconFiles.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconImages.h"
+#include "appearance/KeptImagePainter.h"
 #include "appearance/TemplateImages.h"
 #include "model/AppModel.h"
 #include "platform/IconFiles.h"
@@ -217,9 +218,9 @@ QImage AppIcons::drawnSystemSymbol(const QString& name, int pixelSize)
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(static_cast<double>(pixels) / pointSize);
     {
-        QPainter painter(&image);
+        appearance::KeptImagePainter kept(image);
         // A grey that reads on light and dark bars alike, as the template symbol does tinted.
-        appearance::Glyphs::draw(painter, QRectF(0, 0, pointSize, pointSize), name, 44,
+        appearance::Glyphs::draw(kept.painter(), QRectF(0, 0, pointSize, pointSize), name, 44,
             appearance::GlyphWeight::Regular, QColor(0x8E, 0x8E, 0x93));
     }
     return image;
