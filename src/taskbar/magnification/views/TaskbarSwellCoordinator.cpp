@@ -69,8 +69,11 @@ struct TaskbarSwellCoordinator::Surface {
     QRectF frame; // screen points
     std::map<const void*, std::shared_ptr<Item>> items;
     // Each probe's picture turned as its copies rock, made while the overlay draws them: kept while
-    // the surface lasts, so that a copy made again as the pointer sweeps back turns nothing anew.
+    // the surface lasts, so that a copy made again as the pointer sweeps back turns nothing anew;
+    // of the probes whose copies went, only the last few keep theirs (`gone`, oldest first).
     std::map<const void*, TurnedCopyPictures> turned;
+    std::vector<const void*> gone;
+    static constexpr std::size_t keptGone = 4;
 };
 
 namespace {
@@ -497,6 +500,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
             }
             slot = std::make_shared<Item>();
             slot->probe = probe;
+            std::erase(surface.gone, probe);
             MagnifiedCopyInputs inputs = MagnifiedCopyInputs::of(
                 model_, v.mode, candidates[std::size_t(i)].window->devicePixelRatioF());
             if (const QWidget* shown = probe->item())
@@ -757,6 +761,12 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
     if (SwellOverlay* panel = surface.panel.data())
         panel->update(found->second->paintedRect);
     surface.items.erase(found);
+    std::erase(surface.gone, key);
+    surface.gone.push_back(key);
+    if (surface.gone.size() > Surface::keptGone) {
+        surface.turned.erase(surface.gone.front());
+        surface.gone.erase(surface.gone.begin());
+    }
     pruneSurfaces();
     if (surfaces_.empty())
         qCDebug(lcTaskbar) << "magnified copies all gone";
@@ -802,6 +812,7 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
     bool removed = false;
     for (auto& [window, surface] : surfaces_) {
         surface->turned.erase(&probe);
+        std::erase(surface->gone, &probe);
         if (const auto found = surface->items.find(&probe); found != surface->items.end()) {
             found->second->attached = false;
             if (SwellOverlay* panel = surface->panel.data())
