@@ -452,6 +452,8 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
     }
     std::vector<Candidate> candidates;
     QList<SwellCandidateGeometry> geometry;
+    candidates.reserve(probes_.size());
+    geometry.reserve(qsizetype(probes_.size()));
     for (const auto& held : std::vector(probes_)) {
         SwellProbe* p = held.data();
         if (!p)
