@@ -107,6 +107,30 @@ TEST_F(PathWatchTest, APathThatDoesNotExistYetIsHeardWhenItIsCreated)
     EXPECT_EQ(watch.paths().size(), 1);
 }
 
+// An icon theme's size folders are asked for together, many of them missing under a missing
+// parent: each is still heard once it is created, and heard from itself afterwards.
+TEST_F(PathWatchTest, MissingPathsAskedForTogetherAreEachHeardWhenCreated)
+{
+    QDir().mkpath(at(u"icons/hicolor/48x48/apps"_s));
+    const QString there = at(u"icons/hicolor/48x48/apps"_s);
+    const QString apps = at(u"icons/hicolor/48x48@2/apps"_s);
+    const QString places = at(u"icons/hicolor/48x48@2/places"_s);
+    const QString other = at(u"icons/hicolor/64x64@2/apps"_s);
+    watch.watch({ apps, there, places, other });
+
+    QDir().mkpath(at(u"icons/hicolor/48x48@2"_s)); // closer, not there yet
+    QDir().mkpath(places);
+    EXPECT_EQ(next(), QStringList { places });
+    QDir().mkpath(apps);
+    EXPECT_EQ(next(), QStringList { apps });
+    QDir().mkpath(other);
+    EXPECT_EQ(next(), QStringList { other });
+    for (const QString& path : { apps, there, places, other }) {
+        write(path + u"/app.png"_s, "x");
+        EXPECT_EQ(next(), QStringList { path });
+    }
+}
+
 // A package install writes its files into a watched folder without pause, each aside and then
 // renamed into place: the folder is told a few times, not once per file, while the writes go on
 // too (a reader is not kept waiting for the end), and once more after the last file.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -18,20 +19,43 @@ namespace deze::native {
 
 namespace {
 
-// The path itself when it exists, else its nearest existing parent folder.
-QString nearestExisting(const QString& path)
+// What is at the path (one question of the file system); with `known`, asked once and then
+// answered from it.
+PathKind kindAt(const QString& path, QHash<QString, PathKind>* known)
+{
+    if (known)
+        if (const auto it = known->constFind(path); it != known->cend())
+            return *it;
+    const QFileInfo info(path);
+    const PathKind kind = info.isDir() ? PathKind::folder
+        : info.exists()                ? PathKind::file
+                                       : PathKind::missing;
+    if (known)
+        known->insert(path, kind);
+    return kind;
+}
+
+// The path itself when it exists, else its nearest existing parent folder, and what it is.
+std::pair<QString, PathKind> nearestExisting(const QString& path, QHash<QString, PathKind>* known = nullptr)
 {
     QString current = path;
     while (!current.isEmpty()) {
-        const QFileInfo info(current);
-        if (info.exists())
-            return current;
-        const QString parent = info.path();
+        if (const PathKind kind = kindAt(current, known); kind != PathKind::missing)
+            return { current, kind };
+        const QString parent = QFileInfo(current).path();
         if (parent == current)
             break;
         current = parent;
     }
     return {};
+}
+
+// The entry right below `folder` on the way to `path`, which lies below it.
+QString stepToward(const QString& folder, const QString& path)
+{
+    const qsizetype from = folder.endsWith(u'/') ? folder.size() : folder.size() + 1;
+    const qsizetype end = path.indexOf(u'/', from);
+    return end < 0 ? path : path.left(end);
 }
 
 } // namespace
@@ -72,12 +96,15 @@ PathWatch::~PathWatch()
 
 void PathWatch::watch(const QStringList& paths)
 {
+    // The icon themes' missing size folders share their parents: each is asked about once here,
+    // not once per path below it (thousands of questions at start).
+    QHash<QString, PathKind> known;
     for (const QString& raw : paths) {
         const QString path = QDir::cleanPath(raw);
         if (path.isEmpty() || !QFileInfo(path).isAbsolute() || wanted_.contains(path))
             continue;
         wanted_.insert(path);
-        arm(path);
+        arm(path, &known);
     }
 }
 
@@ -90,16 +117,15 @@ void PathWatch::clear()
         unwatch(path);
 }
 
-bool PathWatch::addWatch(const QString& path)
+bool PathWatch::addWatch(const QString& path, bool isFolder)
 {
     if (inotify_ < 0)
         return false;
     // Qt's own watcher hears a folder's entries come and go but not a file in it being written:
     // a file copied in would be read while still empty, and never again.
-    constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
-        | IN_DELETE_SELF | IN_MOVE_SELF;
+    constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
+        | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
     constexpr uint32_t file = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
-    const bool isFolder = QFileInfo(path).isDir();
     const int watch
         = inotify_add_watch(inotify_, QFile::encodeName(path).constData(), isFolder ? folder : file);
     if (watch < 0)
@@ -176,20 +202,32 @@ void PathWatch::readNotices()
     }
 }
 
-// Watches the path, or the folder nearest it that exists.
-void PathWatch::arm(const QString& path)
+// Watches the path, or the folder nearest it that exists. `known` answers the first look for
+// folders already asked about; what follows a new watch is always asked afresh.
+void PathWatch::arm(const QString& path, QHash<QString, PathKind>* known)
 {
-    QString existing = nearestExisting(path);
+    auto [existing, kind] = nearestExisting(path, known);
     while (!existing.isEmpty()) {
+        bool fresh = false;
         if (!watched_.contains(existing)) {
-            if (addWatch(existing))
+            fresh = addWatch(existing, kind == PathKind::folder);
+            if (fresh)
                 watched_.insert(existing);
             else
                 qCDebug(lcLinux) << "cannot watch" << existing;
         }
+        // A watch in place before this look hears from now on what comes below it.
+        if (!fresh && watched_.contains(existing))
+            break;
         // What was created below the folder before its watch was in place is never told:
-        // look again, and go on from there.
-        const QString now = nearestExisting(path);
+        // look again, and go on from there. Nothing deeper is there unless the next step is; a
+        // folder that could not be watched may have gone, and what the pass knew with it.
+        const bool changedBelow
+            = existing != path && (!fresh || QFileInfo::exists(stepToward(existing, path)));
+        if (changedBelow && known)
+            known->clear();
+        auto [now, nowKind]
+            = existing == path || changedBelow ? nearestExisting(path) : std::pair(existing, kind);
         if (now == existing)
             break;
         if (existing != path && !wanted_.contains(existing) && !awaitedBy_.contains(existing))
@@ -197,6 +235,7 @@ void PathWatch::arm(const QString& path)
         if (now == path)
             noteChange(path);
         existing = now;
+        kind = nowKind;
     }
     if (!existing.isEmpty() && existing != path)
         awaitedBy_.insert(existing, path);

@@ -13,6 +13,9 @@ class QTimer;
 
 namespace deze::native {
 
+// What a path is when it is looked at.
+enum class PathKind : char { missing, file, folder };
+
 // Hears changes at a set of paths through the kernel's file notifications (inotify): a file
 // written, replaced, removed or created, an entry added to or taken from a folder. A path that
 // does not exist yet is heard from its nearest existing folder, so its creation is heard too, and
@@ -43,8 +46,8 @@ signals:
     void changed(const QStringList& paths);
 
 private:
-    void arm(const QString& path);
-    bool addWatch(const QString& path);
+    void arm(const QString& path, QHash<QString, PathKind>* known = nullptr);
+    bool addWatch(const QString& path, bool isFolder);
     void unwatch(const QString& path);
     void readNotices();
     // `itself`: the watched path itself changed (removed, moved, its watch dropped), not only an
