@@ -111,6 +111,32 @@ TEST_F(SwellCoordinatorTest, CopiesFollowThePointerAndRetire)
     EXPECT_EQ(coordinator->surfaceCount(), 0);
 }
 
+// The copies' pictures go in pieces the allocator keeps: once every copy has gone and the pointer
+// stayed off the bar, the freed memory is given back, once; a copy back meanwhile puts it off.
+TEST_F(SwellCoordinatorTest, TheMemoryOfGoneCopiesIsGivenBackOnceThePointerStaysAway)
+{
+    const int before = sim.processScheduling.freedMemoryReleases;
+    pointAt(160, 880);
+    advance(0.3);
+    pointAt(160, 700);
+    advance(0.2);
+    ASSERT_EQ(coordinator->surfaceCount(), 0);
+    advance(1.0);
+    pointAt(160, 880);
+    ASSERT_EQ(coordinator->surfaceCount(), 1);
+    advance(3.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before) << "not while copies show";
+    pointAt(160, 700);
+    advance(0.2);
+    ASSERT_EQ(coordinator->surfaceCount(), 0);
+    advance(1.5);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
+    advance(1.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+    advance(5.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+}
+
 TEST_F(SwellCoordinatorTest, ComingBackWithinTheShrinkKeepsTheCopy)
 {
     pointAt(160, 880);

@@ -7,6 +7,7 @@
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "platform/ProcessScheduling.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/magnification/DockRock.h"
 #include "taskbar/magnification/SwellWave.h"
@@ -398,6 +399,7 @@ std::optional<double> TaskbarSwellCoordinator::fittedInside(
 
 TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* window)
 {
+    heapRelease_.cancel();
     auto& slot = surfaces_[window];
     if (slot && (!slot->parent || !slot->panel)) {
         // Left from a taskbar window that went: a new window may have its address.
@@ -770,8 +772,13 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
         surface.gone.erase(surface.gone.begin());
     }
     pruneSurfaces();
-    if (surfaces_.empty())
+    if (surfaces_.empty()) {
         qCDebug(lcTaskbar) << "magnified copies all gone";
+        // The copies' pictures went in pieces the allocator keeps for later: given back once the
+        // pointer has stayed off the bar a moment.
+        heapRelease_ = platform_.scheduler.singleShot(platform::seconds(heapReleaseSeconds),
+            [this] { platform_.processScheduling.releaseFreedMemory(); });
+    }
 }
 
 void TaskbarSwellCoordinator::pruneSurfaces()

@@ -157,6 +157,9 @@ private:
     platform::EventMonitorId monitor_ = 0;
     platform::ScopedTimer pointerPoll_;
     platform::ScopedTimer repaint_;
+    // Once every copy has gone: the freed memory given back.
+    static constexpr double heapReleaseSeconds = 2.0;
+    platform::ScopedTimer heapRelease_;
     double frameRate_ = 60; // of the frames under way, read from the screen as they start
     std::optional<QPointF> lastPolledPointer_;
     // The pointer as the last event that carried it told; unset, a pass queries it.
