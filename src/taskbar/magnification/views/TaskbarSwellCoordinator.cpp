@@ -79,18 +79,6 @@ struct TaskbarSwellCoordinator::Surface {
 
 namespace {
 
-platform::MouseButtons mouseButtonsOf(Qt::MouseButtons buttons)
-{
-    platform::MouseButtons held = 0;
-    if (buttons & Qt::LeftButton)
-        held |= 1;
-    if (buttons & Qt::RightButton)
-        held |= 2;
-    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
-        held |= 4;
-    return held;
-}
-
 // Where a copy's picture lands in its overlay (widget coordinates, y down): its transform about
 // its anchor and its rock, placed at its position in the overlay's bottom-left frame, the
 // picture (drawn top-down) flipped back within its box. `box` is that box.
@@ -261,7 +249,7 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWindowType()) {
             const auto* move = static_cast<const QMouseEvent*>(event);
             pointerMoved(platform::InputEvents::PointerState {
-                move->globalPosition(), mouseButtonsOf(move->buttons()) });
+                move->globalPosition(), platform::mouseButtonsOf(move->buttons()) });
         } else {
             pointerMoved();
         }
