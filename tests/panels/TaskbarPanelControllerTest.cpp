@@ -74,6 +74,15 @@ protected:
         model.set(setting::topContextMenuDetectionMode, u"Manual"_s);
         model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
     }
+    // A top bar without a buffer whose moves are animated.
+    shell::TaskbarInputPanel& movingTopBar()
+    {
+        model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+        model.set(setting::taskbarLocation, u"topL"_s);
+        noBuffer();
+        build();
+        return *controller->panels()[0];
+    }
     QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
     // A panel on its way to a new frame: what shows of it.
     QRectF bottomLeft(const shell::TaskbarInputPanel& p) const
@@ -515,11 +524,7 @@ TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
 // it had, so a row back soon needs no new window size (each draws the whole window again).
 TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
 {
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    model.set(setting::taskbarLocation, u"topL"_s);
-    noBuffer();
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = movingTopBar();
     const auto screen = sim.desktop.screens().screens().front();
     controller->layoutTaskbarPanel(panel, 92, screen);
     advance(0.2);
@@ -579,11 +584,7 @@ TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
 // so a row that comes back meanwhile must still turn the move around.
 TEST_F(PanelController, ARowBackWhileATopBarShrinksGrowsItAgain)
 {
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    model.set(setting::taskbarLocation, u"topL"_s);
-    noBuffer();
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = movingTopBar();
     const auto thickness = [this] { return controller->overflowGeometry().normalHeight; };
     const int rows = model.taskOverflowRowCount();
     model.set(state::taskOverflowRowCount, rows + 1);

@@ -15,20 +15,6 @@
 
 namespace deze::shell {
 
-namespace {
-platform::MouseButtons maskOf(Qt::MouseButtons buttons)
-{
-    platform::MouseButtons mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
-        mask |= 4;
-    return mask;
-}
-} // namespace
-
 TaskbarInputPanel::TaskbarInputPanel(Services services)
     : QWidget(nullptr,
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
@@ -254,7 +240,7 @@ void TaskbarInputPanel::showEvent(QShowEvent* event)
 void TaskbarInputPanel::monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons)
 {
     // Events of the panel itself: the window-system delivery this panel takes part in.
-    tracker_.handleMonitoredEvent(type, maskOf(buttons), global, false, false);
+    tracker_.handleMonitoredEvent(type, platform::mouseButtonsOf(buttons), global, false, false);
     applyInputRegion();
 }
 
