@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InputEvents.h"
+
 #include <QPointF>
 
 #include <cstdint>
@@ -35,10 +37,12 @@ constexpr MonitoredInputs mouseDown
     = MonitoredInput::LeftDown | MonitoredInput::RightDown | MonitoredInput::OtherDown;
 } // namespace inputs
 
-// One observed input event; `location` is the pointer in layer coordinates (top-left origin).
+// One observed input event; `location` is the pointer in layer coordinates (top-left origin),
+// `buttons` the mouse buttons held then.
 struct MonitoredEvent {
     MonitoredInput kind = MonitoredInput::Moved;
     QPointF location;
+    MouseButtons buttons = 0;
 };
 
 using EventMonitorId = std::uint64_t;

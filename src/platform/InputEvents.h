@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPointF>
+#include <Qt>
 
 #include <cstdint>
 #include <map>
@@ -63,6 +64,18 @@ enum class EventTap : std::uint8_t { Hid = 0, Session = 1 };
 
 // Mouse buttons as a bit mask: bit 0 left, bit 1 right, bit 2 the others.
 using MouseButtons = std::uint32_t;
+
+inline MouseButtons mouseButtonsOf(Qt::MouseButtons buttons)
+{
+    MouseButtons held = 0;
+    if (buttons & Qt::LeftButton)
+        held |= 1;
+    if (buttons & Qt::RightButton)
+        held |= 2;
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
+        held |= 4;
+    return held;
+}
 
 // Synthetic input and the pointer. Main thread. An event that cannot be made is nothing, and the
 // caller then posts nothing.

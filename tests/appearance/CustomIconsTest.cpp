@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -158,10 +159,19 @@ TEST_F(CustomIconsTest, ALoadOnThePoolShowsItsImagesWhenTheyComeAndNeverAnOlderO
     writeIcon(u"custom_icons/two.png"_s, Qt::green);
     writeManifest(
         R"({"folder":"custom_icons","applications":{"One":{"appName":"One","iconName":"one.png"}}})");
+    // The pool is held until the images are looked at: a decode done before its result is awaited
+    // is taken in at once.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
     icons().loadCustomAppIconsInBackground();
     EXPECT_EQ(icons().customAppIcons().keys(), QStringList { u"One"_s }) << "an edit meanwhile keeps them";
     EXPECT_FALSE(icons().customAppIconImage(u"One"_s, std::nullopt)) << "the plain icon until it comes";
     EXPECT_EQ(saves, 0);
+    gate.release();
+    pool.setMaxThreadCount(threads);
     poolDone();
     EXPECT_EQ(colourOf(icons().customAppIconImage(u"One"_s, std::nullopt)), QColor(Qt::red));
     EXPECT_EQ(icons().imageFiles().decodes(), 1) << "decoded on the pool and found kept by the load";

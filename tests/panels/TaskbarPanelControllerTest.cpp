@@ -11,6 +11,7 @@
 #include "platform/sim/SimScreens.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "support/CountedRequests.h"
 #include "support/QuietTaskbarPeers.h"
 #include "support/SimFixture.h"
@@ -72,6 +73,15 @@ protected:
     {
         model.set(setting::topContextMenuDetectionMode, u"Manual"_s);
         model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
+    }
+    // A top bar without a buffer whose moves are animated.
+    shell::TaskbarInputPanel& movingTopBar()
+    {
+        model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+        model.set(setting::taskbarLocation, u"topL"_s);
+        noBuffer();
+        build();
+        return *controller->panels()[0];
     }
     QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
     // A panel on its way to a new frame: what shows of it.
@@ -406,6 +416,50 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
     EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
 }
 
+// Each frame of a move is a turn of its own: the pointer is asked for once for the move and once
+// when it ends, a move taken over included, and a region the move brings under a resting pointer
+// hovers on the way there.
+TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto screen = sim.desktop.screens().screens().front();
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    turn();
+    auto* region = new shell::TaskbarInputProbeView(&panel);
+    region->setGeometry(0, 0, 60, 20);
+    region->show();
+    QList<bool> hovers;
+    region->hover = [&hovers](bool inside) { hovers.append(inside); };
+    // Above the bar, where its top comes once it has grown.
+    const QRect from = panel.geometry();
+    sim.desktop.pointer = QPointF(from.left() + 30, from.top() - 40);
+    turn();
+    ASSERT_TRUE(hovers.isEmpty());
+
+    const int before = sim.desktop.pointerQueries;
+    controller->layoutTaskbarPanel(panel, 70, screen);
+    for (int frame = 0; frame < 3; ++frame) {
+        advance(1.0 / 60.0);
+        turn();
+    }
+    ASSERT_TRUE(panel.moving());
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    int frames = 0;
+    for (; frames < 12 && panel.moving(); ++frames) {
+        advance(1.0 / 60.0);
+        turn();
+    }
+    EXPECT_FALSE(panel.moving());
+    EXPECT_GT(frames, 3);
+    EXPECT_EQ(bottomLeft(panel).height(), 92);
+    EXPECT_EQ(sim.desktop.pointerQueries - before, 2) << "at the start and at the end";
+    EXPECT_EQ(hovers, QList<bool> { true });
+}
+
 // A top bar grows and shrinks at its lower edge: its window takes the larger frame once and what
 // shows of it steps as a bottom bar's frame does, so each step draws only what comes into sight.
 TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
@@ -470,11 +524,7 @@ TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
 // it had, so a row back soon needs no new window size (each draws the whole window again).
 TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
 {
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    model.set(setting::taskbarLocation, u"topL"_s);
-    noBuffer();
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = movingTopBar();
     const auto screen = sim.desktop.screens().screens().front();
     controller->layoutTaskbarPanel(panel, 92, screen);
     advance(0.2);
@@ -534,11 +584,7 @@ TEST_F(PanelController, ATopBarKeepsTheWindowItShrankFromUntilItStaysSmall)
 // so a row that comes back meanwhile must still turn the move around.
 TEST_F(PanelController, ARowBackWhileATopBarShrinksGrowsItAgain)
 {
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    model.set(setting::taskbarLocation, u"topL"_s);
-    noBuffer();
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = movingTopBar();
     const auto thickness = [this] { return controller->overflowGeometry().normalHeight; };
     const int rows = model.taskOverflowRowCount();
     model.set(state::taskOverflowRowCount, rows + 1);

@@ -104,6 +104,90 @@ TEST_F(TaskbarInputPanelTest, OneTurnAsksForThePointerOnceUntilTheWindowHearsOfI
     EXPECT_EQ(hovers, (QList<bool> { true, false }));
 }
 
+// The window is cut to its regions within the part that shows, at each step of a part that grows
+// past them and shrinks back, and to the part alone where no region shows.
+TEST_F(TaskbarInputPanelTest, TheWindowsShapeIsItsRegionsWithinTheRevealedPart)
+{
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 0, 1000, 150);
+    for (const QRect at : { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 32) }) {
+        auto* probe = new TaskbarInputProbeView(&panel);
+        probe->setGeometry(at);
+    }
+    panel.show();
+    turn();
+    const QRegion regions = QRegion(0, 0, 1000, 60) + QRegion(400, 58, 600, 32);
+    const struct {
+        std::optional<QRect> part;
+        QRegion shape;
+    } steps[] = {
+        { QRect(0, 0, 1000, 62), regions & QRect(0, 0, 1000, 62) },
+        { QRect(0, 0, 1000, 100), regions },
+        { QRect(0, 0, 1000, 140), regions },
+        { std::nullopt, regions },
+        { QRect(0, 0, 1000, 70), regions & QRect(0, 0, 1000, 70) },
+        { QRect(0, 95, 1000, 40), QRegion(0, 95, 1000, 40) },
+        { QRect(0, 0, 1000, 120), regions },
+    };
+    for (const auto& step : steps) {
+        panel.setRevealed(step.part);
+        EXPECT_EQ(panel.mask(), step.shape) << (step.part ? step.part->height() : 0);
+    }
+}
+
+// While its owner moves the window frame by frame (each frame a turn of its own), one reading of
+// the pointer serves the move: a pointer resting where the window comes sees the hover at each
+// frame, one heard on the window is read anew, and one that moved unheard is read when the move ends.
+TEST_F(TaskbarInputPanelTest, AMoveAsksForThePointerOnceAndAgainWhenItEnds)
+{
+    sim.desktop.pointer = QPointF(40, 950);
+    panel.setGeometry(0, 1000, 1000, 80);
+    auto* region = new TaskbarInputProbeView(&panel);
+    region->interactive = true;
+    region->setGeometry(0, 0, 90, 34);
+    QList<bool> hovers;
+    region->hover = [&hovers](bool inside) { hovers.append(inside); };
+    panel.show();
+    turn();
+    ASSERT_TRUE(hovers.isEmpty());
+
+    const int before = sim.desktop.pointerQueries;
+    panel.beginMove();
+    for (int y = 990; y >= 930; y -= 10) {
+        panel.setGeometry(0, y, 1000, 80 + 1000 - y);
+        turn();
+    }
+    EXPECT_EQ(sim.desktop.pointerQueries, before + 1) << "one reading for every frame";
+    EXPECT_EQ(hovers, QList<bool> { true }) << "the region came under the resting pointer";
+
+    // Heard on the window: read anew, once.
+    sim.desktop.pointer = QPointF(40, 990);
+    QMouseEvent heard(
+        QEvent::MouseMove, QPointF(40, 60), QPointF(40, 990), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel.windowHandle(), &heard);
+    panel.setGeometry(0, 925, 1000, 155);
+    turn();
+    panel.setGeometry(0, 920, 1000, 160);
+    turn();
+    EXPECT_EQ(sim.desktop.pointerQueries, before + 2);
+    EXPECT_EQ(hovers, (QList<bool> { true, false }));
+
+    // Gone back over the region unheard: seen once the move ends.
+    sim.desktop.pointer = QPointF(40, 930);
+    panel.endMove();
+    turn();
+    EXPECT_EQ(sim.desktop.pointerQueries, before + 3);
+    EXPECT_EQ(hovers, (QList<bool> { true, false, true }));
+
+    // Out of the move, each turn reads it again.
+    sim.desktop.pointer = QPointF(-500, -500);
+    turn();
+    panel.refreshMouseHandling();
+    turn();
+    EXPECT_EQ(sim.desktop.pointerQueries, before + 4);
+    EXPECT_EQ(hovers, (QList<bool> { true, false, true, false }));
+}
+
 // A top bar grows at its lower edge behind a part that grows with it: the window takes the
 // larger frame first and shows more of it step by step. The input shape follows each step, and
 // once the whole window shows, every region takes input, the rows the growth brought included.

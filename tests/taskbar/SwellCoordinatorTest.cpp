@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <numbers>
@@ -107,6 +109,32 @@ TEST_F(SwellCoordinatorTest, CopiesFollowThePointerAndRetire)
     EXPECT_FALSE(coordinator->copyOf(*probes[1]));
     EXPECT_FALSE(covered[1]);
     EXPECT_EQ(coordinator->surfaceCount(), 0);
+}
+
+// The copies' pictures go in pieces the allocator keeps: once every copy has gone and the pointer
+// stayed off the bar, the freed memory is given back, once; a copy back meanwhile puts it off.
+TEST_F(SwellCoordinatorTest, TheMemoryOfGoneCopiesIsGivenBackOnceThePointerStaysAway)
+{
+    const int before = sim.processScheduling.freedMemoryReleases;
+    pointAt(160, 880);
+    advance(0.3);
+    pointAt(160, 700);
+    advance(0.2);
+    ASSERT_EQ(coordinator->surfaceCount(), 0);
+    advance(1.0);
+    pointAt(160, 880);
+    ASSERT_EQ(coordinator->surfaceCount(), 1);
+    advance(3.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before) << "not while copies show";
+    pointAt(160, 700);
+    advance(0.2);
+    ASSERT_EQ(coordinator->surfaceCount(), 0);
+    advance(1.5);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
+    advance(1.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+    advance(5.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
 }
 
 TEST_F(SwellCoordinatorTest, ComingBackWithinTheShrinkKeepsTheCopy)
@@ -316,9 +344,10 @@ TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest
     EXPECT_EQ(sim.eventMonitors.watching(MonitoredInput::Moved), 0);
 }
 
-// Each query is a round trip to the X server: a pass asks once for the pointer and its buttons
-// together, however many moves came in, and a move itself asks nothing.
-TEST_F(SwellCoordinatorTest, APassAsksForThePointerOnceAndAMoveNotAtAll)
+// Each query is a round trip to the X server: a pass after moves takes the pointer and its
+// buttons from the latest move, wherever it was heard; a pass for anything else asks once for both
+// together. A move made with a button held removes the copies as a press does.
+TEST_F(SwellCoordinatorTest, APassTakesThePointerFromItsMovesAndAsksOnlyWithoutOne)
 {
     using platform::MonitoredInput;
     ASSERT_TRUE(coordinator->followsPointerEvents());
@@ -326,16 +355,94 @@ TEST_F(SwellCoordinatorTest, APassAsksForThePointerOnceAndAMoveNotAtAll)
     sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
     advance(0.5);
     ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    const int before = sim.desktop.pointerQueries;
     for (int pass = 0; pass < 3; ++pass) {
-        const int before = sim.desktop.pointerQueries;
         for (int move = 0; move < 5; ++move) {
-            sim.desktop.pointer += QPointF(1, 0);
-            sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
-            EXPECT_EQ(sim.desktop.pointerQueries, before) << "pass " << pass << ", move " << move;
+            // Where the server answers a query is not where the moves went: only they are read.
+            sim.desktop.pointer = QPointF(700, 100);
+            sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(120 + 8 * pass + move, 880) });
         }
         advance(0.05);
-        EXPECT_EQ(sim.desktop.pointerQueries - before, 1) << "pass " << pass;
+        EXPECT_EQ(sim.desktop.pointerQueries, before) << "pass " << pass;
+        const auto first = coordinator->copyOf(*probes[0]);
+        ASSERT_TRUE(first && !first->retiring) << "pass " << pass;
     }
+
+    // The taskbar's window tells where its own moves go, in the layer's coordinates.
+    QWindow* window = taskbar.windowHandle();
+    ASSERT_TRUE(window);
+    const auto moveInWindow = [&](QPointF global, Qt::MouseButtons buttons) {
+        QMouseEvent move(
+            QEvent::MouseMove, window->mapFromGlobal(global), global, Qt::NoButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        advance(0.05);
+    };
+    moveInWindow(QPointF(200, 880), Qt::NoButton);
+    EXPECT_EQ(sim.desktop.pointerQueries, before);
+    const auto last = coordinator->copyOf(*probes[2]);
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->z, 1.6, 1e-9) << "the window's move was followed";
+    moveInWindow(QPointF(201, 880), Qt::LeftButton);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "a drag across the bar shows no copy";
+    sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(160, 880) });
+    advance(0.05);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(161, 880), 1 });
+    advance(0.05);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "nor one seen by the desktop's events";
+    EXPECT_EQ(sim.desktop.pointerQueries, before);
+
+    // Anything else asks: here the pointer was warped away, and no move told of it.
+    sim.desktop.pointer = QPointF(160, 880);
+    coordinator->scheduleUpdate();
+    advance(0.05);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1]));
+    const int asked = sim.desktop.pointerQueries - before;
+    EXPECT_GE(asked, 1);
+    sim.desktop.pointer = QPointF(160, 500);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window, &leave);
+    advance(0.05);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])->retiring) << "leaving the window asked where to";
+    EXPECT_EQ(sim.desktop.pointerQueries - before, asked + 1);
+}
+
+// While the copies move, the passes that the pointer's moves bring run in the frames that fall
+// due: the bar wakes once a frame, not once more for each pass, and where the pointer stops the
+// copies stand as a pass at once would leave them.
+TEST_F(SwellCoordinatorTest, PassesWhileFramesRunTakeTheFramesWakeUps)
+{
+    using platform::MonitoredInput;
+    ASSERT_TRUE(coordinator->followsPointerEvents());
+    sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(100, 880) });
+    advance(0.05);
+    ASSERT_TRUE(coordinator->copyOf(*probes[0]));
+    const auto start = sim.clock.elapsed();
+    int wakes = 0;
+    const auto runUntil = [&](double seconds) {
+        const auto until = start + platform::seconds(seconds);
+        while (const auto due = sim.clock.nextDue()) {
+            if (sim.clock.elapsed() + *due > until)
+                break;
+            // A move's own delivery comes with its event; what waits for a time wakes the bar.
+            wakes += *due > platform::Duration::zero() ? 1 : 0;
+            sim.clock.advance(*due);
+        }
+        sim.clock.advance(until - sim.clock.elapsed());
+    };
+    // Sweeping at 200 points a second, a move each 5 ms, for half a second.
+    for (int move = 1; move <= 100; ++move) {
+        sim.eventMonitors.inject({ MonitoredInput::Moved, QPointF(100 + move, 880) });
+        runUntil(0.005 * move);
+    }
+    const double seconds = platform::toSeconds(sim.clock.elapsed() - start);
+    const double refresh = 60;
+    EXPECT_LE(wakes, int(seconds * refresh) + 4) << "over " << seconds << " s";
+
+    advance(0.05);
+    const auto last = coordinator->copyOf(*probes[2]);
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->z, 1.6, 1e-9) << "the pass after the last move took it";
 }
 
 TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)

@@ -326,12 +326,15 @@ void TaskbarPanelController::layoutTaskbarPanel(
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
+    // A move taken over ends once the next has begun: the pointer's reading serves both.
+    std::shared_ptr<Move> takenOver;
     if (const auto running = moves_.constFind(&panel); running != moves_.cend()) {
         // Already on its way there: starting again would replay the first steps of the same move
         // and draw the whole window once more for each.
         if (animate && (*running)->target == target)
             return;
         // One move at a time: a second one beside it would pull the frame back and forth.
+        takenOver = *running;
         moves_.erase(running);
     }
     // From where the panel shows now: a move taken over may have left it part revealed.
@@ -345,6 +348,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
         return;
     }
     settles_.erase(&panel);
+    panel.beginMove();
     // A top bar grows and shrinks at its lower edge only, its rows placed from the top: the window
     // takes the larger frame for the whole move and shows a growing or shrinking part of it. Each
     // new window size is a new window image drawn whole; a new part draws only what comes into
@@ -372,6 +376,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
     QPointer<shell::TaskbarInputPanel> guard(&panel);
     auto move = std::make_shared<Move>();
     move->target = target;
+    move->panel = &panel;
     std::weak_ptr<Move> self = move;
     move->frames = platform_.scheduler.repeating(
         platform::seconds(1.0 / 60.0), [this, guard, start, target, began, self, reveals] {
@@ -399,6 +404,12 @@ void TaskbarPanelController::layoutTaskbarPanel(
                 moves_.remove(p);
         });
     moves_.insert(&panel, std::move(move));
+}
+
+TaskbarPanelController::Move::~Move()
+{
+    if (panel)
+        panel->endMove();
 }
 
 void TaskbarPanelController::keepShrunkWindow(shell::TaskbarInputPanel& panel)

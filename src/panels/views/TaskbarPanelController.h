@@ -281,6 +281,8 @@ private:
     struct Move {
         QRect target;
         platform::ScopedTimer frames;
+        QPointer<shell::TaskbarInputPanel> panel;
+        ~Move();
     };
     QHash<const shell::TaskbarInputPanel*, std::shared_ptr<Move>> moves_;
     // A top bar that shrank keeps its larger window a while, showing only the new frame: a new

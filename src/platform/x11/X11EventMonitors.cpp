@@ -2,6 +2,7 @@
 
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11InputEvents.h"
 #include "platform/x11/X11Log.h"
 
 #include <QSocketNotifier>
@@ -161,17 +162,18 @@ void X11EventMonitors::readEvents()
         xcb_query_pointer_reply(c, xcb_query_pointer(c, own_->root()), nullptr), &std::free);
     const double scale = clients_.scale();
     const QPointF location = pointer ? QPointF(pointer->root_x * scale, pointer->root_y * scale) : QPointF();
+    const platform::MouseButtons buttons = pointer ? mouseButtonsOfMask(pointer->mask) : 0;
     for (MonitoredInput kind : kinds)
-        deliver(kind, location);
+        deliver(kind, location, buttons);
 }
 
-void X11EventMonitors::deliver(MonitoredInput kind, QPointF location)
+void X11EventMonitors::deliver(MonitoredInput kind, QPointF location, platform::MouseButtons buttons)
 {
     for (const auto& [id, entry] : monitors_) {
         if (!(entry.inputs & static_cast<MonitoredInputs>(kind)))
             continue;
         const platform::EventMonitorId monitor = id;
-        const platform::MonitoredEvent event { kind, location };
+        const platform::MonitoredEvent event { kind, location, buttons };
         // On a later turn; a monitor removed meanwhile sees nothing.
         scheduler_.post([this, alive = std::weak_ptr<bool>(alive_), monitor, event] {
             if (alive.expired())

@@ -33,7 +33,7 @@ private:
     bool open();
     void select();
     void readEvents();
-    void deliver(platform::MonitoredInput kind, QPointF location);
+    void deliver(platform::MonitoredInput kind, QPointF location, platform::MouseButtons buttons);
 
     struct Entry {
         platform::MonitoredInputs inputs;

@@ -338,8 +338,8 @@ bool X11InputEvents::focusIsOnTheWay()
 void X11InputEvents::typeWaitingKeys()
 {
     focusPoll_.stop();
-    qCDebug(lcX11) << "typing" << waiting_.size() << "waiting key events after"
-                   << waitingSince_.elapsed() << "ms";
+    qCDebug(lcX11) << "typing" << waiting_.size() << "waiting key events after" << waitingSince_.elapsed()
+                   << "ms";
     const auto events = std::exchange(waiting_, {});
     for (const auto& event : events)
         if (!handledAsShortcut(event) && isKey(event))
@@ -379,14 +379,20 @@ platform::InputEvents::PointerState X11InputEvents::pointerState()
         &std::free);
     if (!reply)
         return {};
+    return { { reply->root_x * clients_.scale(), reply->root_y * clients_.scale() },
+        mouseButtonsOfMask(reply->mask) };
+}
+
+MouseButtons mouseButtonsOfMask(std::uint16_t mask)
+{
     MouseButtons buttons = 0;
-    if (reply->mask & XCB_BUTTON_MASK_1)
+    if (mask & XCB_BUTTON_MASK_1)
         buttons |= 1;
-    if (reply->mask & XCB_BUTTON_MASK_3)
+    if (mask & XCB_BUTTON_MASK_3)
         buttons |= 2;
-    if (reply->mask & (XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5))
+    if (mask & (XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5))
         buttons |= 4;
-    return { { reply->root_x * clients_.scale(), reply->root_y * clients_.scale() }, buttons };
+    return buttons;
 }
 
 } // namespace deze::x11

@@ -60,4 +60,7 @@ private:
     QTimer focusPoll_;
 };
 
+// The buttons held in the key and button mask of a pointer query or event.
+platform::MouseButtons mouseButtonsOfMask(std::uint16_t mask);
+
 } // namespace deze::x11

@@ -15,20 +15,6 @@
 
 namespace deze::shell {
 
-namespace {
-platform::MouseButtons maskOf(Qt::MouseButtons buttons)
-{
-    platform::MouseButtons mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
-        mask |= 4;
-    return mask;
-}
-} // namespace
-
 TaskbarInputPanel::TaskbarInputPanel(Services services)
     : QWidget(nullptr,
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
@@ -66,13 +52,29 @@ platform::InputEvents::PointerState TaskbarInputPanel::pointer()
 {
     // One reading serves the rest of the turn: asking the window system again before any event
     // came could not tell of a move the events have not told yet. An event of the window itself
-    // drops it at once.
+    // drops it at once. While the window moves, each frame is a turn of its own: the reading
+    // serves the whole move, as a pointer coming onto the window under it is heard entering.
     if (!pointerThisTurn_) {
         pointerThisTurn_ = services_.inputEvents.pointerState();
-        QMetaObject::invokeMethod(
-            this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
+        if (moves_ == 0)
+            QMetaObject::invokeMethod(
+                this, [this] { pointerThisTurn_.reset(); }, Qt::QueuedConnection);
     }
     return *pointerThisTurn_;
+}
+
+void TaskbarInputPanel::beginMove()
+{
+    ++moves_;
+}
+
+void TaskbarInputPanel::endMove()
+{
+    if (moves_ == 0 || --moves_ > 0)
+        return;
+    // A pointer that moved unheard beside the window during the move is seen where it stopped.
+    pointerThisTurn_.reset();
+    refreshMouseHandling();
 }
 
 bool TaskbarInputPanel::eventFilter(QObject* watched, QEvent* event)
@@ -144,15 +146,28 @@ void TaskbarInputPanel::applyVisibleShape()
 {
     // Without a compositor clear pixels show black over the windows beneath, so the window is
     // cut to what its content marks; with one the cut changes nothing that is drawn.
-    QRegion shape;
+    QList<QRect> rects;
+    QRect bounds;
     const QPoint origin = geometry().topLeft();
-    for (const QRectF& r : tracker_.regionRects())
-        shape += r.translated(-origin).toAlignedRect();
-    if (revealed_) {
+    for (const QRectF& r : tracker_.regionRects()) {
+        rects.push_back(r.translated(-origin).toAlignedRect());
+        bounds |= rects.back();
+    }
+    // A revealed part that holds every region cuts nothing: each frame of a move changes the
+    // part, seldom the regions, and the union of many rectangles is the costly part.
+    const bool cuts = revealed_ && (rects.isEmpty() || !revealed_->contains(bounds));
+    const std::optional<QRect> cut = cuts ? revealed_ : std::nullopt;
+    if (shapeFrom_ && shapeFrom_->rects == rects && shapeFrom_->cut == cut)
+        return;
+    shapeFrom_ = ShapeInputs { rects, cut };
+    QRegion shape;
+    for (const QRect& r : std::as_const(rects))
+        shape += r;
+    if (cuts) {
         // Only the revealed part shows; the pointer over the rest reaches what lies beneath,
         // as the window system cuts the input to the shape.
-        const QRegion cut = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
-        shape = cut.isEmpty() ? QRegion(*revealed_) : cut;
+        const QRegion shown = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
+        shape = shown.isEmpty() ? QRegion(*revealed_) : shown;
     }
     if (shape == mask())
         return;
@@ -225,7 +240,7 @@ void TaskbarInputPanel::showEvent(QShowEvent* event)
 void TaskbarInputPanel::monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons)
 {
     // Events of the panel itself: the window-system delivery this panel takes part in.
-    tracker_.handleMonitoredEvent(type, maskOf(buttons), global, false, false);
+    tracker_.handleMonitoredEvent(type, platform::mouseButtonsOf(buttons), global, false, false);
     applyInputRegion();
 }
 

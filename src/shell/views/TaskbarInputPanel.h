@@ -50,6 +50,12 @@ public:
     // after many windows close move, hide and delete regions by the dozen.
     void scheduleMouseHandlingRefresh();
     bool mainTaskbarRegionIntersects(const QRectF& screenRect) const;
+    // While the owner moves the window frame by frame, one reading of the pointer serves every
+    // frame until an event of the window tells of it; the end of the last move reads it anew. A
+    // move that takes over from another begins before the other ends.
+    void beginMove();
+    void endMove();
+    bool moving() const { return moves_ > 0; }
 
     // The window level the layout rules gave it; X11 has only the dock layer, so it is kept for
     // ordering among the program's own panels.
@@ -103,6 +109,13 @@ private:
     std::optional<QRect> revealed_;
     std::optional<platform::InputEvents::PointerState> pointerThisTurn_;
     bool watchingWindow_ = false;
+    int moves_ = 0;
+    // What the window's shape was last cut from.
+    struct ShapeInputs {
+        QList<QRect> rects;
+        std::optional<QRect> cut;
+    };
+    std::optional<ShapeInputs> shapeFrom_;
 };
 
 } // namespace deze::shell

@@ -3,6 +3,7 @@
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconTilt.h"
+#include "appearance/KeptImagePainter.h"
 #include "model/AppModel.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "tracking/utilities/SmallRoutines.h"
@@ -171,7 +172,9 @@ void TurnedCopyPictures::draw(
         const QRectF rect(turnedRect.topLeft(), QSizeF(pixels) / ratio);
         Turned made { QImage(pixels, QImage::Format_ARGB32_Premultiplied), rect };
         made.image.fill(Qt::transparent);
-        QPainter turning(&made.image);
+        // Kept while the copies last, without the engine that painted it.
+        appearance::KeptImagePainter kept(made.image);
+        QPainter& turning = kept.painter();
         turning.setRenderHint(QPainter::SmoothPixmapTransform);
         turning.setRenderHint(QPainter::Antialiasing);
         // In tiles of a few rows, as drawCopyPicture does, so the fill stays on this thread: a

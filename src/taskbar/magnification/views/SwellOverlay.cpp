@@ -12,7 +12,7 @@
 
 namespace deze {
 
-SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<void(QPainter&)> paint)
+SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, Paint paint)
     : QWidget(topLevel ? nullptr : &taskbarWindow), topLevel_(topLevel), paint_(std::move(paint))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -189,7 +189,7 @@ void SwellOverlay::paintEvent(QPaintEvent* event)
     if (drawingFrame_)
         paintOverPicture(painter, event->region());
     else if (paint_)
-        paint_(painter);
+        paint_(painter, event->rect());
 }
 
 void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
@@ -203,7 +203,7 @@ void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (paint_)
-        paint_(painter);
+        paint_(painter, region.boundingRect());
 }
 
 bool SwellOverlay::drawFrameIntoStore(const QRegion& region)

@@ -17,7 +17,9 @@ namespace deze {
 class SwellOverlay final : public QWidget {
     Q_OBJECT
 public:
-    SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<void(QPainter&)> paint);
+    // `paint` draws the copies; what lies outside `bounds` (overlay coordinates) is not shown.
+    using Paint = std::function<void(QPainter& painter, const QRect& bounds)>;
+    SwellOverlay(QWidget& taskbarWindow, bool topLevel, Paint paint);
     ~SwellOverlay() override;
 
     bool isTopLevelSurface() const { return topLevel_; }
@@ -42,7 +44,7 @@ private:
     bool drawFrameIntoStore(const QRegion& region);
 
     bool topLevel_;
-    std::function<void(QPainter&)> paint_;
+    Paint paint_;
     QImage barPicture_;
     QRegion staleBar_; // overlay coordinates: what of the picture the bar has painted since
     QRegion barPainted_; // what the bar's widgets painted in the pass under way

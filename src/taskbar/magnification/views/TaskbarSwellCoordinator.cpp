@@ -7,6 +7,7 @@
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "platform/ProcessScheduling.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/magnification/DockRock.h"
 #include "taskbar/magnification/SwellWave.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -36,7 +38,6 @@ using platform::MonitoredInput;
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
     MagnifiedCopyPicture content;
-    mutable TurnedCopyPictures turned; // made while the overlay draws it
     bool attached = true; // still shown in its surface
     QSizeF bounds;
     QPointF anchor;
@@ -68,6 +69,12 @@ struct TaskbarSwellCoordinator::Surface {
     QPointer<SwellOverlay> panel;
     QRectF frame; // screen points
     std::map<const void*, std::shared_ptr<Item>> items;
+    // Each probe's picture turned as its copies rock, made while the overlay draws them: kept while
+    // the surface lasts, so that a copy made again as the pointer sweeps back turns nothing anew;
+    // of the probes whose copies went, only the last few keep theirs (`gone`, oldest first).
+    std::map<const void*, TurnedCopyPictures> turned;
+    std::vector<const void*> gone;
+    static constexpr std::size_t keptGone = 4;
 };
 
 namespace {
@@ -184,7 +191,7 @@ void TaskbarSwellCoordinator::startMonitoring()
     monitor_ = platform_.eventMonitors.addMonitor(
         platform::inputs::mouseDown | MonitoredInput::Moved, [this](const platform::MonitoredEvent& event) {
             if (event.kind == MonitoredInput::Moved)
-                pointerMoved();
+                pointerMoved(platform::InputEvents::PointerState { event.location, event.buttons });
             else
                 scheduleUpdate();
         });
@@ -208,12 +215,15 @@ void TaskbarSwellCoordinator::stopMonitoring()
     pointerPoll_.cancel();
     pendingUpdate_.cancel();
     queued_ = false;
+    heardPointer_.reset();
 }
 
-void TaskbarSwellCoordinator::pointerMoved()
+void TaskbarSwellCoordinator::pointerMoved(std::optional<platform::InputEvents::PointerState> heard)
 {
-    // The update reads the buttons with the pointer, in one query: a move asks the window layer
-    // nothing itself, and a burst of moves costs nothing more.
+    // The latest event that tells where the pointer is spares the pass its query; without one, the
+    // pass reads the buttons with the pointer, in one query. A burst of moves costs one pass.
+    if (heard)
+        heardPointer_ = heard;
     if (!queued_)
         queueUpdate();
 }
@@ -235,12 +245,25 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
         scheduleUpdate();
         break;
     case QEvent::MouseMove:
+        // Each move reaches the window before its widgets, whose scenes may map it anew.
+        if (watched->isWindowType()) {
+            const auto* move = static_cast<const QMouseEvent*>(event);
+            pointerMoved(platform::InputEvents::PointerState {
+                move->globalPosition(), platform::mouseButtonsOf(move->buttons()) });
+        } else {
+            pointerMoved();
+        }
+        break;
     // A pointer that jumps (warped, or moved by a test tool) sends no motion: it enters and
-    // leaves our windows all the same.
+    // leaves our windows all the same, and only a query tells where it went.
     case QEvent::Enter:
-    case QEvent::Leave:
+    case QEvent::Leave: {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (watched->isWindowType() || (widget && widget->isWindow()))
+            heardPointer_.reset();
         pointerMoved();
         break;
+    }
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
@@ -261,6 +284,7 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
 
 void TaskbarSwellCoordinator::scheduleUpdate()
 {
+    heardPointer_.reset();
     if (platform_.inputEvents.pressedMouseButtons() != 0) {
         removeAllSurfaces();
         return;
@@ -273,19 +297,28 @@ void TaskbarSwellCoordinator::queueUpdate()
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_ || queued_)
         return;
     queued_ = true;
-    const double since = platform::toSeconds(platform_.clock.monotonicNow() - lastUpdate_);
-    const double delay = std::max(1.0 / std::max(cachedRate_, 1.0) - since, 0.0);
+    const double delay = passDelay();
+    // While frames run, the frame that falls due takes the pass: one wake-up for both.
+    if (repaint_.isActive() && delay > 0)
+        return;
     pendingUpdate_ = platform_.scheduler.singleShot(platform::seconds(delay), [this] { runUpdate(); });
+}
+
+double TaskbarSwellCoordinator::passDelay() const
+{
+    const double since = platform::toSeconds(platform_.clock.monotonicNow() - lastUpdate_);
+    return std::max(1.0 / std::max(cachedRate_, 1.0) - since, 0.0);
 }
 
 void TaskbarSwellCoordinator::runUpdate()
 {
     queued_ = false;
+    pendingUpdate_.cancel();
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_)
         return;
     lastUpdate_ = platform_.clock.monotonicNow();
     const auto points = ScreenPoints::of(platform_.screens);
-    const auto pointer = platform_.inputEvents.pointerState();
+    const auto pointer = heardPointer_ ? *heardPointer_ : platform_.inputEvents.pointerState();
     update(pointer.buttons, points.fromLayer(pointer.position));
 }
 
@@ -354,6 +387,7 @@ std::optional<double> TaskbarSwellCoordinator::fittedInside(
 
 TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* window)
 {
+    heapRelease_.cancel();
     auto& slot = surfaces_[window];
     if (slot && (!slot->parent || !slot->panel)) {
         // Left from a taskbar window that went: a new window may have its address.
@@ -364,28 +398,32 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
         slot = std::make_unique<Surface>();
         Surface* surface = slot.get();
         surface->parent = window;
-        auto* overlay = new SwellOverlay(*window, overlayWindows_, [surface](QPainter& painter) {
-            const SwellOverlay* panel = surface->panel.data();
-            if (!panel)
-                return;
-            // Each copy as the last frame took it, so what is drawn is what was marked dirty.
-            std::vector<const Item*> order;
-            for (const auto& [key, item] : surface->items)
-                if (item->painted && !item->content.image.isNull())
-                    order.push_back(item.get());
-            std::stable_sort(
-                order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::Antialiasing);
-            for (const Item* item : order) {
-                const CopyState& s = *item->painted;
-                painter.setOpacity(s.opacity);
-                QRectF box;
-                const QTransform placed = copyPaintTransform(s, panel->height(), box);
-                item->turned.draw(
-                    painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
-            }
-        });
+        auto* overlay
+            = new SwellOverlay(*window, overlayWindows_, [surface](QPainter& painter, const QRect& bounds) {
+                  const SwellOverlay* panel = surface->panel.data();
+                  if (!panel)
+                      return;
+                  // Each copy as the last frame took it, so what is drawn is what was marked dirty.
+                  std::vector<std::pair<const void*, const Item*>> order;
+                  // A copy wholly outside what is drawn costs nothing.
+                  for (const auto& [key, item] : surface->items)
+                      if (item->painted && !item->content.image.isNull()
+                          && copyPaintRect(*item->painted, panel->height(), item->content.rect)
+                                 .intersects(bounds))
+                          order.emplace_back(key, item.get());
+                  std::stable_sort(order.begin(), order.end(),
+                      [](const auto& a, const auto& b) { return a.second->z < b.second->z; });
+                  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                  painter.setRenderHint(QPainter::Antialiasing);
+                  for (const auto& [key, item] : order) {
+                      const CopyState& s = *item->painted;
+                      painter.setOpacity(s.opacity);
+                      QRectF box;
+                      const QTransform placed = copyPaintTransform(s, panel->height(), box);
+                      surface->turned[key].draw(
+                          painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
+                  }
+              });
         surface->panel = overlay;
         if (QWindow* handle = overlay->windowHandle(); overlayWindows_ && handle) {
             // With the taskbar on every desktop, and above it.
@@ -404,6 +442,8 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
     }
     std::vector<Candidate> candidates;
     QList<SwellCandidateGeometry> geometry;
+    candidates.reserve(probes_.size());
+    geometry.reserve(qsizetype(probes_.size()));
     for (const auto& held : std::vector(probes_)) {
         SwellProbe* p = held.data();
         if (!p)
@@ -452,6 +492,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
             }
             slot = std::make_shared<Item>();
             slot->probe = probe;
+            std::erase(surface.gone, probe);
             MagnifiedCopyInputs inputs = MagnifiedCopyInputs::of(
                 model_, v.mode, candidates[std::size_t(i)].window->devicePixelRatioF());
             if (const QWidget* shown = probe->item())
@@ -520,6 +561,8 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
                 retire(*surface, key, *item);
         }
     }
+    // What the pass changed is drawn at once, and the frames go on from it.
+    repaint_.cancel();
     keepRepainting();
 }
 
@@ -710,9 +753,20 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
     if (SwellOverlay* panel = surface.panel.data())
         panel->update(found->second->paintedRect);
     surface.items.erase(found);
+    std::erase(surface.gone, key);
+    surface.gone.push_back(key);
+    if (surface.gone.size() > Surface::keptGone) {
+        surface.turned.erase(surface.gone.front());
+        surface.gone.erase(surface.gone.begin());
+    }
     pruneSurfaces();
-    if (surfaces_.empty())
+    if (surfaces_.empty()) {
         qCDebug(lcTaskbar) << "magnified copies all gone";
+        // The copies' pictures went in pieces the allocator keeps for later: given back once the
+        // pointer has stayed off the bar a moment.
+        heapRelease_ = platform_.scheduler.singleShot(platform::seconds(heapReleaseSeconds),
+            [this] { platform_.processScheduling.releaseFreedMemory(); });
+    }
 }
 
 void TaskbarSwellCoordinator::pruneSurfaces()
@@ -754,6 +808,8 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
 {
     bool removed = false;
     for (auto& [window, surface] : surfaces_) {
+        surface->turned.erase(&probe);
+        std::erase(surface->gone, &probe);
         if (const auto found = surface->items.find(&probe); found != surface->items.end()) {
             found->second->attached = false;
             if (SwellOverlay* panel = surface->panel.data())
@@ -807,6 +863,7 @@ bool TaskbarSwellCoordinator::repaintChanged()
     for (auto& [window, surface] : surfaces_) {
         SwellOverlay* panel = surface->panel.data();
         changed.clear();
+        const double pixel = panel ? 1.0 / std::max(panel->devicePixelRatioF(), 1.0) : 1.0;
         for (auto& [key, item] : surface->items) {
             const bool moving = item->sx.isAnimating(now) || item->sy.isAnimating(now)
                 || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
@@ -817,8 +874,7 @@ bool TaskbarSwellCoordinator::repaintChanged()
             // A frame that would move it by less than a pixel is left out while it moves; once
             // it rests, it is drawn exactly where it rests.
             if (moving && item->painted
-                && drawnAlike(*item->painted, s, panel->height(), item->content.rect,
-                    1.0 / std::max(panel->devicePixelRatioF(), 1.0)))
+                && drawnAlike(*item->painted, s, panel->height(), item->content.rect, pixel))
                 continue;
             changed.emplace_back(item.get(), s);
         }
@@ -852,10 +908,23 @@ void TaskbarSwellCoordinator::keepRepainting()
     // While frames run, the next one draws what changed: no more than one a screen refresh.
     if (repaint_.isActive() || !repaintChanged())
         return;
-    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / repaintRate()), [this] {
-        if (!repaintChanged())
-            repaint_.cancel();
-    });
+    frameRate_ = repaintRate();
+    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / frameRate_), [this] { nextFrame(); });
+}
+
+void TaskbarSwellCoordinator::nextFrame()
+{
+    // A pass due within half a frame runs now and draws this frame itself.
+    if (queued_ && !pendingUpdate_.isActive() && passDelay() <= 0.5 / frameRate_) {
+        runUpdate();
+        return;
+    }
+    if (repaintChanged())
+        return;
+    repaint_.cancel();
+    if (queued_ && !pendingUpdate_.isActive())
+        pendingUpdate_
+            = platform_.scheduler.singleShot(platform::seconds(passDelay()), [this] { runUpdate(); });
 }
 
 } // namespace deze

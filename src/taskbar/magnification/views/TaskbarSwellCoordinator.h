@@ -129,9 +129,12 @@ private:
     void tearDown(Surface& surface);
     void queueUpdate();
     void runUpdate();
-    void pointerMoved();
+    // `heard`: where an event put the pointer, and the buttons held then (layer coordinates).
+    void pointerMoved(std::optional<platform::InputEvents::PointerState> heard = std::nullopt);
     void pollPointer();
     void keepRepainting();
+    void nextFrame();
+    double passDelay() const;
     bool repaintChanged();
     double repaintRate() const;
     QRectF windowFrame(QWidget* window) const;
@@ -154,7 +157,13 @@ private:
     platform::EventMonitorId monitor_ = 0;
     platform::ScopedTimer pointerPoll_;
     platform::ScopedTimer repaint_;
+    // Once every copy has gone: the freed memory given back.
+    static constexpr double heapReleaseSeconds = 2.0;
+    platform::ScopedTimer heapRelease_;
+    double frameRate_ = 60; // of the frames under way, read from the screen as they start
     std::optional<QPointF> lastPolledPointer_;
+    // The pointer as the last event that carried it told; unset, a pass queries it.
+    std::optional<platform::InputEvents::PointerState> heardPointer_;
 };
 
 } // namespace deze
