@@ -74,6 +74,17 @@ protected:
         model.set(setting::topContextMenuDetectionMode, u"Manual"_s);
         model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
     }
+    // A bottom bar whose moves are animated, resting at 39 points.
+    shell::TaskbarInputPanel& restingBottomBar()
+    {
+        model.set(setting::taskbarLocation, u"bottomL"_s);
+        model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+        build();
+        auto& panel = *controller->panels()[0];
+        controller->layoutTaskbarPanel(panel, 39, sim.desktop.screens().screens().front());
+        advance(0.2);
+        return panel;
+    }
     // A top bar without a buffer whose moves are animated.
     shell::TaskbarInputPanel& movingTopBar()
     {
@@ -421,13 +432,8 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
 // hovers on the way there.
 TEST_F(PanelController, AMoveAsksForThePointerOnceAndHoversUnderAStillPointer)
 {
-    model.set(setting::taskbarLocation, u"bottomL"_s);
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = restingBottomBar();
     const auto screen = sim.desktop.screens().screens().front();
-    controller->layoutTaskbarPanel(panel, 39, screen);
-    advance(0.2);
     turn();
     auto* region = new shell::TaskbarInputProbeView(&panel);
     region->setGeometry(0, 0, 60, 20);
@@ -609,13 +615,8 @@ TEST_F(PanelController, ARowBackWhileATopBarShrinksGrowsItAgain)
 // new one it continues from where the panel is, and only one move drives the frame.
 TEST_F(PanelController, ARelayoutDuringAMoveKeepsItOrTakesItOverFromWhereThePanelIs)
 {
-    model.set(setting::taskbarLocation, u"bottomL"_s);
-    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
-    build();
-    auto& panel = *controller->panels()[0];
+    auto& panel = restingBottomBar();
     const auto screen = sim.desktop.screens().screens().front();
-    controller->layoutTaskbarPanel(panel, 39, screen);
-    advance(0.2);
     ASSERT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 39));
 
     controller->layoutTaskbarPanel(panel, 92, screen);
