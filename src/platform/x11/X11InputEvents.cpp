@@ -338,8 +338,8 @@ bool X11InputEvents::focusIsOnTheWay()
 void X11InputEvents::typeWaitingKeys()
 {
     focusPoll_.stop();
-    qCDebug(lcX11) << "typing" << waiting_.size() << "waiting key events after" << waitingSince_.elapsed()
-                   << "ms";
+    qCDebug(lcX11) << "typing" << waiting_.size() << "waiting key events after"
+                   << waitingSince_.elapsed() << "ms";
     const auto events = std::exchange(waiting_, {});
     for (const auto& event : events)
         if (!handledAsShortcut(event) && isKey(event))
