@@ -28,8 +28,9 @@ public:
 
     // The program's own 512-pixel pictures are kept in memory at the halving step of 512 that
     // covers the largest the bar shows them at: an icon of 60 points (the largest its settings
-    // allow), doubled by magnification, on the screen of the highest scale. Whatever the bar
-    // draws from that step is drawn as from the whole picture; the 512 stays on disk.
+    // allow), doubled by magnification, on the screen of the highest scale. What shrinks in
+    // halving steps draws from it as from the whole picture, the rest as sharp; the 512 stays on
+    // disk.
     static constexpr double largestShownPoints = 60.0 * 2.0;
     static int shownPixelSize(platform::Screens& screens);
     int shownPixelSize() const { return shownPixelSize(screens_); }
