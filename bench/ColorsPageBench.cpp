@@ -102,7 +102,7 @@ struct Page {
     appearance::CustomIcons icons { { model, alerts, support, {} } };
     appearance::IconCacheFiles files { support + u"/IconCache"_s };
     appearance::StartMenuCustomImage startMenuImage { support };
-    appearance::OwnApplicationIcon own { memory, files };
+    appearance::OwnApplicationIcon own { memory, files, sim.platform().screens };
     appearance::StartButtonFaces faces { { model, icons, memory, files, startMenuImage, own,
         sim.iconFiles } };
     appearance::AppColors colors { model, icons, colorsHost };

@@ -1,10 +1,14 @@
 #include "appearance/IconCaches.h"
 
+#include "appearance/IconImages.h"
 #include "platform/Screens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace deze::appearance {
 
@@ -51,6 +55,28 @@ int IconCaches::defaultIconSizeForMainScreen() const
     if (!screen)
         return 128;
     return screen->pixelSize.width() == 1080 || screen->pixelSize.height() == 1080 ? 64 : 128;
+}
+
+int IconCaches::shownPixelSize(platform::Screens& screens)
+{
+    double scale = 1.0;
+    for (const auto& screen : screens.screens())
+        if (std::isfinite(screen.scale))
+            scale = std::max(scale, screen.scale);
+    const double needed = largestShownPoints * scale;
+    int pixels = 512;
+    while (pixels / 2 >= needed && pixels > 1)
+        pixels /= 2;
+    return pixels;
+}
+
+QImage IconCaches::shownCopy(const QImage& picture, int pixelSize)
+{
+    if (picture.isNull() || picture.width() <= pixelSize)
+        return picture;
+    QImage copy = halvedToCover(picture, QSize(pixelSize, pixelSize));
+    copy.setDevicePixelRatio(picture.devicePixelRatio() * copy.width() / picture.width());
+    return copy;
 }
 
 } // namespace deze::appearance

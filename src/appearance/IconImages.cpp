@@ -258,4 +258,13 @@ QImage grayscaleImage(const QImage& image)
     return gray;
 }
 
+QImage halvedToCover(const QImage& image, QSize pixels)
+{
+    QImage step = image;
+    while (step.width() / 2 >= pixels.width() && step.height() / 2 >= pixels.height())
+        step = step.scaled(
+            step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return step;
+}
+
 } // namespace deze::appearance

@@ -59,4 +59,9 @@ QImage normalizedPackIconImage(const QImage& image);
 // A grayscale copy with the same size in points; the image itself when no copy can be made.
 QImage grayscaleImage(const QImage& image);
 
+// The image halved (smoothly, one step at a time) while that stays at or above `pixels` both ways;
+// the image itself when no halving is made. A box no larger than the result shrinks from it to
+// the same pixels as from the image.
+QImage halvedToCover(const QImage& image, QSize pixels);
+
 } // namespace deze::appearance

@@ -1,6 +1,7 @@
 #include "appearance/OwnApplicationIcon.h"
 
 #include "appearance/IconCacheFiles.h"
+#include "appearance/IconCaches.h"
 #include "appearance/ImageCache.h"
 #include "appearance/VectorImages.h"
 
@@ -14,8 +15,9 @@ namespace {
 constexpr int side = 512;
 }
 
-OwnApplicationIcon::OwnApplicationIcon(ImageCache& cache, const IconCacheFiles& files)
-    : cache_(cache), files_(files)
+OwnApplicationIcon::OwnApplicationIcon(
+    ImageCache& cache, const IconCacheFiles& files, platform::Screens& screens)
+    : cache_(cache), files_(files), screens_(screens)
 { }
 
 QImage OwnApplicationIcon::drawnPicture(const QString& resource)
@@ -42,14 +44,31 @@ QImage OwnApplicationIcon::drawnPicture(const QString& resource)
 
 QImage OwnApplicationIcon::ownApplicationIcon()
 {
-    if (auto kept = cache_.cached(cacheKey))
+    // The file read when the program started, before the bar asked for its copy.
+    if (auto kept = cache_.cached(cacheKey); kept && kept->width() >= side)
         return *kept;
+    if (auto written = files_.readIconCacheBitmap(cacheKey, side))
+        return std::move(*written);
     QImage icon = drawnPicture(resourcePath);
-    if (icon.isNull())
-        return icon;
-    cache_.store(cacheKey, icon);
-    files_.writeIconCacheBitmapInBackground(cacheKey, icon, side);
+    if (!icon.isNull())
+        files_.writeIconCacheBitmapInBackground(cacheKey, icon, side);
     return icon;
+}
+
+QImage OwnApplicationIcon::shownIcon()
+{
+    const int pixels = IconCaches::shownPixelSize(screens_);
+    if (shown_.isNull() || shown_.width() != pixels) {
+        const auto kept = cache_.cached(cacheKey);
+        // A copy kept for another scale is not drawn from again.
+        shown_
+            = kept && kept->width() == pixels ? *kept : IconCaches::shownCopy(ownApplicationIcon(), pixels);
+    }
+    // In place of the 512 the cache may hold, and again after the cache let it go.
+    if (!shown_.isNull())
+        if (const auto kept = cache_.cached(cacheKey); !kept || kept->cacheKey() != shown_.cacheKey())
+            cache_.store(cacheKey, shown_);
+    return shown_;
 }
 
 } // namespace deze::appearance

@@ -3,28 +3,38 @@
 #include <QImage>
 #include <QString>
 
+namespace deze::platform {
+class Screens;
+}
+
 namespace deze::appearance {
 
 class IconCacheFiles;
 class ImageCache;
 
-// The program's own icon (the picture it ships) drawn at 512 pixels, kept in the memory cache and
-// as an icon cache file. Main thread.
+// The program's own icon (the picture it ships) drawn at 512 pixels and written as an icon cache
+// file; in memory it is kept as the bar shows it (IconCaches::shownPixelSize). Main thread.
 class OwnApplicationIcon {
 public:
     static inline const QString cacheKey = QStringLiteral("deze-own-icon");
     static inline const QString resourcePath = QStringLiteral(":/deze/deze.svg");
     static inline const QString packageEditorResourcePath = QStringLiteral(":/deze/package-editor.svg");
 
-    OwnApplicationIcon(ImageCache& cache, const IconCacheFiles& files);
+    OwnApplicationIcon(ImageCache& cache, const IconCacheFiles& files, platform::Screens& screens);
 
+    // At 512 pixels, for what shows it larger than the bar does: read back from its icon cache
+    // file (drawn again until that is written) and not kept.
     QImage ownApplicationIcon();
+    // As the bar and what draws it no larger show it; kept, and in the memory cache.
+    QImage shownIcon();
     // One of the program's own pictures drawn at 512 pixels; null when it is not there.
     static QImage drawnPicture(const QString& resource);
 
 private:
     ImageCache& cache_;
     const IconCacheFiles& files_;
+    platform::Screens& screens_;
+    QImage shown_;
 };
 
 } // namespace deze::appearance

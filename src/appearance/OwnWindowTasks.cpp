@@ -34,7 +34,7 @@ QImage OwnWindowTasks::packageEditorIcon()
     if (icon.isNull() && Glyphs::isAvailable(u"shippingbox"))
         icon = Glyphs::image(u"shippingbox", 64, GlyphWeight::Regular, Qt::white);
     if (icon.isNull())
-        icon = services_.ownIcon.ownApplicationIcon();
+        icon = services_.ownIcon.shownIcon();
     return icon;
 }
 
@@ -45,7 +45,7 @@ QImage OwnWindowTasks::settingsIcon()
         return icons.tintedForLightColorMode(*custom);
     if (auto theme = icons.themeIconImage(u"dezeIcon"_s))
         return *theme;
-    return services_.ownIcon.ownApplicationIcon();
+    return services_.ownIcon.shownIcon();
 }
 
 std::optional<RunningAppItem> OwnWindowTasks::settingsWindowTaskItem()
@@ -65,7 +65,7 @@ std::optional<RunningAppItem> OwnWindowTasks::stylesWindowTaskItem()
 {
     if (services_.model.stylesTabClosed())
         return std::nullopt;
-    return ownTask(stylesTaskID, u"Styles"_s, services_.ownIcon.ownApplicationIcon(), false);
+    return ownTask(stylesTaskID, u"Styles"_s, services_.ownIcon.shownIcon(), false);
 }
 
 void OwnWindowTasks::setPackageEditorPreviewColorName(const std::optional<QString>& value)

@@ -93,7 +93,7 @@ QImage StartButtonFaces::startButtonImage()
         return *theme;
     const AppModel& model = services_.model;
     if (model.startIconChoice() != u"Custom Image"_s || model.customStartImagePath().isEmpty())
-        return services_.ownIcon.ownApplicationIcon();
+        return services_.ownIcon.shownIcon();
     const QString resolved = resolvedPath(model.customStartImagePath());
     StartMenuCustomImage& startMenu = services_.startMenuImage;
     if (resolved == resolvedPath(startMenu.imageURL()) && startMenu.cachedImage())

@@ -80,6 +80,11 @@ std::optional<QString> applicationIdentifier(QuicklyLaunchItem::Kind kind)
     return std::nullopt;
 }
 
+QString pivoIconKey()
+{
+    return u"pivo:taskbar:dark:v5"_s;
+}
+
 // A transparent square of `points` points on `pixels` pixels, ready for drawing in points.
 QImage emptyCanvas(int points, int pixels)
 {
@@ -435,14 +440,34 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
 {
     if (auto theme = themeIconImage(u"piVoIcon"_s))
         return *theme;
-    if (pivoIcon_)
+    auto& caches = tracking_.iconCaches();
+    const int pixels = caches.shownPixelSize();
+    if (pivoIcon_ && pivoIcon_->width() == pixels)
         return *pivoIcon_;
-    static const QString key = u"pivo:taskbar:dark:v5"_s;
+    const QString key = pivoIconKey();
     auto& icons = tracking_.appIcons();
-    if (auto kept = icons.cached(key)) {
+    const auto kept = icons.cached(key);
+    if (kept && kept->width() == pixels) {
         pivoIcon_ = *kept;
         return *kept;
     }
+    // In memory it is kept as the bar shows it; the 512-pixel icon is the file's (the one read at
+    // start, or read back for another scale), drawn when there is none.
+    QImage whole;
+    if (kept && kept->width() >= iconPixels)
+        whole = *kept;
+    else if (auto written = caches.cacheFiles().readIconCacheBitmap(key, iconPixels))
+        whole = std::move(*written);
+    else
+        whole = drawnPivoSwitcherIcon();
+    QImage icon = appearance::IconCaches::shownCopy(whole, pixels);
+    icons.store(key, icon);
+    pivoIcon_ = icon;
+    return icon;
+}
+
+QImage QuicklyLaunchItems::drawnPivoSwitcherIcon()
+{
     // Only the finished icon is kept: a full-size copy of the bare symbol would double it.
     const QImage base = tracking::AppIcons::drawnSystemSymbol(u"square.grid.2x2"_s, iconPixels);
     QImage drawn = emptyCanvas(iconPoints, iconPixels);
@@ -455,9 +480,7 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
         painter.fillRect(QRectF(0, 0, iconPoints, iconPoints), QColor(0, 0, 0, qRound(0.28 * 255)));
     }
     QImage icon = appearance::IconCaches::rasterizedIcon(drawn, iconPixels);
-    icons.store(key, icon);
-    tracking_.iconCaches().cacheFiles().writeIconCacheBitmapInBackground(key, icon, iconPixels);
-    pivoIcon_ = icon;
+    tracking_.iconCaches().cacheFiles().writeIconCacheBitmapInBackground(pivoIconKey(), icon, iconPixels);
     return icon;
 }
 

@@ -61,6 +61,7 @@ public:
     // plays, asked now); empty when something does, and for every other item.
     QString unavailableReason(const QString& id);
 
+    // Kept as the bar shows it (IconCaches::shownPixelSize); its 512-pixel icon is on disk.
     QImage pivoSwitcherIconImage();
     QImage showDesktopIconImage();
     QImage screenshotIconImage();
@@ -93,6 +94,8 @@ Q_SIGNALS:
 private:
     QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
     QImage symbol(const QString& name);
+    // The switcher's symbol darkened at 512 pixels and written as an icon cache file.
+    QImage drawnPivoSwitcherIcon();
     // The icon theme's image of a slot, tinted for the light colour mode by its owner.
     std::optional<QImage> themeIconImage(const QString& slot) const;
     // The icon of a file or an application, read once per key: the application icon cache

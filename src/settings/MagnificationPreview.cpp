@@ -21,7 +21,7 @@ std::array<int, 5> MagnificationPreview::magnificationPreviewSizes(const QString
 std::array<QImage, 5> MagnificationPreview::magnificationPreviewIcons()
 {
     return {
-        services_.ownIcon.ownApplicationIcon(),
+        services_.ownIcon.shownIcon(),
         applicationIcon(u"com.apple.Safari"_s, u"/Applications/Safari.app"_s),
         applicationIcon(u"com.apple.finder"_s, u"/System/Library/CoreServices/Finder.app"_s),
         applicationIcon(u"com.apple.TextEdit"_s, u"/System/Applications/TextEdit.app"_s),

@@ -160,7 +160,7 @@ protected:
         icons = std::make_unique<CustomIcons>(CustomIcons::Services { model(), alerts, support(), {} });
         files = std::make_unique<IconCacheFiles>(cache());
         startMenuImage = std::make_unique<StartMenuCustomImage>(support());
-        own = std::make_unique<OwnApplicationIcon>(memory, *files);
+        own = std::make_unique<OwnApplicationIcon>(memory, *files, platform().screens);
         faces = std::make_unique<StartButtonFaces>(StartButtonFaces::Services {
             model(), *icons, memory, *files, *startMenuImage, *own, sim.iconFiles });
         colors = std::make_unique<AppColors>(model(), *icons, colorsHost);

@@ -7,6 +7,7 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
+#include "platform/sim/SimScreens.h"
 #include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
@@ -46,7 +47,7 @@ protected:
         icons = std::make_unique<CustomIcons>(CustomIcons::Services { model(), alerts, support(), {} });
         files = std::make_unique<IconCacheFiles>(cache());
         startMenuImage = std::make_unique<StartMenuCustomImage>(support());
-        own = std::make_unique<OwnApplicationIcon>(memory, *files);
+        own = std::make_unique<OwnApplicationIcon>(memory, *files, platform().screens);
         faces = std::make_unique<StartButtonFaces>(StartButtonFaces::Services {
             model(), *icons, memory, *files, *startMenuImage, *own, sim.iconFiles });
     }
@@ -106,11 +107,14 @@ TEST_F(StartButtonFacesTest, EachChoiceGivesItsGlyphAndSaysWhetherAnImageShows)
         EXPECT_EQ(faces->startButtonShowsImage(), c.image) << c.choice.toStdString();
     }
 
-    // The program's icon by default, kept once drawn.
+    // The program's icon by default, kept once drawn, as the bar shows it (the sim's screen has a
+    // scale of 2).
     model().set(setting::startIconChoice, u"App Icon"_s);
     const QImage icon = faces->startButtonImage();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.size(), QSize(512, 512));
+    EXPECT_EQ(icon.size(), QSize(256, 256));
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(512, 512));
+    EXPECT_EQ(faces->startButtonImage().cacheKey(), icon.cacheKey());
     EXPECT_TRUE(memory.images.contains(OwnApplicationIcon::cacheKey));
 
     // A theme image for "dezeIcon" wins over every choice.
@@ -118,6 +122,40 @@ TEST_F(StartButtonFacesTest, EachChoiceGivesItsGlyphAndSaysWhetherAnImageShows)
     model().set(setting::startIconChoice, u"Ⓞ"_s);
     EXPECT_TRUE(faces->startButtonShowsImage());
     EXPECT_EQ(centre(faces->startButtonImage()), QColor(Qt::magenta));
+}
+
+// The 1 MB picture is not held: memory keeps the bar's step of it (in place of the file read at
+// start), and the whole one is read back from its file for whatever shows it larger.
+TEST_F(StartButtonFacesTest, TheProgramsIconIsKeptAsTheBarShowsItAndReadWholeFromItsFile)
+{
+    const QImage whole = own->ownApplicationIcon();
+    ASSERT_EQ(whole.size(), QSize(512, 512));
+    EXPECT_FALSE(memory.images.contains(OwnApplicationIcon::cacheKey));
+    IconCacheFiles::waitForBackgroundWrites();
+    const QImage again = own->ownApplicationIcon();
+    EXPECT_EQ(again.convertToFormat(QImage::Format_ARGB32), whole.convertToFormat(QImage::Format_ARGB32))
+        << "the file gives the picture back as drawn";
+
+    // As the start-up load leaves it: the whole picture in the memory cache.
+    memory.images.insert(OwnApplicationIcon::cacheKey, again);
+    const QImage shown = own->shownIcon();
+    EXPECT_EQ(shown.size(), QSize(256, 256));
+    EXPECT_EQ(memory.images.value(OwnApplicationIcon::cacheKey).cacheKey(), shown.cacheKey());
+    EXPECT_EQ(own->ownApplicationIcon().size(), QSize(512, 512));
+
+    // A screen of scale 1 alone: a smaller step; the cache let it go: stored again.
+    static_cast<sim::SimScreens&>(sim.desktop.screens())
+        .setScreens({ { u"a"_s, { 0, 0, 1920, 1080 }, { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 } } });
+    EXPECT_EQ(own->shownIcon().size(), QSize(128, 128));
+    memory.images.clear();
+    EXPECT_EQ(own->shownIcon().size(), QSize(128, 128));
+    EXPECT_TRUE(memory.images.contains(OwnApplicationIcon::cacheKey));
+
+    // The own windows' tabs carry it as the bar shows it.
+    OwnWindowTasks tasks({ model(), *icons, *own, 7, std::nullopt });
+    const auto styles = tasks.stylesWindowTaskItem();
+    ASSERT_TRUE(styles);
+    EXPECT_EQ(styles->icon.cacheKey(), own->shownIcon().cacheKey());
 }
 
 TEST_F(StartButtonFacesTest, AFileImageIsKeptUnderItsResolvedPathAndGreyedAfresh)

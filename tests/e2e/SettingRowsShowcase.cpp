@@ -88,7 +88,8 @@ int main(int argc, char* argv[])
     app::ControlEscapeKeys keys(model, platform, alerts, panels);
     keys.registerGlobalHotKeys();
     appearance::TabSystemColorPicker picker;
-    appearance::OwnApplicationIcon ownIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles());
+    appearance::OwnApplicationIcon ownIcon(
+        tracking.appIcons(), tracking.iconCaches().cacheFiles(), platform.screens);
     launchers::QuicklyLaunchItems quicklyLaunch(model, platform, tracking);
     MagnificationPreview preview({ platform.workspace, tracking.appIcons(), ownIcon, quicklyLaunch });
 

@@ -1,6 +1,8 @@
 #include "LaunchersFixture.h"
 
+#include "appearance/IconCacheFiles.h"
 #include "appearance/IconCaches.h"
+#include "platform/sim/SimScreens.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconReloads.h"
 
@@ -262,18 +264,37 @@ TEST_F(QuicklyLaunchItemsTest, ShowDesktopIsDrawnOncePerRoundedIconSize)
 
 TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
 {
+    // In memory as the bar shows it (the sim's screen has a scale of 2), in points as drawn.
     const QImage icon = items().pivoSwitcherIconImage();
-    EXPECT_EQ(icon.width(), 512);
+    EXPECT_EQ(icon.width(), 256);
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(512, 512));
     EXPECT_EQ(items().pivoSwitcherIconImage().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(tracking().appIcons().cached(u"pivo:taskbar:dark:v5"_s)->cacheKey(), icon.cacheKey());
     EXPECT_FALSE(tracking().appIcons().cached(u"symbol-square.grid.2x2-q512"_s))
         << "the full-size symbol it is drawn from is not kept beside it";
-    const QString file = tracking().iconCaches().cacheFiles().folder() + u'/'
-        + appearance::IconCacheFiles::iconCacheFileName(u"pivo:taskbar:dark:v5"_s, 512);
-    // Written on a thread of the pool.
+    const auto& files = tracking().iconCaches().cacheFiles();
+    // Written on a thread of the pool, whole.
     appearance::IconCacheFiles::waitForBackgroundWrites();
-    EXPECT_TRUE(QFile::exists(file));
+    const auto written = files.readIconCacheBitmap(u"pivo:taskbar:dark:v5"_s, 512);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(appearance::IconCaches::shownCopy(*written, 256).convertToFormat(QImage::Format_ARGB32),
+        icon.convertToFormat(QImage::Format_ARGB32));
     // The darkening touches drawn pixels only: the corners stay clear.
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+
+    // The file read at start takes the memory cache's place no longer than the first ask; the
+    // next ask is answered from it at the bar's size, not drawn again.
+    items().dropDrawnIcons();
+    tracking().appIcons().store(u"pivo:taskbar:dark:v5"_s, *written);
+    const QImage fromFile = items().pivoSwitcherIconImage();
+    EXPECT_EQ(fromFile.width(), 256);
+    EXPECT_EQ(tracking().appIcons().cached(u"pivo:taskbar:dark:v5"_s)->width(), 256);
+    EXPECT_EQ(fromFile.convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
+
+    // A sharper screen needs a larger step: read back from the file, not blown up.
+    static_cast<sim::SimScreens&>(sim.desktop.screens())
+        .setScreens({ { u"a"_s, { 0, 0, 1440, 900 }, { 0, 0, 1440, 900 }, 3.0, { 4320, 2700 } } });
+    EXPECT_EQ(items().pivoSwitcherIconImage().width(), 512);
 
     // A theme image wins over the drawn one.
     QImage theme(8, 8, QImage::Format_ARGB32);

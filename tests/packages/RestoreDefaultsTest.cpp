@@ -64,7 +64,7 @@ protected:
         colors = std::make_unique<appearance::AppColors>(model(), *icons, host);
         files = std::make_unique<appearance::IconCacheFiles>(at(u"IconCache"_s));
         startMenuImage = std::make_unique<appearance::StartMenuCustomImage>(support());
-        own = std::make_unique<appearance::OwnApplicationIcon>(memory, *files);
+        own = std::make_unique<appearance::OwnApplicationIcon>(memory, *files, platform().screens);
         faces = std::make_unique<appearance::StartButtonFaces>(appearance::StartButtonFaces::Services {
             model(), *icons, memory, *files, *startMenuImage, *own, sim.iconFiles });
         restore = std::make_unique<RestoreDefaults>(RestoreDefaults::Services { .model = model(),

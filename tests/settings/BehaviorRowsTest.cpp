@@ -103,7 +103,8 @@ TEST_F(BehaviorRows, ThePreviewSizesFollowTheMagnificationMode)
         EXPECT_EQ(MagnificationPreview::magnificationPreviewSizes(QString::fromLatin1(c.mode)), c.sizes)
             << c.mode;
 
-    appearance::OwnApplicationIcon ownIcon(tracking().appIcons(), tracking().iconCaches().cacheFiles());
+    appearance::OwnApplicationIcon ownIcon(
+        tracking().appIcons(), tracking().iconCaches().cacheFiles(), platform().screens);
     launchers::QuicklyLaunchItems quicklyLaunch(model(), platform(), tracking());
     MagnificationPreview preview({ platform().workspace, tracking().appIcons(), ownIcon, quicklyLaunch });
     MagnificationPreviewView view(model(), preview);

@@ -43,7 +43,8 @@ protected:
 
     SettingsTabState state { platform().loginItems };
     appearance::TabSystemColorPicker colors;
-    appearance::OwnApplicationIcon ownIcon { tracking().appIcons(), tracking().iconCaches().cacheFiles() };
+    appearance::OwnApplicationIcon ownIcon { tracking().appIcons(), tracking().iconCaches().cacheFiles(),
+        platform().screens };
     launchers::QuicklyLaunchItems quicklyLaunch { model(), platform(), tracking() };
     MagnificationPreview preview { { platform().workspace, tracking().appIcons(), ownIcon, quicklyLaunch } };
 };

@@ -81,7 +81,7 @@ protected:
             appearance::CustomIcons::Services { model(), alerts, support(), {} });
         files = std::make_unique<appearance::IconCacheFiles>(cache());
         startMenuImage = std::make_unique<appearance::StartMenuCustomImage>(support());
-        own = std::make_unique<appearance::OwnApplicationIcon>(memory, *files);
+        own = std::make_unique<appearance::OwnApplicationIcon>(memory, *files, platform().screens);
         faces = std::make_unique<appearance::StartButtonFaces>(appearance::StartButtonFaces::Services {
             model(), *icons, memory, *files, *startMenuImage, *own, sim.iconFiles });
         launchList = std::make_unique<LaunchListWindowController>(model(), requests);

@@ -368,7 +368,7 @@ TEST_F(StartButtonInBarFixture, ThePacksStartImageShowsOnceTheIconsChange)
     appearance::CustomIcons icons({ model, alerts, support, {} });
     appearance::IconCacheFiles files(cache);
     appearance::StartMenuCustomImage startMenuImage(support);
-    appearance::OwnApplicationIcon own(memory, files);
+    appearance::OwnApplicationIcon own(memory, files, platform().screens);
     appearance::StartButtonFaces faces({ model, icons, memory, files, startMenuImage, own, sim.iconFiles });
     test::RecordingTaskCommands rowActions;
     TaskbarView::RowServices services;

@@ -30,7 +30,7 @@ CoreLayer::CoreLayer(const CompositionInputs& in)
           tracking::TrackingOptions { .legacyPermissionReset = in.commandLine.legacyPermissionReset,
               .permissionController = &permissionController }),
       startMenuImage(in.platform.paths.applicationSupport()),
-      programIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles()),
+      programIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles(), in.platform.screens),
       startButtonFaces({ .model = in.model,
           .customIcons = tracking.appIcons().customIcons(),
           .memory = tracking.appIcons(),

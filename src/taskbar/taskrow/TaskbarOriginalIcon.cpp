@@ -1,5 +1,7 @@
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 
+#include "appearance/IconImages.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -35,11 +37,7 @@ void TaskbarOriginalIcon::keepDrawnStepOnly(std::function<QImage()> source)
 
 QImage TaskbarOriginalIcon::halvedFor(const QImage& image, QSize pixels)
 {
-    QImage step = image;
-    while (step.width() / 2 >= pixels.width() && step.height() / 2 >= pixels.height())
-        step = step.scaled(
-            step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return step;
+    return appearance::halvedToCover(image, pixels);
 }
 
 QImage TaskbarOriginalIcon::shrunk(const QImage& image, QSize pixels)
