@@ -15,7 +15,9 @@ void reachBuses()
 
 EarlyBusConnections::EarlyBusConnections()
 {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    // An address may itself ask for a bus to be started ("autolaunch:", one of a list).
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address.isEmpty() || address.contains("autolaunch:"))
         reachBuses();
     else
         connector_ = std::jthread(reachBuses);
