@@ -61,7 +61,7 @@ protected:
         DezePermissionEnvironment current() override
         {
             return { .applicationURL = u"/home/user/Applications/Deze.app"_s,
-                .applicationIcon = QIcon(u":/deze/deze.svg"_s).pixmap(128).toImage(),
+                .applicationIcon = QIcon(u":/deze/deze.svg"_s),
                 .bundleID = u"com.dezesoftware.deze"_s,
                 .grantsExist = f.grantsExist };
         }

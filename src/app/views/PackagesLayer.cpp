@@ -80,7 +80,9 @@ PackagesLayer::PackagesLayer(const CompositionInputs& in, CoreLayer& core, Deskt
           .settings = presetSettings,
           .iconPackImport = iconPackImport,
           .detailsPresenter = packageDetailsPresenter,
-          .random = *QRandomGenerator::global(),
+          // The system's source, asked only when a package's details are shown: the seeded
+          // global generator would be seeded at start for nothing.
+          .random = *QRandomGenerator::system(),
           .renderPreview = &packagePreviews,
           .runningVersion = QString::fromLatin1(build::version) }),
       packageImportCommands({ in.alerts, fileDialogs, packageImport }),

@@ -90,10 +90,9 @@ DezePermissionEnvironment RunningCopyPermissionSystem::current()
     DezePermissionEnvironment environment;
     environment.applicationURL = mainBundlePath(platform_.processes.ownExecutable());
     // Its window icon, else the built-in picture.
-    QIcon icon = QGuiApplication::windowIcon();
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/deze/deze.svg"));
-    environment.applicationIcon = icon.pixmap(128).toImage();
+    environment.applicationIcon = QGuiApplication::windowIcon();
+    if (environment.applicationIcon.isNull())
+        environment.applicationIcon = QIcon(QStringLiteral(":/deze/deze.svg"));
     const QString id = QString::fromLatin1(build::bundleIdentifier);
     if (!id.isEmpty())
         environment.bundleID = id;

@@ -2,7 +2,7 @@
 
 #include "install/DezePermissionReset.h"
 
-#include <QImage>
+#include <QIcon>
 #include <QRectF>
 #include <QString>
 
@@ -20,7 +20,7 @@ class PermissionOnboarding;
 // The running copy as the permission window describes it, read afresh before each presentation.
 struct DezePermissionEnvironment {
     QString applicationURL; // the running copy, links resolved
-    QImage applicationIcon;
+    QIcon applicationIcon; // drawn when a window shows it, not with each reading
     std::optional<QString> bundleID;
     // The desktop has such grants at all; without them both stand granted and nothing resets.
     bool grantsExist = true;

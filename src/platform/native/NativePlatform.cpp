@@ -4,6 +4,7 @@
 #include "DesktopEntry.h"
 #include "PackageMimeType.h"
 #include "platform/linux/DBusSessionEvents.h"
+#include "platform/linux/EarlyBusConnections.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/LauncherEntryBadges.h"
@@ -45,11 +46,9 @@
 namespace deze::native {
 
 struct NativePlatform::Backends {
-    // The buses first, before any work runs on a worker: a session bus found through X11
-    // autolaunch forks dbus-launch, and a child forked while a worker holds the allocator may
-    // never reach its exec (the sanitizer's allocator has no fork guard), leaving the start
-    // waiting for the bus.
-    DBusSessionEvents sessionEvents;
+    // The buses first, before any work runs on a worker (see there); reached while the window
+    // layer below starts.
+    EarlyBusConnections buses;
     // Before the first window's icon is looked up by name.
     const IconThemes::Setup iconThemes = [] {
         auto setup = IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName());
@@ -81,6 +80,7 @@ struct NativePlatform::Backends {
         [this] { return processes.ownExecutable(); } };
     x11::X11PanelWindows panelWindows { &reservedEdges };
     LinuxProcessScheduling processScheduling;
+    DBusSessionEvents sessionEvents;
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
     LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
         processes, MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()) };

@@ -143,12 +143,13 @@ X11Connection::X11Connection()
     checkClientProcesses();
 }
 
-X11Connection::X11Connection(xcb_connection_t* own, xcb_window_t root)
-    : connection_(own), owned_(true), root_(root)
-{
-    internAtoms();
-    checkClientProcesses();
-}
+X11Connection::X11Connection(xcb_connection_t* own, const X11Connection& first)
+    : connection_(own),
+      owned_(true),
+      root_(first.root_),
+      knowsClientProcesses_(first.knowsClientProcesses_),
+      atoms_(first.atoms_)
+{ }
 
 X11Connection::~X11Connection()
 {
@@ -169,7 +170,7 @@ std::unique_ptr<X11Connection> X11Connection::openOwn() const
     }
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens))
         if (screens.data->root == root_)
-            return std::unique_ptr<X11Connection>(new X11Connection(c, root_));
+            return std::unique_ptr<X11Connection>(new X11Connection(c, *this));
     xcb_disconnect(c);
     qCWarning(lcX11) << "the second connection to the X display reaches another screen";
     return nullptr;

@@ -114,7 +114,9 @@ public:
     void flush() const;
 
 private:
-    X11Connection(xcb_connection_t* own, xcb_window_t root);
+    // A second connection takes the first one's atoms and its X-Resource answer: both belong
+    // to the server, not to the connection.
+    X11Connection(xcb_connection_t* own, const X11Connection& first);
     void internAtoms();
     void checkClientProcesses();
 

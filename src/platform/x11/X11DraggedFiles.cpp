@@ -11,8 +11,10 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 namespace deze::x11 {
 
@@ -44,13 +46,19 @@ QStringList localFilesOfUriList(const QByteArray& list)
     return files;
 }
 
-xcb_atom_t intern(xcb_connection_t* c, const char* name)
+// Every name is asked for before the first answer is read: one round trip for all of them.
+template<std::size_t N> std::array<xcb_atom_t, N> intern(xcb_connection_t* c, const char* const (&names)[N])
 {
-    auto* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms;
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+    }
+    return atoms;
 }
 } // namespace
 
@@ -60,14 +68,11 @@ X11DraggedFiles::X11DraggedFiles(X11Connection& connection, platform::Scheduler&
     if (!own_ || !QCoreApplication::instance())
         return;
     xcb_connection_t* c = own_->xcb();
-    enter_ = intern(c, "XdndEnter");
-    position_ = intern(c, "XdndPosition");
-    leave_ = intern(c, "XdndLeave");
-    drop_ = intern(c, "XdndDrop");
-    selection_ = intern(c, "XdndSelection");
-    uriList_ = intern(c, "text/uri-list");
-    property_ = intern(c, "DEZE_DRAGGED_FILES");
-    incr_ = intern(c, "INCR");
+    const auto atoms = intern(c,
+        { "XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop", "XdndSelection", "text/uri-list",
+            "DEZE_DRAGGED_FILES", "INCR" });
+    std::tie(enter_, position_, leave_, drop_, selection_, uriList_, property_, incr_)
+        = std::tuple_cat(atoms);
     // A window that never shows, only to receive the answers.
     requestor_ = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor_, own_->root(), -1, -1, 1, 1, 0,

@@ -18,6 +18,28 @@
 
 namespace deze::x11 {
 
+namespace {
+// What a panel's first showing asks for, one by one otherwise: a round trip each.
+constexpr const char* panelAtomNames[] = {
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_STICKY",
+    "_NET_WM_STATE_ABOVE",
+    "_NET_WM_DESKTOP",
+    "_NET_WM_WINDOW_OPACITY",
+    "_NET_WM_STRUT_PARTIAL",
+    "_NET_WM_STRUT",
+    "_NET_WM_CM_S0",
+    "_NET_ACTIVE_WINDOW",
+};
+} // namespace
+
 X11PanelWindows::X11PanelWindows(native::ReservedEdges* ownStrips) : ownStrips_(ownStrips)
 {
     auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -31,8 +53,24 @@ X11PanelWindows::X11PanelWindows(native::ReservedEdges* ownStrips) : ownStrips_(
         }
 }
 
+void X11PanelWindows::internPanelAtoms()
+{
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(std::size(panelAtomNames));
+    for (const char* name : panelAtomNames)
+        cookies.push_back(
+            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    for (std::size_t i = 0; i < cookies.size(); ++i)
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookies[i], nullptr)) {
+            atoms_.emplace(panelAtomNames[i], reply->atom);
+            std::free(reply);
+        }
+}
+
 std::uint32_t X11PanelWindows::atom(const char* name)
 {
+    if (atoms_.empty())
+        internPanelAtoms();
     if (const auto known = atoms_.find(name); known != atoms_.end())
         return known->second;
     auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);

@@ -48,8 +48,10 @@ public:
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;
 
 private:
-    // Interned once per name: the panels ask for the same few atoms again and again.
+    // Interned once per name: the panels ask for the same few atoms again and again. The first
+    // call interns all of those few in one round trip.
     std::uint32_t atom(const char* name);
+    void internPanelAtoms();
     std::vector<std::uint32_t> atomsOf(std::uint32_t window, std::uint32_t property);
     void setAtoms(std::uint32_t window, std::uint32_t property, const std::vector<std::uint32_t>& atoms);
     void changeState(std::uint32_t window, bool add, const char* state);

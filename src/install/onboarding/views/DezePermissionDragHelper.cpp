@@ -144,7 +144,7 @@ void DezePermissionDragHelper::refresh()
     accessibility_ = controller_.state().step() == DezePermissionState::Step::accessibility;
     instruction_->setText(instruction(accessibility_, fileName));
     row_->setApplicationURL(environment.applicationURL);
-    row_->setImage(environment.applicationIcon);
+    row_->setImage(environment.applicationIcon.pixmap(128).toImage());
     row_->setTileTitle(fileName);
     row_->setAccessibleName(rowAccessibleName(accessibility_, fileName));
     row_->setToolTip(rowToolTip(accessibility_));

@@ -108,7 +108,7 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
     auto* icon = new QLabel(this);
     icon->setFixedSize(56, 56);
     if (!environment.applicationIcon.isNull()) {
-        QPixmap pixmap = QPixmap::fromImage(environment.applicationIcon.scaled(
+        QPixmap pixmap = QPixmap::fromImage(environment.applicationIcon.pixmap(128).toImage().scaled(
             112, 112, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pixmap.setDevicePixelRatio(2.0);
         icon->setPixmap(pixmap);
