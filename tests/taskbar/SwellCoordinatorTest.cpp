@@ -796,6 +796,55 @@ TEST_F(SwellCoordinatorTest, ACopyMadeAgainReusesItsPictureUntilWhatItDrawsChang
     EXPECT_EQ(renders, 3);
 }
 
+// A long bar swept end to end, a wide rock held on one item first and each copy rocking as the
+// pointer passes it: the overlay keeps the turned pictures of the copies it shows and of the last
+// four that went, and never more steps of one than it keeps.
+TEST_F(SwellCoordinatorTest, TheTurnedPicturesKeptStayWithinTheirBounds)
+{
+    model().set(setting::tiltIconsDegrees, 45.0); // a rock of ±45°: 181 half-degree steps
+    model().set(setting::dockRockSpeedMS, 810); // and frames that fall on other steps each swing
+    for (int i = 3; i < 12; ++i) {
+        auto* item = new QWidget(&taskbar);
+        item->setGeometry(100 + 40 * i, 0, 40, 40);
+        item->show();
+        probes.push_back(new SwellProbe(*coordinator, *item, [](bool) {}));
+    }
+    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(QColor(200, 80, 40));
+    for (SwellProbe* probe : probes) {
+        SwellProbeValues v;
+        v.mode = u"Swell"_s;
+        v.profile = { 60, 85, 30, 100 };
+        v.location = u"bottomL"_s;
+        v.image = icon;
+        probe->apply(v);
+    }
+    QCoreApplication::processEvents();
+    sim.clock.runDue();
+    int mostSteps = 0, mostGoneKept = 0;
+    const auto framesAt = [&](double x, int frames) {
+        sim.desktop.pointer = QPointF(x, 880);
+        coordinator->scheduleUpdate();
+        for (int frame = 0; frame < frames; ++frame) {
+            advance(1.0 / 60);
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (const SwellProbe* probe : probes)
+                shown += coordinator->copyOf(*probe) ? 1 : 0;
+            const auto kept = coordinator->keptTurns(taskbar);
+            mostSteps = std::max(mostSteps, kept.mostSteps);
+            mostGoneKept = std::max(mostGoneKept, kept.items - shown);
+        }
+    };
+    framesAt(200, 150);
+    EXPECT_EQ(mostSteps, int(TurnedCopyPictures::maxSteps))
+        << "the rock turned through more steps than are kept";
+    for (double x = 200; x <= 560; x += 4)
+        framesAt(x, 3);
+    EXPECT_EQ(mostSteps, int(TurnedCopyPictures::maxSteps));
+    EXPECT_EQ(mostGoneKept, 4) << "of the copies that went, the last four keep theirs";
+}
+
 // Every probe of the fixture on one method and profile; Zoom hides the items behind their copies.
 void useProfile(std::vector<SwellProbe*>& probes, const QString& mode, MagnificationProfile profile)
 {

@@ -687,6 +687,19 @@ std::optional<QRectF> TaskbarSwellCoordinator::overlayFrameFor(const SwellProbe&
     return found->second->frame;
 }
 
+TaskbarSwellCoordinator::KeptTurns TaskbarSwellCoordinator::keptTurns(const QWidget& window) const
+{
+    KeptTurns kept;
+    const auto found = surfaces_.find(&window);
+    if (found == surfaces_.end())
+        return kept;
+    for (const auto& [key, turned] : found->second->turned) {
+        ++kept.items;
+        kept.mostSteps = std::max(kept.mostSteps, turned.steps());
+    }
+    return kept;
+}
+
 bool TaskbarSwellCoordinator::repaintChanged()
 {
     bool animating = false;

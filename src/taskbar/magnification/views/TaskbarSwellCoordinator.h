@@ -97,6 +97,13 @@ public:
     // The overlay's frame in screen points, for the taskbar window that holds the probe.
     std::optional<QRectF> overlayFrameFor(const SwellProbe& probe) const;
     bool overlaysAreWindows() const { return overlayWindows_; }
+    // What the overlay of a taskbar window keeps of its copies' turned pictures: for how many
+    // items, and the most steps that one of them holds.
+    struct KeptTurns {
+        int items = 0;
+        int mostSteps = 0;
+    };
+    KeptTurns keptTurns(const QWidget& window) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
