@@ -466,22 +466,21 @@ TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
     polling.removeAllSurfaces();
 }
 
-// Collects the regions its widget is asked to paint.
-class PaintRecorder : public QObject {
+// Collects the regions an overlay draws its copies over, by frames or paints.
+class PaintRecorder {
 public:
-    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    explicit PaintRecorder(SwellOverlay& overlay)
+    {
+        QObject::connect(&overlay, &SwellOverlay::drawn, &context, [this](const QRegion& region) {
+            painted += region;
+            ++paints;
+        });
+    }
     QRegion painted;
     int paints = 0;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
+private:
+    QObject context;
 };
 
 TEST_F(SwellCoordinatorTest, FramesRedrawOnlyTheCopiesThatChanged)
@@ -675,19 +674,6 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWith
     delete backdrop;
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 // A frame that would move the copies by less than a pixel is not drawn while they grow,
 // but the copies are drawn once more where they come to rest; a larger move draws its frames.
 TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRest)
@@ -708,8 +694,7 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
     }
     SwellOverlay* overlay = shownOverlay();
     ASSERT_TRUE(overlay);
-    PaintCounter counter;
-    overlay->installEventFilter(&counter);
+    PaintRecorder counter(*overlay);
     const struct {
         double by; // points along the bar
         bool framesWhileGrowing;
@@ -734,7 +719,6 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.paints, whileGrowing + 1) << "and then left alone";
     }
-    overlay->removeEventFilter(&counter);
 }
 
 // A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its
