@@ -587,9 +587,15 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
     if (SwellProbe* probe = found->second->probe.data(); probe && probe->cover())
         probe->cover()(false);
     found->second->attached = false;
-    if (SwellOverlay* panel = surface.panel.data())
-        panel->update(found->second->paintedRect);
+    const QRect shown = found->second->paintedRect;
     surface.items.erase(found);
+    // Inside the bar, where it was is drawn as a frame draws: the item shown again, then the
+    // copies left over the picture of the bar, with none of the widgets under it painted anew. A
+    // window of its own waits for the bar's next paint, so that the item is not seen missing.
+    if (SwellOverlay* panel = surface.panel.data(); panel && panel->isTopLevelSurface())
+        panel->update(shown);
+    else if (panel && !surface.items.empty())
+        panel->drawFrame(shown);
     std::erase(surface.gone, key);
     surface.gone.push_back(key);
     if (surface.gone.size() > Surface::keptGone) {
