@@ -300,5 +300,31 @@ TEST(MagnifiedCopyPicture, ATurnedCopyIsDrawnFromItsPictureTurnedToTheNearestSte
     EXPECT_EQ(turned.steps(), 1);
 }
 
+// The steps kept of one picture stop at their bound: a turn to one more starts them afresh, while
+// a turn to one they hold draws from them and keeps them all.
+TEST(MagnifiedCopyPicture, TheTurnedStepsKeptStopAtTheirBound)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(200, 80, 40));
+    QImage out(80, 80, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    TurnedCopyPictures turned;
+    const auto turnTo = [&](double degrees) {
+        QTransform t;
+        t.rotate(degrees);
+        t *= QTransform::fromTranslate(40, 40);
+        turned.draw(painter, t, QRectF(-16, -16, 32, 32), picture);
+    };
+    const int bound = int(TurnedCopyPictures::maxSteps);
+    for (int step = 1; step <= bound; ++step)
+        turnTo(step * TurnedCopyPictures::stepDegrees);
+    EXPECT_EQ(turned.steps(), bound);
+    turnTo(10.1);
+    EXPECT_EQ(turned.steps(), bound) << "a step they hold";
+    turnTo(-20);
+    EXPECT_EQ(turned.steps(), 1) << "one more";
+}
+
 } // namespace
 } // namespace deze

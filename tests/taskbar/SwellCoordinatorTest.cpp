@@ -466,22 +466,21 @@ TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
     polling.removeAllSurfaces();
 }
 
-// Collects the regions its widget is asked to paint.
-class PaintRecorder : public QObject {
+// Collects the regions an overlay draws its copies over, by frames or paints.
+class PaintRecorder {
 public:
-    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    explicit PaintRecorder(SwellOverlay& overlay)
+    {
+        QObject::connect(&overlay, &SwellOverlay::drawn, &context, [this](const QRegion& region) {
+            painted += region;
+            ++paints;
+        });
+    }
     QRegion painted;
     int paints = 0;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
+private:
+    QObject context;
 };
 
 TEST_F(SwellCoordinatorTest, FramesRedrawOnlyTheCopiesThatChanged)
@@ -675,19 +674,6 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorFramesShowTheBarAsPaintedAnewWith
     delete backdrop;
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 // A frame that would move the copies by less than a pixel is not drawn while they grow,
 // but the copies are drawn once more where they come to rest; a larger move draws its frames.
 TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRest)
@@ -708,8 +694,7 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
     }
     SwellOverlay* overlay = shownOverlay();
     ASSERT_TRUE(overlay);
-    PaintCounter counter;
-    overlay->installEventFilter(&counter);
+    PaintRecorder counter(*overlay);
     const struct {
         double by; // points along the bar
         bool framesWhileGrowing;
@@ -734,7 +719,6 @@ TEST_F(SwellCoordinatorTest, AFrameMovingTheCopiesLessThanAPixelWaitsForTheirRes
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.paints, whileGrowing + 1) << "and then left alone";
     }
-    overlay->removeEventFilter(&counter);
 }
 
 // A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its
@@ -794,6 +778,55 @@ TEST_F(SwellCoordinatorTest, ACopyMadeAgainReusesItsPictureUntilWhatItDrawsChang
     ink = Qt::red;
     EXPECT_EQ(shown(), QColor(Qt::red)) << "a change of the settings reaches the next copy";
     EXPECT_EQ(renders, 3);
+}
+
+// A long bar swept end to end, a wide rock held on one item first and each copy rocking as the
+// pointer passes it: the overlay keeps the turned pictures of the copies it shows and of the last
+// four that went, and never more steps of one than it keeps.
+TEST_F(SwellCoordinatorTest, TheTurnedPicturesKeptStayWithinTheirBounds)
+{
+    model().set(setting::tiltIconsDegrees, 45.0); // a rock of ±45°: 181 half-degree steps
+    model().set(setting::dockRockSpeedMS, 810); // and frames that fall on other steps each swing
+    for (int i = 3; i < 12; ++i) {
+        auto* item = new QWidget(&taskbar);
+        item->setGeometry(100 + 40 * i, 0, 40, 40);
+        item->show();
+        probes.push_back(new SwellProbe(*coordinator, *item, [](bool) {}));
+    }
+    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(QColor(200, 80, 40));
+    for (SwellProbe* probe : probes) {
+        SwellProbeValues v;
+        v.mode = u"Swell"_s;
+        v.profile = { 60, 85, 30, 100 };
+        v.location = u"bottomL"_s;
+        v.image = icon;
+        probe->apply(v);
+    }
+    QCoreApplication::processEvents();
+    sim.clock.runDue();
+    int mostSteps = 0, mostGoneKept = 0;
+    const auto framesAt = [&](double x, int frames) {
+        sim.desktop.pointer = QPointF(x, 880);
+        coordinator->scheduleUpdate();
+        for (int frame = 0; frame < frames; ++frame) {
+            advance(1.0 / 60);
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (const SwellProbe* probe : probes)
+                shown += coordinator->copyOf(*probe) ? 1 : 0;
+            const auto kept = coordinator->keptTurns(taskbar);
+            mostSteps = std::max(mostSteps, kept.mostSteps);
+            mostGoneKept = std::max(mostGoneKept, kept.items - shown);
+        }
+    };
+    framesAt(200, 150);
+    EXPECT_EQ(mostSteps, int(TurnedCopyPictures::maxSteps))
+        << "the rock turned through more steps than are kept";
+    for (double x = 200; x <= 560; x += 4)
+        framesAt(x, 3);
+    EXPECT_EQ(mostSteps, int(TurnedCopyPictures::maxSteps));
+    EXPECT_EQ(mostGoneKept, 4) << "of the copies that went, the last four keep theirs";
 }
 
 // Every probe of the fixture on one method and profile; Zoom hides the items behind their copies.

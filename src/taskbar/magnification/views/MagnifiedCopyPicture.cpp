@@ -157,13 +157,16 @@ void TurnedCopyPictures::draw(
     const double dx = scale, dy = det / scale;
     const double angle = std::atan2(-m21 / dx, m11 / dx);
     const int step = int(std::lround(angle * 180.0 / std::numbers::pi / stepDegrees));
-    if (image.cacheKey() != source_ || target != target_ || turned_.size() >= 64) {
+    if (image.cacheKey() != source_ || target != target_) {
         turned_.clear();
         source_ = image.cacheKey();
         target_ = target;
     }
     auto found = turned_.find(step);
     if (found == turned_.end()) {
+        // A rock wider than the steps kept starts them afresh; one they hold draws from them.
+        if (turned_.size() >= maxSteps)
+            turned_.clear();
         QTransform turn;
         turn.rotate(step * stepDegrees);
         const double ratio = image.devicePixelRatio();

@@ -65,6 +65,7 @@ public:
     int steps() const { return int(turned_.size()); }
 
     static constexpr double stepDegrees = 0.5;
+    static constexpr std::size_t maxSteps = 64;
 
 private:
     struct Turned {

@@ -55,10 +55,12 @@ void SwellOverlay::drawFrame(const QRegion& region)
 {
     if (region.isEmpty())
         return;
-    if (topLevel_ || !isVisible()) {
+    if (!isVisible() || (topLevel_ && !drawFrameIntoStore(region))) {
         update(region);
         return;
     }
+    if (topLevel_)
+        return;
     prepareFrame();
     if (drawFrameIntoStore(region))
         return;
@@ -185,11 +187,14 @@ void SwellOverlay::paintEvent(QPaintEvent* event)
         takeBarPaints(event->region());
     // A translucent window starts cleared; a child surface draws over the taskbar itself, or, in
     // a frame, over its picture of it.
-    QPainter painter(this);
-    if (drawingFrame_)
-        paintOverPicture(painter, event->region());
-    else if (paint_)
-        paint_(painter, event->rect());
+    {
+        QPainter painter(this);
+        if (drawingFrame_)
+            paintOverPicture(painter, event->region());
+        else if (paint_)
+            paint_(painter, event->rect());
+    }
+    emit drawn(event->region());
 }
 
 void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
@@ -208,27 +213,42 @@ void SwellOverlay::paintOverPicture(QPainter& painter, const QRegion& region)
 
 bool SwellOverlay::drawFrameIntoStore(const QRegion& region)
 {
-    // A frame is the picture and the copies over it, nothing of the widgets under them: drawn
-    // straight into the bar's backing store and pushed to the screen, without a pass of the
-    // widgets' repaint. The store may still be read for the last frame meanwhile: at worst the
-    // screen shows some of this frame a moment early.
+    // A frame is the copies over the picture of the bar, or over nothing in a window of its own,
+    // and nothing of the widgets under them: drawn straight into the backing store and pushed to
+    // the screen, without a pass of the widgets' repaint (nor its wait for the display to have
+    // read the last frame). The store may still be read for the last frame meanwhile: at worst
+    // the screen shows some of this frame a moment early.
     QWindow* shown = window()->windowHandle();
     QBackingStore* store = window()->backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!shown || !shown->isExposed() || !device || device->devType() != QInternal::Image
-        || barPicture_.isNull())
+    if (!shown || !shown->isExposed() || !device || device->devType() != QInternal::Image)
         return false;
     auto& pixels = *static_cast<QImage*>(device);
-    if (pixels.devicePixelRatio() != devicePixelRatioF() || pixels.format() != barPicture_.format())
+    if (pixels.devicePixelRatio() != devicePixelRatioF())
         return false;
-    const QRegion drawn = region & rect();
+    if (topLevel_ ? store->size() != size() || !pixels.hasAlphaChannel()
+                  : barPicture_.isNull() || pixels.format() != barPicture_.format())
+        return false;
+    const QPoint offset = topLevel_ ? QPoint() : pos();
+    const QRegion area = region & rect();
     {
         QPainter painter(&pixels);
-        painter.translate(pos());
-        painter.setClipRegion(drawn);
-        paintOverPicture(painter, drawn);
+        painter.translate(offset);
+        painter.setClipRegion(area);
+        if (topLevel_) {
+            // As a translucent window's paint starts: cleared.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& r : area)
+                painter.fillRect(r, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (paint_)
+                paint_(painter, area.boundingRect());
+        } else {
+            paintOverPicture(painter, area);
+        }
     }
-    store->flush(drawn.translated(pos()), shown);
+    store->flush(area.translated(offset), shown);
+    emit drawn(area);
     return true;
 }
 

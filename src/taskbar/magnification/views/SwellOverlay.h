@@ -26,9 +26,14 @@ public:
     // Before the copies change for a frame: a child surface has the bar paint what it waits to
     // paint, the usual way with the copies over it, and takes what changed into its picture.
     void prepareFrame();
-    // Draws `region` (overlay coordinates) of the copies anew: a window's at its next paint; a
-    // child's at once, over its picture of the taskbar, leaving the bar's widgets unpainted.
+    // Draws `region` (overlay coordinates) of the copies anew, at once: a window's over nothing; a
+    // child's over its picture of the taskbar, leaving the bar's widgets unpainted. What cannot be
+    // drawn so yet (a window not yet shown at its size) is drawn at the next paint.
     void drawFrame(const QRegion& region);
+
+signals:
+    // The copies were drawn over `region` (overlay coordinates), by a frame or a paint.
+    void drawn(const QRegion& region);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

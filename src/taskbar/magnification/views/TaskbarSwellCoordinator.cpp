@@ -281,12 +281,13 @@ void TaskbarSwellCoordinator::runUpdate()
     update(pointer.buttons, points.fromLayer(pointer.position));
 }
 
-QRectF TaskbarSwellCoordinator::windowFrame(QWidget* window) const
+QRectF TaskbarSwellCoordinator::windowFrame(QWidget* window, const ScreenPoints& points)
 {
-    return ScreenPoints::of(platform_.screens).widgetRect(*window, QRectF(window->rect()));
+    return points.widgetRect(*window, QRectF(window->rect()));
 }
 
-std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candidate(SwellProbe& probe)
+std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candidate(
+    SwellProbe& probe, const ScreenPoints& points)
 {
     const SwellProbeValues& v = probe.values();
     QWidget* item = probe.item();
@@ -299,11 +300,10 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
         return std::nullopt;
     if (!item->isVisible() || item->width() <= 0)
         return std::nullopt;
-    const auto points = ScreenPoints::of(platform_.screens);
     Candidate c { &probe, window, points.widgetRect(*item, QRectF(item->rect())), {} };
     c.visualFrame = v.visualRect ? points.widgetRect(*item, *v.visualRect) : c.frame;
     if (v.overflow) {
-        if (!windowFrame(window).adjusted(-1, -1, 1, 1).contains(c.frame))
+        if (!windowFrame(window, points).adjusted(-1, -1, 1, 1).contains(c.frame))
             return std::nullopt;
         // An overflow item tucked under the main row is not seen: no copy, and none left.
         if (panels_.mainTaskbarCovers && panels_.mainTaskbarCovers(*window, points.toLayer(c.frame))) {
@@ -315,20 +315,19 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
 }
 
 std::optional<double> TaskbarSwellCoordinator::fittedInside(
-    double scale, const Candidate& c, const SwellCandidateGeometry& g) const
+    double scale, const Candidate& c, const SwellCandidateGeometry& g, const ScreenPoints& points) const
 {
     // Drawn inside the taskbar window, a copy is cut where the window's visible part ends:
     // across the bar it grows only as far as there is room, so no edge of it is cut off.
     QRect shown = c.window->rect();
     if (const QRegion mask = c.window->mask(); !mask.isEmpty()) {
-        const QPointF centre = c.window->mapFromGlobal(
-            ScreenPoints::of(platform_.screens).toLayer(g.visualFrame).center().toPoint());
+        const QPointF centre = c.window->mapFromGlobal(points.toLayer(g.visualFrame).center().toPoint());
         shown = mask.boundingRect();
         for (const QRect& part : mask)
             if (part.contains(centre.toPoint()))
                 shown = part;
     }
-    const QRectF room = ScreenPoints::of(platform_.screens).widgetRect(*c.window, QRectF(shown));
+    const QRectF room = points.widgetRect(*c.window, QRectF(shown));
     const QRectF& vf = g.visualFrame;
     const QPointF anchor = copyAnchor(g.location);
     double fits = scale;
@@ -363,15 +362,19 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                   if (!panel)
                       return;
                   // Each copy as the last frame took it, so what is drawn is what was marked dirty.
-                  std::vector<std::pair<const void*, const Item*>> order;
+                  auto& order = surface->drawOrder;
+                  order.clear();
                   // A copy wholly outside what is drawn costs nothing.
                   for (const auto& [key, item] : surface->items)
                       if (item->painted && !item->content.image.isNull()
                           && copyPaintRect(*item->painted, panel->height(), item->content.rect)
                                  .intersects(bounds))
                           order.emplace_back(key, item.get());
-                  std::stable_sort(order.begin(), order.end(),
-                      [](const auto& a, const auto& b) { return a.second->z < b.second->z; });
+                  // By z, then in the items' own order (a stable sort's, without the buffer it takes).
+                  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+                      return a.second->z != b.second->z ? a.second->z < b.second->z
+                                                        : std::less<>()(a.first, b.first);
+                  });
                   painter.setRenderHint(QPainter::SmoothPixmapTransform);
                   painter.setRenderHint(QPainter::Antialiasing);
                   for (const auto& [key, item] : order) {
@@ -399,6 +402,8 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
         removeAllSurfaces();
         return;
     }
+    // The screens, read once for the whole pass.
+    const auto points = ScreenPoints::of(platform_.screens);
     std::vector<Candidate> candidates;
     QList<SwellCandidateGeometry> geometry;
     candidates.reserve(probes_.size());
@@ -407,7 +412,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
         SwellProbe* p = held.data();
         if (!p)
             continue;
-        if (auto c = candidate(*p)) {
+        if (auto c = candidate(*p, points)) {
             candidates.push_back(*c);
             const auto& v = p->values();
             geometry.append({ c->frame, c->visualFrame, v.mode, v.profile, v.location });
@@ -419,14 +424,14 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
     for (qsizetype i = 0; i < geometry.size(); ++i) {
         auto scale = swellScale(geometry[i], pointer, target == i);
         if (scale && !overlayWindows_)
-            scale = fittedInside(*scale, candidates[std::size_t(i)], geometry[i]);
+            scale = fittedInside(*scale, candidates[std::size_t(i)], geometry[i], points);
         if (!scale)
             continue;
         SwellProbe* probe = candidates[std::size_t(i)].probe;
         const SwellProbeValues& v = probe->values();
         active.push_back(probe);
         Surface& surface = surfaceFor(candidates[std::size_t(i)].window);
-        const QRectF window = windowFrame(candidates[std::size_t(i)].window);
+        const QRectF window = windowFrame(candidates[std::size_t(i)].window, points);
         const QRectF panelFrame
             = overlayWindows_ ? overlayPanelFrame(window, isVerticalTaskbar(v.location), lift) : window;
         SwellOverlay* panel = surface.panel.data();
@@ -434,7 +439,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
             continue;
         if (panelFrame != surface.frame) {
             surface.frame = panelFrame;
-            const QRectF layer = ScreenPoints::of(platform_.screens).toLayer(panelFrame);
+            const QRectF layer = points.toLayer(panelFrame);
             if (panel->isTopLevelSurface())
                 panel->setGeometry(layer.toAlignedRect());
             else
@@ -461,7 +466,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
                 probe->cover()(true);
             // Where each copy grows from, for a look at the log and the tests of the real program.
             if (lcTaskbar().isDebugEnabled()) {
-                const QRect r = ScreenPoints::of(platform_.screens).toLayer(geometry[i].visualFrame).toRect();
+                const QRect r = points.toLayer(geometry[i].visualFrame).toRect();
                 const QRect o = panel->geometry();
                 qCDebug(lcTaskbar).noquote()
                     << u"magnified copy %1,%2,%3,%4 %5 scale %6 in %7,%8,%9,%10"_s.arg(r.x())
@@ -582,9 +587,15 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
     if (SwellProbe* probe = found->second->probe.data(); probe && probe->cover())
         probe->cover()(false);
     found->second->attached = false;
-    if (SwellOverlay* panel = surface.panel.data())
-        panel->update(found->second->paintedRect);
+    const QRect shown = found->second->paintedRect;
     surface.items.erase(found);
+    // Inside the bar, where it was is drawn as a frame draws: the item shown again, then the
+    // copies left over the picture of the bar, with none of the widgets under it painted anew. A
+    // window of its own waits for the bar's next paint, so that the item is not seen missing.
+    if (SwellOverlay* panel = surface.panel.data(); panel && panel->isTopLevelSurface())
+        panel->update(shown);
+    else if (panel && !surface.items.empty())
+        panel->drawFrame(shown);
     std::erase(surface.gone, key);
     surface.gone.push_back(key);
     if (surface.gone.size() > Surface::keptGone) {
@@ -687,11 +698,24 @@ std::optional<QRectF> TaskbarSwellCoordinator::overlayFrameFor(const SwellProbe&
     return found->second->frame;
 }
 
+TaskbarSwellCoordinator::KeptTurns TaskbarSwellCoordinator::keptTurns(const QWidget& window) const
+{
+    KeptTurns kept;
+    const auto found = surfaces_.find(&window);
+    if (found == surfaces_.end())
+        return kept;
+    for (const auto& [key, turned] : found->second->turned) {
+        ++kept.items;
+        kept.mostSteps = std::max(kept.mostSteps, turned.steps());
+    }
+    return kept;
+}
+
 bool TaskbarSwellCoordinator::repaintChanged()
 {
     bool animating = false;
     const auto now = platform_.clock.monotonicNow();
-    std::vector<std::pair<Item*, CopyState>> changed;
+    auto& changed = frameChanges_;
     for (auto& [window, surface] : surfaces_) {
         SwellOverlay* panel = surface->panel.data();
         changed.clear();

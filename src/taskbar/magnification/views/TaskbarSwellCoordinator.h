@@ -27,6 +27,7 @@ struct Platform;
 namespace deze {
 
 class AppModel;
+class ScreenPoints;
 struct SwellCandidateGeometry;
 class SwellOverlay;
 class SwellProbe;
@@ -97,6 +98,13 @@ public:
     // The overlay's frame in screen points, for the taskbar window that holds the probe.
     std::optional<QRectF> overlayFrameFor(const SwellProbe& probe) const;
     bool overlaysAreWindows() const { return overlayWindows_; }
+    // What the overlay of a taskbar window keeps of its copies' turned pictures: for how many
+    // items, and the most steps that one of them holds.
+    struct KeptTurns {
+        int items = 0;
+        int mostSteps = 0;
+    };
+    KeptTurns keptTurns(const QWidget& window) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,9 +120,9 @@ private:
         QRectF frame;
         QRectF visualFrame;
     };
-    std::optional<Candidate> candidate(SwellProbe& probe);
+    std::optional<Candidate> candidate(SwellProbe& probe, const ScreenPoints& points);
     std::optional<double> fittedInside(
-        double scale, const Candidate& c, const SwellCandidateGeometry& g) const;
+        double scale, const Candidate& c, const SwellCandidateGeometry& g, const ScreenPoints& points) const;
     Surface& surfaceFor(QWidget* window);
     void retire(Surface& surface, const void* key, Item& item);
     void shrinkCompleted(Surface& surface, const void* key, Item& item, int revision);
@@ -137,7 +145,7 @@ private:
     double passDelay() const;
     bool repaintChanged();
     double repaintRate() const;
-    QRectF windowFrame(QWidget* window) const;
+    static QRectF windowFrame(QWidget* window, const ScreenPoints& points);
     CopyState stateOf(const Item& item) const;
 
     AppModel& model_;
@@ -161,6 +169,7 @@ private:
     static constexpr double heapReleaseSeconds = 2.0;
     platform::ScopedTimer heapRelease_;
     double frameRate_ = 60; // of the frames under way, read from the screen as they start
+    std::vector<std::pair<Item*, CopyState>> frameChanges_; // a frame's, kept for the next
     std::optional<QPointF> lastPolledPointer_;
     // The pointer as the last event that carried it told; unset, a pass queries it.
     std::optional<platform::InputEvents::PointerState> heardPointer_;

@@ -56,6 +56,8 @@ struct TaskbarSwellCoordinator::Surface {
     std::map<const void*, TurnedCopyPictures> turned;
     std::vector<const void*> gone;
     static constexpr std::size_t keptGone = 4;
+    // The copies a paint draws, lowest first: kept to spare each paint its allocation.
+    std::vector<std::pair<const void*, const Item*>> drawOrder;
 };
 
 } // namespace deze
