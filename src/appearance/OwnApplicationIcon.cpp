@@ -71,4 +71,14 @@ QImage OwnApplicationIcon::shownIcon()
     return shown_;
 }
 
+QImage OwnApplicationIcon::shownPackageEditorPicture()
+{
+    const int pixels = IconCaches::shownPixelSize(screens_);
+    if (packageEditorPixels_ != pixels) {
+        packageEditorShown_ = IconCaches::shownCopy(drawnPicture(packageEditorResourcePath), pixels);
+        packageEditorPixels_ = pixels;
+    }
+    return packageEditorShown_;
+}
+
 } // namespace deze::appearance

@@ -27,6 +27,9 @@ public:
     QImage ownApplicationIcon();
     // As the bar and what draws it no larger show it; kept, and in the memory cache.
     QImage shownIcon();
+    // The package editor's picture as the bar shows it: drawn once per shown size, not at every
+    // plan of the bar while the editor's task shows.
+    QImage shownPackageEditorPicture();
     // One of the program's own pictures drawn at 512 pixels; null when it is not there.
     static QImage drawnPicture(const QString& resource);
 
@@ -35,6 +38,8 @@ private:
     const IconCacheFiles& files_;
     platform::Screens& screens_;
     QImage shown_;
+    QImage packageEditorShown_;
+    int packageEditorPixels_ = 0;
 };
 
 } // namespace deze::appearance

@@ -30,7 +30,7 @@ RunningAppItem OwnWindowTasks::ownTask(
 
 QImage OwnWindowTasks::packageEditorIcon()
 {
-    QImage icon = OwnApplicationIcon::drawnPicture(OwnApplicationIcon::packageEditorResourcePath);
+    QImage icon = services_.ownIcon.shownPackageEditorPicture();
     if (icon.isNull() && Glyphs::isAvailable(u"shippingbox"))
         icon = Glyphs::image(u"shippingbox", 64, GlyphWeight::Regular, Qt::white);
     if (icon.isNull())

@@ -274,6 +274,10 @@ TEST_F(OwnWindowTasksTest, TheSettingsTaskFollowsTheWindowAndThePermission)
         EXPECT_EQ(task->processIdentifier, 4242);
         EXPECT_FALSE(task->icon.isNull());
     }
+    // The package editor's picture is drawn once, as the bar shows it, not at every plan.
+    const QImage packager = tasks->settingsWindowTaskItem()->icon;
+    EXPECT_EQ(packager.size(), own->shownIcon().size());
+    EXPECT_EQ(tasks->settingsWindowTaskItem()->icon.cacheKey(), packager.cacheKey());
     model().set(state::settingsShowsPackager, false);
     model().set(state::settingsWindowFocused, true);
     EXPECT_TRUE(tasks->settingsWindowTaskItem()->isActive);
