@@ -176,17 +176,22 @@ std::unique_ptr<X11Connection> X11Connection::openOwn() const
     return nullptr;
 }
 
-void X11Connection::internAtoms()
+void internAtomsInto(xcb_connection_t* c, std::span<const char* const> names, std::span<xcb_atom_t> atoms)
 {
     std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : kAtomNames)
-        cookies.push_back(
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
-    for (std::size_t i = 0; i < cookies.size(); ++i) {
-        Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection_, cookies[i], nullptr), &std::free);
-        atoms_[i] = reply ? reply->atom : XCB_NONE;
+    cookies.reserve(names.size());
+    for (const char* name : names)
+        cookies.push_back(xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    for (std::size_t i = 0; i < cookies.size() && i < atoms.size(); ++i) {
+        auto* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
     }
+}
+
+void X11Connection::internAtoms()
+{
+    internAtomsInto(connection_, kAtomNames, atoms_);
 }
 
 void X11Connection::checkClientProcesses()

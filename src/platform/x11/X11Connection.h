@@ -127,4 +127,15 @@ private:
     std::array<xcb_atom_t, static_cast<std::size_t>(Atom::Count)> atoms_ {};
 };
 
+// Interns every name before reading the first answer: one round trip for all of them. XCB_NONE
+// where no answer came.
+void internAtomsInto(xcb_connection_t* c, std::span<const char* const> names, std::span<xcb_atom_t> atoms);
+template<std::size_t N>
+std::array<xcb_atom_t, N> internAtomsOf(xcb_connection_t* c, const char* const (&names)[N])
+{
+    std::array<xcb_atom_t, N> atoms {};
+    internAtomsInto(c, names, atoms);
+    return atoms;
+}
+
 } // namespace deze::x11

@@ -46,20 +46,6 @@ QStringList localFilesOfUriList(const QByteArray& list)
     return files;
 }
 
-// Every name is asked for before the first answer is read: one round trip for all of them.
-template<std::size_t N> std::array<xcb_atom_t, N> intern(xcb_connection_t* c, const char* const (&names)[N])
-{
-    std::array<xcb_intern_atom_cookie_t, N> cookies;
-    for (std::size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> atoms;
-    for (std::size_t i = 0; i < N; ++i) {
-        auto* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
-        atoms[i] = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-    }
-    return atoms;
-}
 } // namespace
 
 X11DraggedFiles::X11DraggedFiles(X11Connection& connection, platform::Scheduler& scheduler)
@@ -68,7 +54,7 @@ X11DraggedFiles::X11DraggedFiles(X11Connection& connection, platform::Scheduler&
     if (!own_ || !QCoreApplication::instance())
         return;
     xcb_connection_t* c = own_->xcb();
-    const auto atoms = intern(c,
+    const auto atoms = internAtomsOf(c,
         { "XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop", "XdndSelection", "text/uri-list",
             "DEZE_DRAGGED_FILES", "INCR" });
     std::tie(enter_, position_, leave_, drop_, selection_, uriList_, property_, incr_)

@@ -1,6 +1,7 @@
 #include "platform/x11/X11PanelWindows.h"
 
 #include "platform/linux/ReservedEdges.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Strut.h"
 
 #include <QGuiApplication>
@@ -55,16 +56,10 @@ X11PanelWindows::X11PanelWindows(native::ReservedEdges* ownStrips) : ownStrips_(
 
 void X11PanelWindows::internPanelAtoms()
 {
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    cookies.reserve(std::size(panelAtomNames));
-    for (const char* name : panelAtomNames)
-        cookies.push_back(
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
-    for (std::size_t i = 0; i < cookies.size(); ++i)
-        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookies[i], nullptr)) {
-            atoms_.emplace(panelAtomNames[i], reply->atom);
-            std::free(reply);
-        }
+    const auto atoms = internAtomsOf(connection_, panelAtomNames);
+    for (std::size_t i = 0; i < atoms.size(); ++i)
+        if (atoms[i] != XCB_NONE)
+            atoms_.emplace(panelAtomNames[i], atoms[i]);
 }
 
 std::uint32_t X11PanelWindows::atom(const char* name)
