@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -265,6 +266,18 @@ QImage halvedToCover(const QImage& image, QSize pixels)
         step = step.scaled(
             step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return step;
+}
+
+QPixmap fittedPixmap(const QImage& image, QSize points, qreal ratio, Qt::AspectRatioMode mode)
+{
+    if (image.isNull() || points.isEmpty())
+        return {};
+    if (!(ratio > 0))
+        ratio = 1;
+    const QSize pixels(qCeil(points.width() * ratio), qCeil(points.height() * ratio));
+    QImage scaled = image.scaled(pixels, mode, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(scaled));
 }
 
 } // namespace deze::appearance

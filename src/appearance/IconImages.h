@@ -4,6 +4,7 @@
 #include "platform/OutsideFiles.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <expected>
@@ -63,5 +64,12 @@ QImage grayscaleImage(const QImage& image);
 // the image itself when no halving is made. A box no larger than the result shrinks from it to
 // the same pixels as from the image.
 QImage halvedToCover(const QImage& image, QSize pixels);
+
+// The image fitted into a box of `points`, as a pixmap of the pixels a screen of `ratio` shows
+// there. Icons carry a pixel ratio of their own (an application's is drawn at 64 points, a
+// cached 512-pixel picture at 512) and QImage::scaled keeps it, so a scaled copy handed to a
+// label as it is shows at another size than asked, or cut.
+QPixmap fittedPixmap(
+    const QImage& image, QSize points, qreal ratio, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 } // namespace deze::appearance

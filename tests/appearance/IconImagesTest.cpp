@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,40 @@ TEST(IconImages, TheFormatComesFromTheHeaderAndTheImageDecodes)
     for (const auto& [bytes, format] : headers)
         EXPECT_EQ(imageFormatOf(bytes), format) << bytes.toStdString();
     EXPECT_FALSE(decodeIconImage("not an image at all", 16).has_value());
+}
+
+// A label shows a pixmap at its pixels over its ratio: whatever ratio the icon was drawn with
+// (an application's 64 points, a cached picture's 512 at 128 pixels), the pixmap fills the box
+// asked for with the screen's pixels, and a wide picture keeps its shape inside it.
+TEST(IconImages, AFittedPixmapFillsItsBoxInPointsWhateverTheIconsOwnRatio)
+{
+    struct Case {
+        QSize pixels;
+        double iconRatio;
+        QSize points;
+        double screenRatio;
+        Qt::AspectRatioMode mode;
+        QSize shownPixels;
+    };
+    const Case cases[] = {
+        { { 128, 128 }, 0.25, { 30, 30 }, 1, Qt::KeepAspectRatio, { 30, 30 } },
+        { { 128, 128 }, 2, { 30, 30 }, 1, Qt::KeepAspectRatio, { 30, 30 } },
+        { { 128, 128 }, 2, { 30, 30 }, 2, Qt::KeepAspectRatio, { 60, 60 } },
+        { { 512, 512 }, 1, { 24, 24 }, 1.5, Qt::KeepAspectRatio, { 36, 36 } },
+        { { 256, 128 }, 4, { 20, 20 }, 1, Qt::KeepAspectRatio, { 20, 10 } },
+        { { 256, 128 }, 4, { 20, 20 }, 1, Qt::IgnoreAspectRatio, { 20, 20 } },
+        { { 16, 16 }, 1, { 27, 27 }, 1.25, Qt::KeepAspectRatio, { 34, 34 } },
+    };
+    for (const Case& c : cases) {
+        QImage icon(c.pixels, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(QColor(20, 90, 200));
+        icon.setDevicePixelRatio(c.iconRatio);
+        const QPixmap shown = fittedPixmap(icon, c.points, c.screenRatio, c.mode);
+        EXPECT_EQ(shown.size(), c.shownPixels) << c.iconRatio << " on " << c.screenRatio;
+        EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), c.screenRatio);
+        EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(20, 90, 200));
+    }
+    EXPECT_TRUE(fittedPixmap(QImage(), QSize(30, 30), 1).isNull());
 }
 
 } // namespace

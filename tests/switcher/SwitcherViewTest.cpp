@@ -205,6 +205,29 @@ TEST_F(SwitcherView, TheTitleIsThePermissionBannerWhileScreenCaptureIsNotAllowed
     EXPECT_EQ(view->findChild<QLabel*>(u"footerHint"_s)->text(), PivoSwitcherView::footerText);
 }
 
+// The program's icon is an application icon (drawn at 64 points), the switcher's a cached
+// picture kept at 128 of its 512 points: both fill their 30-point places whole.
+TEST_F(SwitcherView, TheHeaderShowsBothIconsWholeAtThirtyPoints)
+{
+    const auto icon = [](double ratio, QColor color) {
+        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+        image.fill(color);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    PivoSwitcherView view(PivoSwitcherView::Inputs { model(), state, colorPicker, actions,
+        icon(2, QColor(0, 0, 255)), icon(0.25, QColor(0, 255, 0)), {}, true, &platform().scheduler });
+    QList<QPixmap> shown;
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->size() == QSize(30, 30))
+            shown.append(label->pixmap());
+    ASSERT_EQ(shown.size(), 2);
+    for (const QPixmap& pixmap : shown)
+        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(30, 30));
+    EXPECT_EQ(shown[0].toImage().pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(shown[1].toImage().pixelColor(0, 0), QColor(0, 255, 0));
+}
+
 TEST_F(SwitcherView, TwoScrollRequestsInOneTurnScrollOnceToTheSecondTarget)
 {
     TaskList many;

@@ -1,6 +1,7 @@
 #include "launchers/views/CustomNewWindowLauncherView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/LaunchersLog.h"
 #include "launchers/views/EditorParts.h"
@@ -308,11 +309,7 @@ QPixmap CustomNewWindowLauncherView::iconAt(const QString& path, int side) const
     const QImage image = services_.icons.applicationIconForURL(path, std::nullopt, std::nullopt);
     if (image.isNull())
         return {};
-    const double ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(QSize(side, side) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return appearance::fittedPixmap(image, QSize(side, side), devicePixelRatioF(), Qt::IgnoreAspectRatio);
 }
 
 void CustomNewWindowLauncherView::showSetup()

@@ -1,5 +1,6 @@
 #include "launchers/views/TreeListEditor.h"
 
+#include "appearance/IconImages.h"
 #include "appearance/views/HelpButton.h"
 #include "appearance/views/TabCloseButton.h"
 #include "launchers/views/EditorEndArea.h"
@@ -253,11 +254,8 @@ void TreeListEditor::addIcon(
     auto* icon = new QLabel(&parts.row);
     icon->setFixedSize(size, size);
     if (!image.isNull()) {
-        const double ratio = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(
-            image.scaled(QSize(size, size) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(ratio);
-        icon->setPixmap(pixmap);
+        icon->setPixmap(
+            appearance::fittedPixmap(image, QSize(size, size), devicePixelRatioF(), Qt::IgnoreAspectRatio));
     } else if (!fallbackSymbol.isEmpty()) {
         icon->setPixmap(glyphIcon(*this, fallbackSymbol, 15).pixmap(size, size));
     }

@@ -1,6 +1,7 @@
 #include "startmenu/views/FavoriteRow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/NotificationBadge.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
@@ -105,8 +106,7 @@ void FavoriteRow::mouseMoveEvent(QMouseEvent* event)
     mime->setText(node_.favorite.id);
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(
-        QPixmap::fromImage(look_.icon.scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    drag->setPixmap(appearance::fittedPixmap(look_.icon, QSize(27, 27), devicePixelRatioF()));
     drag->exec(Qt::MoveAction);
 }
 

@@ -1,5 +1,6 @@
 #include "switcher/views/PivoSwitcherOptionsCard.h"
 
+#include "appearance/IconImages.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "shell/views/CardRowLayout.h"
@@ -32,11 +33,8 @@ void pivoViewRow(QHBoxLayout& row, AppModel& model, const std::function<QImage()
         if (!icon.isNull()) {
             auto* image = new QLabel(label);
             image->setObjectName(u"pivoIcon"_s);
-            const qreal ratio = label->devicePixelRatioF();
-            QPixmap pixmap = QPixmap::fromImage(
-                icon.scaled(QSize(18, 18) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(ratio);
-            image->setPixmap(pixmap);
+            image->setPixmap(appearance::fittedPixmap(
+                icon, QSize(18, 18), label->devicePixelRatioF(), Qt::IgnoreAspectRatio));
             image->setFixedSize(18, 18);
             labelRow->addWidget(image);
         }

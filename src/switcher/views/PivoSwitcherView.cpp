@@ -1,6 +1,7 @@
 #include "switcher/views/PivoSwitcherView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "model/AppModel.h"
 #include "shell/ExternalTaskHoverCoordinator.h"
 #include "shell/views/ThinScrollBars.h"
@@ -47,9 +48,7 @@ QLabel* iconLabel(const QImage& image, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setFixedSize(30, 30);
     if (!image.isNull())
-        label->setPixmap(
-            QPixmap::fromImage(image.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation))
-                .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(appearance::fittedPixmap(image, QSize(30, 30), label->devicePixelRatioF()));
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconFileNames.h"
+#include "appearance/IconImages.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/views/ColorSwatch.h"
 #include "model/AppModel.h"
@@ -93,8 +94,7 @@ QLabel* iconLabel(const QImage& image, QWidget* parent)
     auto* icon = new QLabel(parent);
     icon->setFixedSize(24, 24);
     if (!image.isNull())
-        icon->setPixmap(QPixmap::fromImage(image.scaled(QSize(48, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation))
-                .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(fittedPixmap(image, QSize(24, 24), icon->devicePixelRatioF()));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "appearance/page/views/WindowColorRow.h"
 
 #include "appearance/AppearanceLog.h"
+#include "appearance/IconImages.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
@@ -27,8 +28,7 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
     auto* icon = new QLabel(this);
     icon->setFixedSize(24, 24);
     if (!row.icon.isNull())
-        icon->setPixmap(QPixmap::fromImage(
-            row.icon.scaled(QSize(24, 24), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        icon->setPixmap(fittedPixmap(row.icon, QSize(24, 24), icon->devicePixelRatioF()));
     layout->addWidget(icon);
 
     auto* texts = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "packages/editor/views/CustomImageOptions.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/views/NotificationBadgeIconPicker.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewRules.h"
@@ -180,11 +181,8 @@ void CustomImageOptions::rebuild()
     title_->setText(picture ? selected : u"Custom Replacement Icon"_s);
     const auto image = doc.selectedName() ? themeSlotListImage(selected, doc, inputs_.themeImages) : std::nullopt;
     if (image && !image->isNull()) {
-        const double ratio = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(image->scaled(QSize(previewSide, previewSide) * ratio,
-            Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(ratio);
-        preview_->setPixmap(pixmap);
+        preview_->setPixmap(
+            appearance::fittedPixmap(*image, QSize(previewSide, previewSide), devicePixelRatioF()));
         preview_->setAccessibleName(has ? u"Custom icon"_s : u"Installed app icon preview only"_s);
     } else {
         preview_->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"square.grid.2x2"_s, 52,

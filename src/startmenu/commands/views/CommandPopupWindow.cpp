@@ -1,6 +1,7 @@
 #include "startmenu/commands/views/CommandPopupWindow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/TaskbarBackground.h"
 #include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
@@ -58,8 +59,7 @@ QWidget* CommandPopupWindow::makeHeader(
         auto* picture = new QLabel(header);
         picture->setFixedSize(iconSide, 20);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(QPixmap::fromImage(icon.scaled(20 * icon.devicePixelRatio(),
-            20 * icon.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        picture->setPixmap(appearance::fittedPixmap(icon, QSize(20, 20), picture->devicePixelRatioF()));
         row->addWidget(picture);
     }
     auto* label = new QLabel(title, header);

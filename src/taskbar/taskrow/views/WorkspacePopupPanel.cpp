@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
@@ -206,11 +207,7 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     auto* iconLabel = new QLabel(this);
     iconLabel->setFixedSize(18, 18);
     if (!icon.isNull()) {
-        const double dpr = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(
-            icon.scaled(QSize(18, 18) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(dpr);
-        iconLabel->setPixmap(pixmap);
+        iconLabel->setPixmap(appearance::fittedPixmap(icon, QSize(18, 18), devicePixelRatioF()));
     }
     header->addWidget(iconLabel);
     workspacesButton_
