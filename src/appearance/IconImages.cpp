@@ -259,6 +259,20 @@ QImage grayscaleImage(const QImage& image)
     return gray;
 }
 
+QImage fadedImage(const QImage& image, double opacity)
+{
+    if (image.isNull() || opacity >= 1.0)
+        return image;
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn at a point, the source covers its size in points: the copy must have as many.
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setOpacity(std::max(opacity, 0.0));
+    painter.drawImage(QPointF(0, 0), image);
+    return out;
+}
+
 QImage halvedToCover(const QImage& image, QSize pixels)
 {
     QImage step = image;

@@ -60,6 +60,10 @@ QImage normalizedPackIconImage(const QImage& image);
 // A grayscale copy with the same size in points; the image itself when no copy can be made.
 QImage grayscaleImage(const QImage& image);
 
+// A copy drawn at `opacity` (clamped to 0…1) with the same size in points; the image itself at
+// full opacity.
+QImage fadedImage(const QImage& image, double opacity);
+
 // The image halved (smoothly, one step at a time) while that stays at or above `pixels` both ways;
 // the image itself when no halving is made. A box no larger than the result shrinks from it to
 // the same pixels as from the image.

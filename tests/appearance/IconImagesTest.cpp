@@ -52,6 +52,25 @@ TEST(IconImages, TheFormatComesFromTheHeaderAndTheImageDecodes)
     EXPECT_FALSE(decodeIconImage("not an image at all", 16).has_value());
 }
 
+// An application's icon is drawn at 64 points whatever its pixels: the faded copy covers all of
+// them, at the opacity asked for, and keeps the icon's size in points.
+TEST(IconImages, AFadedCopyCoversTheWholeIconAtItsOwnRatio)
+{
+    for (const double ratio : { 0.25, 1.0, 2.0 }) {
+        QImage icon(128, 128, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(QColor(255, 0, 0));
+        icon.setDevicePixelRatio(ratio);
+        const QImage faded = fadedImage(icon, 0.5);
+        ASSERT_EQ(faded.size(), icon.size()) << ratio;
+        EXPECT_EQ(faded.deviceIndependentSize(), icon.deviceIndependentSize()) << ratio;
+        for (const QPoint at : { QPoint(0, 0), QPoint(127, 127), QPoint(100, 20) })
+            EXPECT_NEAR(faded.pixelColor(at).alpha(), 128, 1) << ratio << " at " << at.x() << "," << at.y();
+    }
+    QImage icon(8, 8, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(fadedImage(icon, 1.0).cacheKey(), icon.cacheKey()) << "no copy at full opacity";
+    EXPECT_EQ(fadedImage(icon, -3).pixelColor(4, 4).alpha(), 0);
+}
+
 // A label shows a pixmap at its pixels over its ratio: whatever ratio the icon was drawn with
 // (an application's 64 points, a cached picture's 512 at 128 pixels), the pixmap fills the box
 // asked for with the screen's pixels, and a wide picture keeps its shape inside it.

@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuPlacesColumn.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/PanelAppearance.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
@@ -37,6 +38,7 @@ namespace deze::startmenu {
 
 namespace {
 
+using appearance::fadedImage;
 using appearance::Glyphs;
 using appearance::GlyphWeight;
 using Style = StartMenuRowStyles::Style;
@@ -45,19 +47,6 @@ constexpr int buttonWidth = 43;
 constexpr int buttonGap = 6;
 constexpr int rowWidth = 141;
 const QColor systemGray(142, 142, 147);
-
-QImage withOpacity(QImage image, double opacity)
-{
-    if (opacity >= 1.0)
-        return image;
-    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(image.devicePixelRatio());
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.setOpacity(std::clamp(opacity, 0.0, 1.0));
-    painter.drawImage(QPointF(0, 0), image);
-    return out;
-}
 
 QImage canvas(double side, double scale)
 {
@@ -388,7 +377,7 @@ void StartMenuPlacesColumn::refresh()
         const QString symbol = row->property("symbol").toString();
         QImage image = Glyphs::image(symbol, 13, GlyphWeight::Regular, icon, scale);
         // The place rows leave their folders at full strength; AirDrop and Terminal do not.
-        row->setIcon(symbol == u"folder"_s ? image : withOpacity(image, iconOpacity));
+        row->setIcon(symbol == u"folder"_s ? image : fadedImage(image, iconOpacity));
     }
     const auto set = [&](const QString& name, const QImage& image) {
         if (auto* button = findChild<StartMenuRowButton*>(name))
@@ -417,7 +406,7 @@ void StartMenuPlacesColumn::refresh()
             textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
     }
     set(u"placesSystemSettings"_s,
-        withOpacity(Glyphs::image(u"gearshape.fill", 24, GlyphWeight::Regular, icon, scale), textOpacity));
+        fadedImage(Glyphs::image(u"gearshape.fill", 24, GlyphWeight::Regular, icon, scale), textOpacity));
     set(u"placesTrash"_s,
         Glyphs::image(
             model_.trashHasContents() ? u"trash.fill" : u"trash", 22, GlyphWeight::Medium, icon, scale));

@@ -1,5 +1,6 @@
 #include "startmenu/views/StartMenuRecentRows.h"
 
+#include "appearance/IconImages.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -8,28 +9,11 @@
 #include "startmenu/views/StartMenuView.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
-
-namespace {
-
-QImage faded(const QImage& icon, double opacity)
-{
-    if (icon.isNull() || opacity >= 1.0)
-        return icon;
-    QImage out(icon.size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setOpacity(opacity);
-    p.drawImage(0, 0, icon);
-    return out;
-}
-
-} // namespace
 
 StartMenuRecentRows::StartMenuRecentRows(
     AppModel& model, StartMenuView& view, StartMenuRunningApplications* running, QWidget* parent)
@@ -97,7 +81,7 @@ void StartMenuRecentRows::rebuild()
         button->setObjectName(u"startMenuRecentRow"_s);
         button->setPaintNote(u"recent:"_s + title);
         button->setAccessibleName(title);
-        button->setIcon(faded(icon, model_.iconElementOpacity()));
+        button->setIcon(appearance::fadedImage(icon, model_.iconElementOpacity()));
         button->setMinimumHeight(36);
         // The title and its caption stand beside the icon the row paints.
         auto* lines = new QVBoxLayout(button);

@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuRunningPanel.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -222,17 +222,7 @@ QWidget* StartMenuRunningPanel::makeRow(const Application& application)
     button->setIconSide(24);
     button->setPaintNote(u"running:"_s + QString::number(application.processIdentifier));
     if (auto* actions = services_.running) {
-        QImage icon = actions->icon(application);
-        if (!icon.isNull() && model_.iconElementOpacity() < 1.0) {
-            QImage faded(icon.size(), QImage::Format_ARGB32_Premultiplied);
-            faded.fill(Qt::transparent);
-            QPainter p(&faded);
-            p.setOpacity(model_.iconElementOpacity());
-            p.drawImage(0, 0, icon);
-            p.end();
-            icon = faded;
-        }
-        button->setIcon(icon);
+        button->setIcon(appearance::fadedImage(actions->icon(application), model_.iconElementOpacity()));
     }
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(button, &QAbstractButton::clicked, this, [this, application] { activate(application); });

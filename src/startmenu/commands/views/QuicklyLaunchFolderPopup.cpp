@@ -1,12 +1,12 @@
 #include "startmenu/commands/views/QuicklyLaunchFolderPopup.h"
 
+#include "appearance/IconImages.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,23 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
-
-namespace {
-
-QImage faded(const QImage& image, double opacity)
-{
-    if (opacity >= 1.0 || image.isNull())
-        return image;
-    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(image.devicePixelRatio());
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.setOpacity(std::max(opacity, 0.0));
-    painter.drawImage(QPointF(0, 0), image);
-    return out;
-}
-
-} // namespace
 
 QuicklyLaunchFolderPopup::QuicklyLaunchFolderPopup(
     AppModel& model, launchers::Launchers& launchers, QString folderID, Actions actions, QWidget* parent)
@@ -88,7 +71,8 @@ void QuicklyLaunchFolderPopup::rebuild()
     for (const auto& item : items) {
         QImage icon = item.icon.isNull()
             ? QImage()
-            : faded(item.icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation), iconOpacity);
+            : appearance::fadedImage(
+                item.icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation), iconOpacity);
         auto* row = static_cast<QToolButton*>(makeRow(icon, item.name, 0, content));
         row->setObjectName(u"folderItem:"_s + item.id);
         row->setIconSize(QSize(22, 22));
