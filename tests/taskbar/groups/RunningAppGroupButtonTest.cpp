@@ -560,6 +560,24 @@ TEST_F(GroupButton, TheCurrentStripGrowsOnEachReveal)
     model().set(setting::taskbarLocation, u"topL"_s);
     sim.clock.runDue();
     EXPECT_EQ(button->stripGrow()->restingHeight(), 3);
+
+    // The bar's other tabs hold no grower and draw nothing again on a reveal; a tab whose window
+    // takes the strip right after one grows at once.
+    auto other = make(appGroup(u"app:o"_s, { window(u"o1"_s), window(u"o2"_s) }));
+    EXPECT_EQ(other->stripGrow(), nullptr);
+    sim.clock.advanceSeconds(1);
+    reveal();
+    sim.clock.advanceSeconds(0.1);
+    EXPECT_EQ(other->stripGrow(), nullptr);
+    model().set(state::activeBlueStripWindowID, u"o2"_s);
+    sim.clock.runDue();
+    ASSERT_NE(other->stripGrow(), nullptr);
+    EXPECT_EQ(other->stripGrow()->restingHeight(), 3);
+    sim.clock.advanceSeconds(0.1);
+    EXPECT_TRUE(other->stripGrow()->grown());
+    model().set(state::activeBlueStripWindowID, u"o9"_s);
+    sim.clock.runDue();
+    EXPECT_EQ(other->stripGrow(), nullptr) << "the strip went to another tab";
 }
 
 TEST_F(GroupButton, ThemePicturesForTheBadgeAndTheCustomGroups)

@@ -161,7 +161,10 @@ void RunningAppGroupButton::refresh()
     badgeImage_ = services_.commands.customBadgeImage();
     groupPicture_ = config_.group.isCustom ? services_.commands.customGroupIconImage() : QImage();
     const GroupFace f = face();
-    if (services_.pulse && services_.platform && (!strip_ || strip_->restingHeight() != f.strip.height)) {
+    // Only the current strip grows: the bar's other tabs hold no grower, nor repaint on a reveal.
+    if (f.strip.kind != GroupStrip::Kind::Current || !services_.pulse || !services_.platform) {
+        strip_.reset();
+    } else if (!strip_ || strip_->restingHeight() != f.strip.height) {
         strip_ = std::make_unique<StripGrow>(f.strip.height, *services_.pulse, model, *services_.platform);
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }

@@ -137,6 +137,7 @@ public:
     bool closeGlyphEnabled() const { return closeGlyph_ == Glyph::Enabled; }
     // A press at `pos` is the enabled glyph's, not the tab's.
     bool closeGlyphAt(QPointF pos) const;
+    // While the tab shows the current strip, which grows on each reveal; none otherwise.
     const StripGrow* stripGrow() const { return strip_.get(); }
     const SwellProbe* swellProbe() const { return swellProbe_; }
     // The enlarged copy's picture, as the magnifier asks for it.
