@@ -279,6 +279,17 @@ TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOve
         (QStringList {
             u"list open app:t"_s, u"list closed app:t"_s, u"list open app:t"_s, u"list closed app:t"_s }));
 
+    // The tab of a rebuilt row that carries the open list on closes it alike.
+    auto rebuilt = make(appGroup(u"app:r"_s, { window(u"a"_s), window(u"b"_s) }));
+    rebuilt->resumeWindowList({ .snapshot = { window(u"a"_s) } });
+    ASSERT_TRUE(rebuilt->showsWindowList());
+    model().set(state::taskbarPopupDismissGeneration, model().taskbarPopupDismissGeneration() + 1);
+    EXPECT_FALSE(rebuilt->showsWindowList());
+    rebuilt->resumeWindowList({ .snapshot = { window(u"a"_s) } });
+    model().set(state::taskbarIsHidden, true);
+    EXPECT_FALSE(rebuilt->showsWindowList());
+    model().set(state::taskbarIsHidden, false);
+
     // An outside drag over this group opens its list; another group's id or a non-text object does not.
     commands.calls.clear();
     auto& centre = model().notificationCenter();

@@ -126,14 +126,6 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         hovered_ = hovered;
         update();
     });
-    model.onChange(state::taskbarIsHidden, this, [this] {
-        if (services_.model.taskbarIsHidden() && showWindowList_)
-            setShowWindowList(false);
-    });
-    model.onChange(state::taskbarPopupDismissGeneration, this, [this] {
-        if (showWindowList_)
-            setShowWindowList(false);
-    });
     model.notificationCenter().observe(
         externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
             const QVariant object = info.value(u"object"_s);
@@ -370,11 +362,36 @@ void RunningAppGroupButton::closeWindowList()
     setShowWindowList(false);
 }
 
+void RunningAppGroupButton::watchListDismissal()
+{
+    // Only a tab that shows its list listens: every state change reaches every listener, and the
+    // bar holds hundreds of tabs.
+    if (!showWindowList_) {
+        QObject::disconnect(listHiddenWatch_);
+        QObject::disconnect(listDismissWatch_);
+        listHiddenWatch_ = {};
+        listDismissWatch_ = {};
+        return;
+    }
+    if (listHiddenWatch_)
+        return;
+    AppModel& model = services_.model;
+    listHiddenWatch_ = model.onChange(state::taskbarIsHidden, this, [this] {
+        if (services_.model.taskbarIsHidden() && showWindowList_)
+            setShowWindowList(false);
+    });
+    listDismissWatch_ = model.onChange(state::taskbarPopupDismissGeneration, this, [this] {
+        if (showWindowList_)
+            setShowWindowList(false);
+    });
+}
+
 void RunningAppGroupButton::setShowWindowList(bool shown)
 {
     if (shown == showWindowList_)
         return;
     showWindowList_ = shown;
+    watchListDismissal();
     selectiveCloseVisible_ = false;
     selectedIDs_.clear();
     if (shown && snapshot_.isEmpty()) {
@@ -404,6 +421,7 @@ void RunningAppGroupButton::setPopupSelectiveCloseVisible(bool visible)
 void RunningAppGroupButton::resumeWindowList(WindowListState state)
 {
     showWindowList_ = true;
+    watchListDismissal();
     snapshot_ = std::move(state.snapshot);
     sortMode_ = std::move(state.sortMode);
     selectiveCloseVisible_ = state.selectiveCloseVisible;

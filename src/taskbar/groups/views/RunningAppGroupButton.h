@@ -211,7 +211,12 @@ private:
     mutable TitleLayout titleLayout_;
     mutable TaskIconPainter icons_;
 
+    // Closes the shown list when the bar hides or its popups are dismissed; none while it is closed.
+    void watchListDismissal();
+
     bool showWindowList_ = false;
+    QMetaObject::Connection listHiddenWatch_;
+    QMetaObject::Connection listDismissWatch_;
     QList<RunningAppItem> snapshot_;
     std::optional<QString> sortMode_;
     bool selectiveCloseVisible_ = false;
