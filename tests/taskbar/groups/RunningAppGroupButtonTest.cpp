@@ -101,7 +101,7 @@ protected:
         {
             t.presented.append(button.group().id);
         }
-        std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
+        std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup&) override { return nullptr; }
         GroupButton& t;
     };
 

@@ -719,7 +719,7 @@ GroupTabMenuContext RunningAppGroupButton::menuContext()
 {
     const QPointer<RunningAppGroupButton> self(this);
     GroupTabMenuContext context { services_.model, services_.commands, services_.alerts, config_.group,
-        config_.row ? config_.row->menuActions() : nullptr, {}, [self] {
+        config_.row ? config_.row->menuActions(config_.group) : nullptr, {}, [self] {
             if (self)
                 self->closeWindowList();
         } };

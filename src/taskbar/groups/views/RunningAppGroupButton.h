@@ -63,9 +63,9 @@ public:
         virtual void setOverflowPopupHold(bool held) = 0;
         // Shows the window list for the button's state.
         virtual void presentWindowList(RunningAppGroupButton& button) = 0;
-        // The row's part of the tab's menus, made when a menu opens: the rows hand every kept
-        // tab a new config on each plan, and nearly none of them ever shows a menu.
-        virtual std::shared_ptr<TabRowActions> menuActions() = 0;
+        // The row's part of the tab's menus for its group, made when a menu opens: the rows hand
+        // every kept tab a new config on each plan, and nearly none of them ever shows a menu.
+        virtual std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup& group) = 0;
     };
     struct Config {
         RunningAppGroup group;
