@@ -148,7 +148,7 @@ void OpenFiftyWindowList(benchmark::State& state)
             list->present();
             painted = list->popover()->grab().toImage();
         }
-        std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
+        std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup&) override { return nullptr; }
         Bar& bar;
         std::unique_ptr<GroupWindowListPopup>& list;
         QImage& painted;

@@ -4,7 +4,6 @@
 #include "support/ScriptedAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/StripGrow.h"
-#include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -13,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,12 @@ RunningAppGroup allWindows(QList<RunningAppItem> windows)
     return {
         .id = allWindowsGroupID, .appName = u"All Windows"_s, .windows = std::move(windows), .isCustom = true
     };
+}
+
+// A left click at the close glyph's middle, as the pointer gives it.
+void clickCloseGlyph(RunningAppGroupButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.closeGlyphRect().center());
 }
 
 class GroupButton : public test::TaskbarFixture {
@@ -95,7 +101,7 @@ protected:
         {
             t.presented.append(button.group().id);
         }
-        std::shared_ptr<TabRowActions> menuActions() override { return nullptr; }
+        std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup&) override { return nullptr; }
         GroupButton& t;
     };
 
@@ -151,19 +157,19 @@ TEST_F(GroupButton, CloseGlyphPerKind)
 {
     managedWorkspace(u"7"_s);
     model().set(setting::zudizovDovrinMode, true); // a lone window closes without asking all the same
-    EXPECT_EQ(make(allWindows({ window(u"w1"_s) }))->closeGlyph(), nullptr);
+    EXPECT_TRUE(make(allWindows({ window(u"w1"_s) }))->closeGlyphRect().isEmpty());
 
     auto lone = make(appGroup(u"app:t"_s, { window(u"w1"_s) }));
-    lone->closeGlyph()->click();
+    clickCloseGlyph(*lone);
     auto workspace = make(appGroup(u"app:t"_s, { window(u"workspace:7"_s) }));
-    workspace->closeGlyph()->click();
+    clickCloseGlyph(*workspace);
     EXPECT_EQ(commands.calls, (QStringList { u"close w1"_s, u"close workspace 7"_s }));
     EXPECT_TRUE(alerts.shown.empty());
 
     // A custom group of one asks; "Cancel" leaves it.
     commands.calls.clear();
     alerts.answer(shell::alertSecondButton);
-    make(customGroup({ window(u"w1"_s) }))->closeGlyph()->click();
+    clickCloseGlyph(*make(customGroup({ window(u"w1"_s) })));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"All windows in this group will be closed. Continue?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
@@ -174,7 +180,52 @@ TEST_F(GroupButton, CloseGlyphPerKind)
     RunningAppGroupButton::Config config;
     config.group = customGroup({ window(u"w1"_s) });
     RunningAppGroupButton silent({ model(), commands, nullptr }, config);
-    EXPECT_FALSE(silent.closeGlyph()->isEnabled());
+    EXPECT_FALSE(silent.closeGlyphEnabled());
+}
+
+// The glyph is drawn and hit by the tab: a press there is the glyph's alone, and a disabled one
+// leaves the corner to the tab.
+TEST_F(GroupButton, CloseGlyphTakesItsOwnPressesOnly)
+{
+    const RunningAppGroup lone = appGroup(u"app:t"_s, { window(u"w1"_s) });
+    const struct {
+        const char* what;
+        bool rightToLeft;
+        bool withAlerts;
+        bool pressOnGlyph;
+        bool releaseOnGlyph;
+        QStringList calls;
+    } cases[] = {
+        { "pressed and released on the glyph", false, true, true, true, { u"close w1"_s } },
+        { "right to left, in the leading corner", true, true, true, true, { u"close w1"_s } },
+        { "let go away from the glyph", false, true, true, false, {} },
+        { "pressed on the tab, released on the glyph", false, true, false, true, { u"activate w1"_s } },
+    };
+    for (const auto& c : cases) {
+        commands.calls.clear();
+        auto button = make(lone);
+        if (c.rightToLeft)
+            button->setLayoutDirection(Qt::RightToLeft);
+        const QRect glyph = button->closeGlyphRect();
+        EXPECT_EQ(glyph, QRect(c.rightToLeft ? 0 : 120 - 11, 0, 11, 11)) << c.what;
+        const QPoint onGlyph = glyph.center();
+        const QPoint onTab(60, 20);
+        QTest::mousePress(button.get(), Qt::LeftButton, {}, c.pressOnGlyph ? onGlyph : onTab);
+        EXPECT_EQ(button->isDown(), !c.pressOnGlyph) << c.what;
+        QTest::mouseRelease(button.get(), Qt::LeftButton, {}, c.releaseOnGlyph ? onGlyph : onTab);
+        EXPECT_EQ(commands.calls, c.calls) << c.what;
+    }
+
+    // Disabled, the glyph takes nothing: the click is the tab's, which opens its group's list.
+    commands.calls.clear();
+    RunningAppGroupButton::Config config;
+    config.group = customGroup({ window(u"w1"_s) });
+    config.row = std::make_shared<RecordedRow>(*this);
+    RunningAppGroupButton silent({ model(), commands, nullptr }, config);
+    ASSERT_FALSE(silent.closeGlyphEnabled());
+    EXPECT_FALSE(silent.closeGlyphAt(silent.closeGlyphRect().center()));
+    clickCloseGlyph(silent);
+    EXPECT_EQ(commands.calls, QStringList { u"list open custom:k1"_s });
 }
 
 TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
@@ -185,7 +236,7 @@ TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
     // List closed: the group's windows newest first.
     auto closed = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s) }));
     alerts.answer(shell::alertFirstButton);
-    closed->closeGlyph()->click();
+    clickCloseGlyph(*closed);
     EXPECT_EQ(commands.calls, QStringList { u"close group app:t: b,a"_s });
 
     // List open: exactly the snapshot taken when it opened, though the order setting changed since.
@@ -227,6 +278,17 @@ TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOve
     EXPECT_EQ(commands.calls,
         (QStringList {
             u"list open app:t"_s, u"list closed app:t"_s, u"list open app:t"_s, u"list closed app:t"_s }));
+
+    // The tab of a rebuilt row that carries the open list on closes it alike.
+    auto rebuilt = make(appGroup(u"app:r"_s, { window(u"a"_s), window(u"b"_s) }));
+    rebuilt->resumeWindowList({ .snapshot = { window(u"a"_s) } });
+    ASSERT_TRUE(rebuilt->showsWindowList());
+    model().set(state::taskbarPopupDismissGeneration, model().taskbarPopupDismissGeneration() + 1);
+    EXPECT_FALSE(rebuilt->showsWindowList());
+    rebuilt->resumeWindowList({ .snapshot = { window(u"a"_s) } });
+    model().set(state::taskbarIsHidden, true);
+    EXPECT_FALSE(rebuilt->showsWindowList());
+    model().set(state::taskbarIsHidden, false);
 
     // An outside drag over this group opens its list; another group's id or a non-text object does not.
     commands.calls.clear();
@@ -340,7 +402,7 @@ protected:
 TEST_F(GroupButton, DrawsAgainOnlyWhenWhatItShowsChanged)
 {
     auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }));
-    PaintCounter tab(*button), glyph(*button->closeGlyph());
+    PaintCounter tab(*button);
     button->show();
     const auto settle = [this] {
         sim.clock.runDue();
@@ -369,13 +431,11 @@ TEST_F(GroupButton, DrawsAgainOnlyWhenWhatItShowsChanged)
         { "the strip leaves the group", [&] { model().set(state::activeBlueStripWindowID, u"x2"_s); }, true },
     };
     for (const auto& c : cases) {
-        tab.paints = glyph.paints = 0;
+        tab.paints = 0;
         c.change();
         settle();
+        // The tab draws its close glyph too: undrawn, the glyph stays as it is.
         EXPECT_EQ(tab.paints > 0, c.draws) << c.what;
-        if (!c.draws) {
-            EXPECT_EQ(glyph.paints, 0) << c.what << ": the close glyph stays as it is";
-        }
     }
 
     // A kept tab handed its group again by a new plan draws only when the group changed.
@@ -511,6 +571,24 @@ TEST_F(GroupButton, TheCurrentStripGrowsOnEachReveal)
     model().set(setting::taskbarLocation, u"topL"_s);
     sim.clock.runDue();
     EXPECT_EQ(button->stripGrow()->restingHeight(), 3);
+
+    // The bar's other tabs hold no grower and draw nothing again on a reveal; a tab whose window
+    // takes the strip right after one grows at once.
+    auto other = make(appGroup(u"app:o"_s, { window(u"o1"_s), window(u"o2"_s) }));
+    EXPECT_EQ(other->stripGrow(), nullptr);
+    sim.clock.advanceSeconds(1);
+    reveal();
+    sim.clock.advanceSeconds(0.1);
+    EXPECT_EQ(other->stripGrow(), nullptr);
+    model().set(state::activeBlueStripWindowID, u"o2"_s);
+    sim.clock.runDue();
+    ASSERT_NE(other->stripGrow(), nullptr);
+    EXPECT_EQ(other->stripGrow()->restingHeight(), 3);
+    sim.clock.advanceSeconds(0.1);
+    EXPECT_TRUE(other->stripGrow()->grown());
+    model().set(state::activeBlueStripWindowID, u"o9"_s);
+    sim.clock.runDue();
+    EXPECT_EQ(other->stripGrow(), nullptr) << "the strip went to another tab";
 }
 
 TEST_F(GroupButton, ThemePicturesForTheBadgeAndTheCustomGroups)

@@ -31,12 +31,17 @@ void CloseGlyph::setInk(appearance::TaskbarPalette ink)
     update();
 }
 
+void paintCloseGlyph(QPainter& painter, const QRect& rect, const appearance::TaskbarPalette& ink)
+{
+    QColor c = ink.color();
+    c.setAlphaF(c.alphaF() * 0.55f);
+    appearance::Glyphs::draw(painter, QRectF(rect), u"xmark", 5, appearance::GlyphWeight::Bold, c);
+}
+
 void CloseGlyph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QColor c = ink_.color();
-    c.setAlphaF(c.alphaF() * 0.55f);
-    appearance::Glyphs::draw(painter, QRectF(rect()), u"xmark", 5, appearance::GlyphWeight::Bold, c);
+    paintCloseGlyph(painter, rect(), ink_);
 }
 
 void CloseGlyph::contextMenuEvent(QContextMenuEvent* event)

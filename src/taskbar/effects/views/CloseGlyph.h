@@ -6,11 +6,16 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace deze {
 
 namespace taskbar {
 class TaskCommands;
 }
+
+// The close glyph's × in `rect` with the bar's ink, for a tab that draws the glyph itself.
+void paintCloseGlyph(QPainter& painter, const QRect& rect, const appearance::TaskbarPalette& ink);
 
 // The small × over a task button's top-trailing corner; its right-click offers the bulk close
 // menu for all applications.

@@ -15,6 +15,7 @@
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/TaskbarReads.h"
 #include "taskbar/effects/StripGrow.h"
+#include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
@@ -31,6 +32,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -47,6 +49,7 @@ namespace {
 constexpr double tabHeight = 28;
 constexpr double iconEdge = 25;
 constexpr double padding = 7;
+constexpr int closeGlyphSide = 11;
 
 QRectF mirrored(const QRectF& r, double width, bool rtl)
 {
@@ -115,27 +118,13 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(this, &QAbstractButton::clicked, this, [this] { activate(); });
-    if (groupClose(config_.group) != GroupClose::None) {
-        closeGlyph_ = new CloseGlyph(
-            ink_, services_.commands, [this] { closeFromGlyph(); }, this);
-        closeGlyph_->resize(closeGlyph_->sizeHint());
-        closeGlyph_->setEnabled(
-            groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
-    }
+    updateCloseGlyph();
     AppModel& model = services_.model;
     probe_ = TaskbarHighlightProbe::attach(services_.hover, model, *this, [this](bool hovered) {
         if (hovered_ == hovered)
             return;
         hovered_ = hovered;
         update();
-    });
-    model.onChange(state::taskbarIsHidden, this, [this] {
-        if (services_.model.taskbarIsHidden() && showWindowList_)
-            setShowWindowList(false);
-    });
-    model.onChange(state::taskbarPopupDismissGeneration, this, [this] {
-        if (showWindowList_)
-            setShowWindowList(false);
     });
     model.notificationCenter().observe(
         externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
@@ -161,12 +150,13 @@ void RunningAppGroupButton::refresh()
     ink_ = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     refreshedIn_ = parentWidget();
     refreshedDirection_ = layoutDirection();
-    if (closeGlyph_)
-        closeGlyph_->setInk(ink_);
     badgeImage_ = services_.commands.customBadgeImage();
     groupPicture_ = config_.group.isCustom ? services_.commands.customGroupIconImage() : QImage();
     const GroupFace f = face();
-    if (services_.pulse && services_.platform && (!strip_ || strip_->restingHeight() != f.strip.height)) {
+    // Only the current strip grows: the bar's other tabs hold no grower, nor repaint on a reveal.
+    if (f.strip.kind != GroupStrip::Kind::Current || !services_.pulse || !services_.platform) {
+        strip_.reset();
+    } else if (!strip_ || strip_->restingHeight() != f.strip.height) {
         strip_ = std::make_unique<StripGrow>(f.strip.height, *services_.pulse, model, *services_.platform);
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
@@ -256,7 +246,7 @@ QImage RunningAppGroupButton::renderZoomLabel(QSizeF size, double ratio) const
 bool RunningAppGroupButton::setConfig(Config config)
 {
     const bool closes = groupClose(config.group) != GroupClose::None;
-    if (config.group.id != config_.group.id || closes != (closeGlyph_ != nullptr))
+    if (config.group.id != config_.group.id || closes != (closeGlyph_ != Glyph::None))
         return false;
     // The tab refreshed itself on the model change that brought this plan: a config that shows
     // the same in the same place and colours has nothing new to read.
@@ -271,11 +261,36 @@ bool RunningAppGroupButton::setConfig(Config config)
         return true;
     setAccessibleName(config_.group.appName);
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
-    if (closeGlyph_)
-        closeGlyph_->setEnabled(
-            groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
+    updateCloseGlyph();
     refresh();
     return true;
+}
+
+void RunningAppGroupButton::updateCloseGlyph()
+{
+    const GroupClose close = groupClose(config_.group);
+    Glyph glyph = Glyph::Enabled;
+    if (close == GroupClose::None)
+        glyph = Glyph::None;
+    else if (close == GroupClose::ConfirmCloseGroup && !services_.alerts)
+        glyph = Glyph::Disabled;
+    if (glyph == closeGlyph_)
+        return;
+    closeGlyph_ = glyph;
+    glyphPressed_ = glyphPressed_ && glyph == Glyph::Enabled;
+}
+
+QRect RunningAppGroupButton::closeGlyphRect() const
+{
+    if (closeGlyph_ == Glyph::None)
+        return {};
+    const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyphSide;
+    return { x, 0, closeGlyphSide, closeGlyphSide };
+}
+
+bool RunningAppGroupButton::closeGlyphAt(QPointF pos) const
+{
+    return closeGlyph_ == Glyph::Enabled && closeGlyphRect().contains(pos.toPoint());
 }
 
 QSize RunningAppGroupButton::sizeHint() const
@@ -347,11 +362,36 @@ void RunningAppGroupButton::closeWindowList()
     setShowWindowList(false);
 }
 
+void RunningAppGroupButton::watchListDismissal()
+{
+    // Only a tab that shows its list listens: every state change reaches every listener, and the
+    // bar holds hundreds of tabs.
+    if (!showWindowList_) {
+        QObject::disconnect(listHiddenWatch_);
+        QObject::disconnect(listDismissWatch_);
+        listHiddenWatch_ = {};
+        listDismissWatch_ = {};
+        return;
+    }
+    if (listHiddenWatch_)
+        return;
+    AppModel& model = services_.model;
+    listHiddenWatch_ = model.onChange(state::taskbarIsHidden, this, [this] {
+        if (services_.model.taskbarIsHidden() && showWindowList_)
+            setShowWindowList(false);
+    });
+    listDismissWatch_ = model.onChange(state::taskbarPopupDismissGeneration, this, [this] {
+        if (showWindowList_)
+            setShowWindowList(false);
+    });
+}
+
 void RunningAppGroupButton::setShowWindowList(bool shown)
 {
     if (shown == showWindowList_)
         return;
     showWindowList_ = shown;
+    watchListDismissal();
     selectiveCloseVisible_ = false;
     selectedIDs_.clear();
     if (shown && snapshot_.isEmpty()) {
@@ -381,6 +421,7 @@ void RunningAppGroupButton::setPopupSelectiveCloseVisible(bool visible)
 void RunningAppGroupButton::resumeWindowList(WindowListState state)
 {
     showWindowList_ = true;
+    watchListDismissal();
     snapshot_ = std::move(state.snapshot);
     sortMode_ = std::move(state.sortMode);
     selectiveCloseVisible_ = state.selectiveCloseVisible;
@@ -644,6 +685,16 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
     if (!hidden)
         paintIconRow(painter, f, false, width());
     paintBadge(painter, f);
+    drawCloseGlyph(painter);
+}
+
+void RunningAppGroupButton::drawCloseGlyph(QPainter& painter) const
+{
+    // Over everything else, as a widget of its own over the tab was drawn.
+    const QRect glyph = closeGlyphRect();
+    if (glyph.isEmpty())
+        return;
+    paintCloseGlyph(painter, glyph, ink_);
 }
 
 void RunningAppGroupButton::enterEvent(QEnterEvent* event)
@@ -668,7 +719,7 @@ GroupTabMenuContext RunningAppGroupButton::menuContext()
 {
     const QPointer<RunningAppGroupButton> self(this);
     GroupTabMenuContext context { services_.model, services_.commands, services_.alerts, config_.group,
-        config_.row ? config_.row->menuActions() : nullptr, {}, [self] {
+        config_.row ? config_.row->menuActions(config_.group) : nullptr, {}, [self] {
             if (self)
                 self->closeWindowList();
         } };
@@ -687,9 +738,48 @@ void RunningAppGroupButton::fillContextMenu(QMenu& menu)
 
 void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The glyph's own menu closes applications in bulk.
+    if (closeGlyphAt(event->pos())) {
+        shell::execBarMenu(*this, event->globalPos(),
+            [this](QMenu& menu) { addBulkCloseMenu(menu, services_.commands, std::nullopt, false); });
+        return;
+    }
     if (isAllWindowsGroup(config_.group))
         return;
     shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillContextMenu(menu); });
+}
+
+void RunningAppGroupButton::mousePressEvent(QMouseEvent* event)
+{
+    // The glyph's press is its own: the tab is not pressed under it.
+    if (event->button() == Qt::LeftButton && closeGlyphAt(event->position())) {
+        glyphPressed_ = true;
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void RunningAppGroupButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (glyphPressed_) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void RunningAppGroupButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (glyphPressed_ && event->button() == Qt::LeftButton) {
+        glyphPressed_ = false;
+        event->accept();
+        // Released away from the glyph, the press is let go, as a button's is.
+        if (closeGlyphAt(event->position()))
+            closeFromGlyph();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void RunningAppGroupButton::changeEvent(QEvent* event)
@@ -709,13 +799,6 @@ void RunningAppGroupButton::changeEvent(QEvent* event)
     default:
         break;
     }
-}
-
-void RunningAppGroupButton::resizeEvent(QResizeEvent* event)
-{
-    QAbstractButton::resizeEvent(event);
-    if (closeGlyph_)
-        closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
 }
 
 } // namespace deze

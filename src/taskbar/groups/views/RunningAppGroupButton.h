@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStaticText>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,6 @@ class QMenu;
 
 namespace deze {
 
-class CloseGlyph;
 class RevealPulse;
 class StripGrow;
 class SwellProbe;
@@ -63,9 +63,9 @@ public:
         virtual void setOverflowPopupHold(bool held) = 0;
         // Shows the window list for the button's state.
         virtual void presentWindowList(RunningAppGroupButton& button) = 0;
-        // The row's part of the tab's menus, made when a menu opens: the rows hand every kept
-        // tab a new config on each plan, and nearly none of them ever shows a menu.
-        virtual std::shared_ptr<TabRowActions> menuActions() = 0;
+        // The row's part of the tab's menus for its group, made when a menu opens: the rows hand
+        // every kept tab a new config on each plan, and nearly none of them ever shows a menu.
+        virtual std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup& group) = 0;
     };
     struct Config {
         RunningAppGroup group;
@@ -129,7 +129,15 @@ public:
     }
     void resumeWindowList(WindowListState state);
 
-    CloseGlyph* closeGlyph() const { return closeGlyph_; }
+    // The close glyph over the tab's top-trailing corner, drawn and hit-tested by the tab itself:
+    // a child widget for it cost each of the bar's tabs another widget's share of the heap.
+    // Empty when the group has none.
+    QRect closeGlyphRect() const;
+    // Disabled, it takes no press and the tab's own click runs under it.
+    bool closeGlyphEnabled() const { return closeGlyph_ == Glyph::Enabled; }
+    // A press at `pos` is the enabled glyph's, not the tab's.
+    bool closeGlyphAt(QPointF pos) const;
+    // While the tab shows the current strip, which grows on each reveal; none otherwise.
     const StripGrow* stripGrow() const { return strip_.get(); }
     const SwellProbe* swellProbe() const { return swellProbe_; }
     // The enlarged copy's picture, as the magnifier asks for it.
@@ -145,7 +153,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -161,13 +171,18 @@ private:
     void paintStackGlyph(QPainter& painter, const QRectF& frame) const;
     void paintStrip(QPainter& painter, const GroupFace& face) const;
     void paintBadge(QPainter& painter, const GroupFace& face) const;
+    void drawCloseGlyph(QPainter& painter) const;
+    void updateCloseGlyph();
     double tilt(const GroupFace& face, bool forZoom) const;
     GroupIconLook iconLook() const;
 
     Services services_;
     Config config_;
     appearance::TaskbarPalette ink_;
-    CloseGlyph* closeGlyph_ = nullptr;
+    enum class Glyph : std::uint8_t { None, Enabled, Disabled };
+    Glyph closeGlyph_ = Glyph::None;
+    // A left press began on the glyph: its release there closes, and the tab stays up.
+    bool glyphPressed_ = false;
     bool hovered_ = false;
     QRect paintedAt_;
     QString paintedTitle_;
@@ -196,7 +211,12 @@ private:
     mutable TitleLayout titleLayout_;
     mutable TaskIconPainter icons_;
 
+    // Closes the shown list when the bar hides or its popups are dismissed; none while it is closed.
+    void watchListDismissal();
+
     bool showWindowList_ = false;
+    QMetaObject::Connection listHiddenWatch_;
+    QMetaObject::Connection listDismissWatch_;
     QList<RunningAppItem> snapshot_;
     std::optional<QString> sortMode_;
     bool selectiveCloseVisible_ = false;

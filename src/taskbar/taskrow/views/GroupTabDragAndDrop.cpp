@@ -85,7 +85,9 @@ bool GroupTabDragAndDrop::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton && !isAllWindowsGroup(tab_.group()))
+        // A press on the close glyph is the glyph's, never the start of a drag.
+        if (e->button() == Qt::LeftButton && !isAllWindowsGroup(tab_.group())
+            && !tab_.closeGlyphAt(e->position()))
             pressAt_ = e->position();
         return false;
     }

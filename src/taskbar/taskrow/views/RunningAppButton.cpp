@@ -106,7 +106,10 @@ void RunningAppButton::refresh()
         { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,
             layoutDirection() == Qt::RightToLeft });
     const double h = windowStripHeight(config_.taskbarLocation);
-    if (!strip_ || strip_->restingHeight() != h) {
+    // Only the current strip grows: the bar's other tabs hold no grower, nor repaint on a reveal.
+    if (!showsCurrentStrip()) {
+        strip_.reset();
+    } else if (!strip_ || strip_->restingHeight() != h) {
         strip_ = std::make_unique<StripGrow>(h, services_.pulse, model, services_.platform);
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
@@ -218,17 +221,23 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     painter.restore();
 }
 
+bool RunningAppButton::showsCurrentStrip() const
+{
+    return config_.blueStripEnabled && config_.item.isActive && !config_.suppressActiveHighlight;
+}
+
 void RunningAppButton::paintStrip(QPainter& painter) const
 {
     if (!config_.blueStripEnabled)
         return;
-    const bool current = config_.item.isActive && !config_.suppressActiveHighlight;
     double h = windowStripHeight(config_.taskbarLocation);
     double side = padding;
     QColor color;
-    if (current) {
-        h = strip_->height();
-        side = strip_->sidePadding();
+    if (showsCurrentStrip()) {
+        if (strip_) {
+            h = strip_->height();
+            side = strip_->sidePadding();
+        }
         color = config_.activeWindowStripColor;
         color.setAlphaF(color.alphaF() * (config_.blueStripAtTop ? 1.0f : 0.95f));
     } else if (config_.isPreviousWindow) {

@@ -109,6 +109,7 @@ private:
     void updateMagnification();
     void paintLabel(QPainter& painter, bool forZoom, double width) const;
     void paintStrip(QPainter& painter) const;
+    bool showsCurrentStrip() const;
     void paintBadge(QPainter& painter) const;
     QImage renderZoomLabel(QSizeF size, double ratio) const;
     double tiltFor(bool forZoom) const;

@@ -363,12 +363,10 @@ QWidget* TaskRow::taskEntryView(
     return view;
 }
 
-// A group tab's reach into the row, with the tab's group and slot of this plan.
+// A group tab's reach into the row, with the tab's slot of this plan; the tab hands its group.
 class TaskRow::GroupTabHost final : public RunningAppGroupButton::Row {
 public:
-    GroupTabHost(TaskRow& row, RunningAppGroup group, TaskSlotInputs inputs)
-        : row_(row), group_(std::move(group)), inputs_(std::move(inputs))
-    { }
+    GroupTabHost(TaskRow& row, TaskSlotInputs inputs) : row_(row), inputs_(std::move(inputs)) { }
 
     void setOverflowPopupHold(bool held) override
     {
@@ -381,11 +379,13 @@ public:
     {
         row_.presentWindowList(button, inputs_);
     }
-    std::shared_ptr<TabRowActions> menuActions() override { return row_.groupMenuActions(group_, inputs_); }
+    std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup& group) override
+    {
+        return row_.groupMenuActions(group, inputs_);
+    }
 
 private:
     TaskRow& row_;
-    RunningAppGroup group_;
     TaskSlotInputs inputs_;
 };
 
@@ -399,7 +399,7 @@ QWidget* TaskRow::groupEntryView(
     config.isOverflow = inputs.isOverflow;
     config.titleVisible = inputs.titled;
     config.zoomTaskbarTexts = services_.zoomTaskbarTexts;
-    config.row = std::make_shared<GroupTabHost>(*this, group, inputs);
+    config.row = std::make_shared<GroupTabHost>(*this, inputs);
     // The group's tab of the rows before takes the new config and keeps its window list's state.
     auto* button = qobject_cast<RunningAppGroupButton*>(reuse);
     if (!button || !button->setConfig(config)) {
