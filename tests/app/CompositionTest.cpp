@@ -40,7 +40,6 @@
 #include "taskbar/status/views/StatusPopover.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/HeapRelease.h"
 #include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
@@ -557,7 +556,7 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     start();
     sim.clock.runDue();
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
-    sim.clock.advanceSeconds(tracking::HeapRelease::settleSeconds);
+    sim.clock.advanceSeconds(app::Composition::startUpHeapReleaseSeconds);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
     sim.clock.advanceSeconds(60);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1) << "once, not on a timer";

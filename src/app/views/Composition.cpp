@@ -31,7 +31,6 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/HeapRelease.h"
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/WorkspacesLog.h"
 
@@ -274,10 +273,9 @@ void Composition::finishStartUp()
         }
     });
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
-    // the system once its first refreshes have settled; the allocator would keep it for later.
-    startUpHeapRelease_
-        = platform_.scheduler.singleShot(platform::seconds(tracking::HeapRelease::settleSeconds),
-            [this] { platform_.processScheduling.releaseFreedMemory(); });
+    // the system; the allocator would keep it for later.
+    startUpHeapRelease_ = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds),
+        [this] { platform_.processScheduling.releaseFreedMemory(); });
 }
 
 void Composition::build()
