@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPixmapCache>
 #include <QThread>
 
 namespace deze::app {
@@ -273,9 +274,14 @@ void Composition::finishStartUp()
         }
     });
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
-    // the system; the allocator would keep it for later.
-    startUpHeapRelease_ = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds),
-        [this] { platform_.processScheduling.releaseFreedMemory(); });
+    // the system; the allocator would keep it for later. Qt's pixmap cache holds by then the
+    // program's icon drawn at four sizes for the windows made so far (85 kB), which only a new
+    // window reads again, and would let it go only minutes later.
+    startUpHeapRelease_
+        = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
+              QPixmapCache::clear();
+              platform_.processScheduling.releaseFreedMemory();
+          });
 }
 
 void Composition::build()
