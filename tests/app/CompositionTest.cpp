@@ -40,7 +40,6 @@
 #include "taskbar/status/views/StatusPopover.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/HeapRelease.h"
 #include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
@@ -52,6 +51,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -557,8 +557,14 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     start();
     sim.clock.runDue();
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
-    sim.clock.advanceSeconds(tracking::HeapRelease::settleSeconds);
+    // What the first windows drew their icon into.
+    QPixmap drawn(64, 64);
+    drawn.fill(Qt::red);
+    const QString key = u"drawn at start"_s;
+    ASSERT_TRUE(QPixmapCache::insert(key, drawn));
+    sim.clock.advanceSeconds(app::Composition::startUpHeapReleaseSeconds);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+    EXPECT_FALSE(QPixmapCache::find(key, &drawn)) << "the pixmap cache goes back with the rest";
     sim.clock.advanceSeconds(60);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1) << "once, not on a timer";
 }

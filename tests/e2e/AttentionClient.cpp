@@ -1,7 +1,7 @@
 // A minimal X client for the tests: one window titled by its first argument, of the WM_CLASS
 // class given as the second ("AttentionClient" by default), with no _NET_WM_PID (as many older
 // toolkits leave it) and no icon until it is told one, driven by lines on its input:
-//   icon RRGGBB     sets a 16 x 16 _NET_WM_ICON of that colour
+//   icon RRGGBB     sets a 16 x 16 _NET_WM_ICON of that colour (AARRGGBB: with that opacity)
 //   urgent 1|0      sets or clears the WM_HINTS urgency hint
 //   demands 1|0     asks the window manager to add or remove _NET_WM_STATE_DEMANDS_ATTENTION
 // It answers each line with "ok" once the X server has it, and quits when its input closes.
@@ -59,9 +59,11 @@ int main(int argc, char* argv[])
     while (std::fgets(line, sizeof line, stdin)) {
         const std::string command(line);
         if (command.rfind("icon ", 0) == 0) {
-            const auto rgb = static_cast<uint32_t>(std::strtoul(command.c_str() + 5, nullptr, 16));
+            char* end = nullptr;
+            const auto argb = static_cast<uint32_t>(std::strtoul(command.c_str() + 5, &end, 16));
+            const bool opaque = end - (command.c_str() + 5) <= 6;
             std::vector<uint32_t> data { 16, 16 };
-            data.resize(2 + 16 * 16, 0xFF000000u | rgb);
+            data.resize(2 + 16 * 16, opaque ? 0xFF000000u | argb : argb);
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, icon, XCB_ATOM_CARDINAL, 32,
                 static_cast<uint32_t>(data.size()), data.data());
         } else if (command.rfind("urgent ", 0) == 0) {

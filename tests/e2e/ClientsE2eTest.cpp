@@ -287,6 +287,13 @@ TEST_F(ClientsOnX11, ANewWindowIconReachesTheApplicationAndIsAnnounced)
     tell(painter, "icon 0000ff");
     EXPECT_TRUE(e2e::waitUntil([&] { return announced == 1; }, 15s));
     EXPECT_EQ(colour(), QColor(Qt::blue));
+    // A see-through icon keeps its colour and opacity (to the rounding of premultiplied pixels).
+    tell(painter, "icon 80ff8000");
+    ASSERT_TRUE(e2e::waitUntil([&] { return colour().alpha() == 0x80; }, 15s));
+    const QColor seeThrough = colour();
+    EXPECT_EQ(seeThrough.red(), 255);
+    EXPECT_NEAR(seeThrough.green(), 128, 2);
+    EXPECT_EQ(seeThrough.blue(), 0);
 }
 
 TEST_F(ClientsOnX11, TasksShowANewWindowIconAFallbackWithoutOneAndAnIconOnlyAdwaitaHas)

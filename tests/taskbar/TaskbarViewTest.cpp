@@ -1111,6 +1111,14 @@ TEST_F(TopHost, TheStripFollowsTheBarsLookAsANewHostDrawsIt)
     const QImage first = kept.grab(kept.bufferRect()).toImage();
     EXPECT_EQ(first, strip());
     EXPECT_EQ(kept.grab(kept.bufferRect()).toImage(), first) << "drawn again from its picture";
+    EXPECT_TRUE(kept.keepsStripPicture());
+    for (int i = 0; i < 3; ++i) {
+        advance(2.5);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(kept.keepsStripPicture()) << "a strip at rest keeps no picture";
+    EXPECT_EQ(kept.grab(kept.bufferRect()).toImage(), first) << "drawn anew once the picture has gone";
+    EXPECT_TRUE(kept.keepsStripPicture());
     const std::initializer_list<std::function<void()>> changes {
         [this] { model.set(setting::glassEffectStrength, 0.9); },
         [this] { model.set(setting::glassEffectEnabled, false); },

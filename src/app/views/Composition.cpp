@@ -31,12 +31,12 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/HeapRelease.h"
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/WorkspacesLog.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPixmapCache>
 #include <QThread>
 
 namespace deze::app {
@@ -274,10 +274,14 @@ void Composition::finishStartUp()
         }
     });
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
-    // the system once its first refreshes have settled; the allocator would keep it for later.
+    // the system; the allocator would keep it for later. Qt's pixmap cache holds by then the
+    // program's icon drawn at four sizes for the windows made so far (85 kB), which only a new
+    // window reads again, and would let it go only minutes later.
     startUpHeapRelease_
-        = platform_.scheduler.singleShot(platform::seconds(tracking::HeapRelease::settleSeconds),
-            [this] { platform_.processScheduling.releaseFreedMemory(); });
+        = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
+              QPixmapCache::clear();
+              platform_.processScheduling.releaseFreedMemory();
+          });
 }
 
 void Composition::build()

@@ -49,6 +49,11 @@ public:
         std::function<void()> endApplication;
     };
 
+    // When what the start-up freed goes back to the system: after its first refreshes have
+    // settled, and after the pictures kept only for the first moments (the top strip's goes 2 to
+    // 4 s after its last repaint) have gone too.
+    static constexpr double startUpHeapReleaseSeconds = 6.0;
+
     Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
         shell::ContentModals& modals, Options options);
     ~Composition() override;

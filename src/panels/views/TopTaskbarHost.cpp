@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace deze::panels {
 
@@ -108,9 +109,24 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
         QPainter picture(&strip_);
         paintStrip(picture, look.palette);
         stripLook_ = std::move(look);
+        stripRelease_
+            = scheduler_.singleShot(platform::seconds(stripKeptSeconds), [this] { releaseStrip(); });
     }
+    stripShown_ = true;
     QPainter painter(this);
     painter.drawPixmap(0, 0, strip_);
+}
+
+void TopTaskbarHost::releaseStrip()
+{
+    // Still being drawn (the panel is growing or shrinking): kept for another while.
+    if (std::exchange(stripShown_, false)) {
+        stripRelease_
+            = scheduler_.singleShot(platform::seconds(stripKeptSeconds), [this] { releaseStrip(); });
+        return;
+    }
+    strip_ = {};
+    stripLook_.reset();
 }
 
 TopTaskbarHost::StripLook TopTaskbarHost::stripLook() const

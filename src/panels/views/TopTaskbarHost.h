@@ -2,6 +2,7 @@
 
 #include "appearance/TaskbarBackground.h"
 #include "appearance/TaskbarPalette.h"
+#include "platform/Scheduler.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,10 +13,6 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::platform {
-class Scheduler;
-}
-
 namespace deze::shell {
 class TaskbarInputProbeView;
 }
@@ -38,6 +35,7 @@ public:
     QRect macOSMenuButtonRect() const;
     QRect hideButtonRect() const;
     shell::TaskbarInputProbeView* bufferRegion() const { return bufferRegion_; }
+    bool keepsStripPicture() const { return !strip_.isNull(); }
 
     // The Apple menu of the frontmost application: this desktop has none, so only the taskbar
     // gets out of the way, 0.05 s later.
@@ -62,6 +60,10 @@ private:
         bool operator==(const StripLook&) const = default;
     };
     StripLook stripLook() const;
+    // The picture serves the repaints of an animation; a bar at rest shows its strip from the
+    // window's own buffer and keeps no second copy of it (160 kB for a 1440-point strip).
+    static constexpr double stripKeptSeconds = 2.0;
+    void releaseStrip();
     void paintStrip(QPainter& painter, const appearance::TaskbarPalette& palette) const;
 
     AppModel& model_;
@@ -73,6 +75,8 @@ private:
     shell::TaskbarInputProbeView* bufferRegion_ = nullptr;
     std::optional<StripLook> stripLook_;
     QPixmap strip_;
+    bool stripShown_ = false;
+    platform::ScopedTimer stripRelease_;
 };
 
 } // namespace deze::panels

@@ -67,17 +67,37 @@ X11Capture::X11Capture(X11Connection& connection, X11Clients& clients)
     workers_.setMaxThreadCount(4);
     if (!connection_.isValid())
         return;
-    own_ = connection_.openOwn();
-    if (!own_)
-        return;
-    xcb_connection_t* c = own_->xcb();
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_composite_id);
-    if (extension && extension->present) {
-        Reply<xcb_composite_query_version_reply_t> version(
-            xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr), &std::free);
-        composite_ = version != nullptr;
-    }
+    composite_ = compositeOn(connection_.xcb());
     qCInfo(lcX11) << "window pictures" << (composite_ ? "from redirected windows" : "from a screen snapshot");
+}
+
+bool X11Capture::compositeOn(xcb_connection_t* c)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_composite_id);
+    if (!extension || !extension->present)
+        return false;
+    Reply<xcb_composite_query_version_reply_t> version(
+        xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr), &std::free);
+    return version != nullptr;
+}
+
+bool X11Capture::openOwn()
+{
+    // Opened at the first picture asked for, on the main thread before any worker reads through
+    // it: a bar whose switcher never shows keeps no connection for it.
+    if (own_)
+        return true;
+    if (ownFailed_ || !connection_.isValid())
+        return false;
+    own_ = connection_.openOwn();
+    if (!own_) {
+        ownFailed_ = true;
+        return false;
+    }
+    // The version is asked on the connection that redirects, as the extension wants of a client.
+    if (composite_)
+        composite_ = compositeOn(own_->xcb());
+    return true;
 }
 
 X11Capture::~X11Capture()
@@ -88,7 +108,7 @@ X11Capture::~X11Capture()
 
 void X11Capture::prepareForCaptures(bool screenCovered)
 {
-    if (!own_)
+    if (!openOwn())
         return;
     if (composite_) {
         if (redirected_)
@@ -116,7 +136,7 @@ void X11Capture::prepareForCaptures(bool screenCovered)
 void X11Capture::fetchShareableContent(ContentDone done)
 {
     std::optional<platform::ShareableContent> content;
-    if (own_) {
+    if (openOwn()) {
         if (auto clients = clients_.readAll()) {
             content.emplace();
             for (const ClientInfo& client : *clients) {
@@ -142,7 +162,7 @@ void X11Capture::fetchShareableContent(ContentDone done)
 
 void X11Capture::runCapture(std::function<QImage()> work, ImageDone done)
 {
-    if (!own_) {
+    if (!openOwn()) {
         QMetaObject::invokeMethod(
             this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
         return;

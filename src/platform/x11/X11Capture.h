@@ -39,6 +39,8 @@ public:
     static constexpr qint64 repaintMilliseconds = 150;
 
 private:
+    static bool compositeOn(xcb_connection_t* c);
+    bool openOwn();
     // Runs `work` on a worker and hands its image to `done` on this object's thread.
     void runCapture(std::function<QImage()> work, ImageDone done);
     QImage readWindow(xcb_window_t window) const;
@@ -48,6 +50,7 @@ private:
     X11Connection& connection_;
     X11Clients& clients_;
     std::unique_ptr<X11Connection> own_;
+    bool ownFailed_ = false;
     bool composite_ = false;
     bool redirected_ = false;
     QElapsedTimer redirectedAt_;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <csignal>
 
@@ -387,14 +388,15 @@ QImage X11Clients::readIcon(xcb_window_t window) const
             QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
             for (std::uint32_t y = 0; y < h; ++y)
                 std::memcpy(image.scanLine(static_cast<int>(y)), &values[i + 2 + y * w], w * 4);
-            best = image;
+            best = std::move(image);
         }
         i += 2 + count;
     }
     // Older clients name a pixmap in WM_HINTS instead.
     if (best.isNull())
-        return X11HintsIcon::read(connection_, connection_.property(window, XCB_ATOM_WM_HINTS));
-    return best;
+        best = X11HintsIcon::read(connection_, connection_.property(window, XCB_ATOM_WM_HINTS));
+    // In the format pixmaps are kept in, a pixmap made of it shares its pixels instead of copying them.
+    return std::move(best).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool X11Clients::isTaskWindow(const ClientInfo& client) const

@@ -61,7 +61,7 @@ public:
     std::optional<ClientInfo> read(xcb_window_t window);
     DesktopState desktopState();
     // The _NET_WM_ICON of a window, its largest size; else its WM_HINTS icon pixmap (X11HintsIcon);
-    // null when it has neither.
+    // null when it has neither. Premultiplied, as a pixmap keeps it.
     QImage icon(xcb_window_t window);
 
     // What a taskbar lists: not a dock, desktop or skip-taskbar window, and not our own.

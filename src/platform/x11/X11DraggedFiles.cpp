@@ -49,16 +49,33 @@ QStringList localFilesOfUriList(const QByteArray& list)
 } // namespace
 
 X11DraggedFiles::X11DraggedFiles(X11Connection& connection, platform::Scheduler& scheduler)
-    : scheduler_(scheduler), own_(connection.openOwn())
+    : connection_(connection), scheduler_(scheduler)
 {
-    if (!own_ || !QCoreApplication::instance())
+    if (!connection_.isValid() || !QCoreApplication::instance())
         return;
-    xcb_connection_t* c = own_->xcb();
-    const auto atoms = internAtomsOf(c,
+    const auto atoms = internAtomsOf(connection_.xcb(),
         { "XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop", "XdndSelection", "text/uri-list",
             "DEZE_DRAGGED_FILES", "INCR" });
     std::tie(enter_, position_, leave_, drop_, selection_, uriList_, property_, incr_)
         = std::tuple_cat(atoms);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool X11DraggedFiles::openRequestor()
+{
+    if (own_)
+        return true;
+    if (requestorFailed_)
+        return false;
+    // Opened at the first drag from another program: most sessions see none, and the connection
+    // holds its buffers meanwhile.
+    own_ = connection_.openOwn();
+    if (!own_) {
+        requestorFailed_ = true;
+        foreign_ = false;
+        return false;
+    }
+    xcb_connection_t* c = own_->xcb();
     // A window that never shows, only to receive the answers.
     requestor_ = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor_, own_->root(), -1, -1, 1, 1, 0,
@@ -66,7 +83,7 @@ X11DraggedFiles::X11DraggedFiles(X11Connection& connection, platform::Scheduler&
     xcb_flush(c);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    return true;
 }
 
 X11DraggedFiles::~X11DraggedFiles()
@@ -81,7 +98,8 @@ X11DraggedFiles::~X11DraggedFiles()
 
 bool X11DraggedFiles::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t")
+    // Without a connection to ask on, a drag is read from its data, as the program's own are.
+    if (eventType != "xcb_generic_event_t" || requestorFailed_)
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
@@ -155,7 +173,7 @@ std::optional<QStringList> X11DraggedFiles::filesAtDrop(
     }
     if (state_ == State::Arrived)
         return files_;
-    if (!own_ || !mime.hasUrls())
+    if (!mime.hasUrls() || !openRequestor())
         return std::nullopt;
     if (state_ != State::Waiting || askedTime_ != dropTime_)
         request(dropTime_);
@@ -175,7 +193,7 @@ std::optional<QStringList> X11DraggedFiles::filesAtDrop(
 
 void X11DraggedFiles::request(xcb_timestamp_t time)
 {
-    if (!own_)
+    if (!openRequestor())
         return;
     state_ = State::Waiting;
     askedTime_ = time;

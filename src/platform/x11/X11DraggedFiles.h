@@ -47,12 +47,15 @@ private:
     enum class State { NotAsked, Waiting, Arrived, Refused, Failed };
     static constexpr int maxRefusals = 3;
 
+    bool openRequestor();
     void request(xcb_timestamp_t time);
     void readEvents();
     void answered(const xcb_selection_notify_event_t& notify);
 
+    X11Connection& connection_;
     platform::Scheduler& scheduler_;
     std::unique_ptr<X11Connection> own_;
+    bool requestorFailed_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
     xcb_window_t requestor_ = XCB_NONE;
     xcb_atom_t enter_ = XCB_NONE, position_ = XCB_NONE, leave_ = XCB_NONE, drop_ = XCB_NONE;

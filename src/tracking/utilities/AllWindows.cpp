@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
@@ -62,8 +64,11 @@ QImage AllWindows::allWindowsGlyphImage()
     // Drawn once per glyph: the same picture keeps the group equal to itself from one build of
     // the taskbar to the next.
     const QString glyph = storedAllWindowsGlyph();
-    if (!drawnGlyph_ || drawnGlyph_->first != glyph)
-        drawnGlyph_.emplace(glyph, allWindowsSymbolImage(glyph).value_or(defaultAllWindowsImage()));
+    if (!drawnGlyph_ || drawnGlyph_->first != glyph) {
+        // The fallback is drawn (and kept for good) only when the glyph cannot be.
+        auto drawn = allWindowsSymbolImage(glyph);
+        drawnGlyph_.emplace(glyph, drawn ? std::move(*drawn) : defaultAllWindowsImage());
+    }
     return drawnGlyph_->second;
 }
 
