@@ -6,6 +6,7 @@
 #include "appearance/VectorImages.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -42,11 +43,36 @@ QImage OwnApplicationIcon::drawnPicture(const QString& resource)
     return bitmap;
 }
 
+void OwnApplicationIcon::drawAhead()
+{
+    if (ahead_.isValid() || cache_.cached(cacheKey))
+        return;
+    // Only the resource and the size go to the thread: nothing of ours is touched there.
+    ahead_ = QtConcurrent::run([pixels = IconCaches::shownPixelSize(screens_)] {
+        QImage whole = drawnPicture(resourcePath);
+        QImage shown = IconCaches::shownCopy(whole, pixels);
+        return Drawn { std::move(whole), std::move(shown) };
+    });
+}
+
+std::optional<OwnApplicationIcon::Drawn> OwnApplicationIcon::takeDrawnAhead()
+{
+    if (!ahead_.isValid())
+        return std::nullopt;
+    Drawn drawn = ahead_.result();
+    ahead_ = {};
+    if (!drawn.whole.isNull())
+        files_.writeIconCacheBitmapInBackground(cacheKey, drawn.whole, side);
+    return drawn;
+}
+
 QImage OwnApplicationIcon::ownApplicationIcon()
 {
     // The file read when the program started, before the bar asked for its copy.
     if (auto kept = cache_.cached(cacheKey); kept && kept->width() >= side)
         return *kept;
+    if (auto drawn = takeDrawnAhead())
+        return std::move(drawn->whole);
     if (auto written = files_.readIconCacheBitmap(cacheKey, side))
         return std::move(*written);
     QImage icon = drawnPicture(resourcePath);
@@ -61,8 +87,14 @@ QImage OwnApplicationIcon::shownIcon()
     if (shown_.isNull() || shown_.width() != pixels) {
         const auto kept = cache_.cached(cacheKey);
         // A copy kept for another scale is not drawn from again.
-        shown_
-            = kept && kept->width() == pixels ? *kept : IconCaches::shownCopy(ownApplicationIcon(), pixels);
+        if (kept && kept->width() == pixels)
+            shown_ = *kept;
+        else if (auto drawn = takeDrawnAhead())
+            shown_ = drawn->shown.width() == pixels || drawn->shown.isNull()
+                ? std::move(drawn->shown)
+                : IconCaches::shownCopy(drawn->whole, pixels);
+        else
+            shown_ = IconCaches::shownCopy(ownApplicationIcon(), pixels);
     }
     // In place of the 512 the cache may hold, and again after the cache let it go.
     if (!shown_.isNull())

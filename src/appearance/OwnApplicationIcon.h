@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace deze::platform {
 class Screens;
@@ -22,6 +25,11 @@ public:
 
     OwnApplicationIcon(ImageCache& cache, const IconCacheFiles& files, platform::Screens& screens);
 
+    // Starts drawing the picture and the bar's copy of it on a thread of the pool when the memory
+    // cache holds neither (no file was read at start): the bar asks for it before it shows, and
+    // then waits only for what is left of the drawing. The same pixels as drawn when asked.
+    void drawAhead();
+
     // At 512 pixels, for what shows it larger than the bar does: read back from its icon cache
     // file (drawn again until that is written) and not kept.
     QImage ownApplicationIcon();
@@ -34,12 +42,21 @@ public:
     static QImage drawnPicture(const QString& resource);
 
 private:
+    struct Drawn {
+        QImage whole;
+        QImage shown;
+    };
+    // The pictures `drawAhead` started, once (waiting for them); its file is written as a drawn
+    // picture's is.
+    std::optional<Drawn> takeDrawnAhead();
+
     ImageCache& cache_;
     const IconCacheFiles& files_;
     platform::Screens& screens_;
     QImage shown_;
     QImage packageEditorShown_;
     int packageEditorPixels_ = 0;
+    QFuture<Drawn> ahead_;
 };
 
 } // namespace deze::appearance

@@ -468,18 +468,17 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
 
 QImage QuicklyLaunchItems::drawnPivoSwitcherIcon()
 {
-    // Only the finished icon is kept: a full-size copy of the bare symbol would double it.
-    const QImage base = tracking::AppIcons::drawnSystemSymbol(u"square.grid.2x2"_s, iconPixels);
-    QImage drawn = emptyCanvas(iconPoints, iconPixels);
+    // Darkened where it is drawn: a copy of the symbol on a fresh canvas, then a copy of that at
+    // the same size, gave the same pixels and cost two more 1 MB pictures at every first start.
+    QImage icon = tracking::AppIcons::drawnSystemSymbol(u"square.grid.2x2"_s, iconPixels);
     {
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(0, 0, iconPoints, iconPoints), base);
+        QPainter painter(&icon);
         // Darkens the drawn pixels only.
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         painter.fillRect(QRectF(0, 0, iconPoints, iconPoints), QColor(0, 0, 0, qRound(0.28 * 255)));
     }
-    QImage icon = appearance::IconCaches::rasterizedIcon(drawn, iconPixels);
+    // Shown at 512 by 512 points, as the icon cache's pictures are.
+    icon.setDevicePixelRatio(1.0);
     tracking_.iconCaches().cacheFiles().writeIconCacheBitmapInBackground(pivoIconKey(), icon, iconPixels);
     return icon;
 }

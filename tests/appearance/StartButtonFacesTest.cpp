@@ -158,6 +158,31 @@ TEST_F(StartButtonFacesTest, TheProgramsIconIsKeptAsTheBarShowsItAndReadWholeFro
     EXPECT_EQ(styles->icon.cacheKey(), own->shownIcon().cacheKey());
 }
 
+// Drawn ahead on the pool while the start builds the bar: the same pixels and file as drawn when
+// asked.
+TEST_F(StartButtonFacesTest, TheProgramsIconDrawnAheadIsTheOneDrawnWhenAsked)
+{
+    const QImage asked = own->shownIcon();
+    IconCacheFiles::waitForBackgroundWrites();
+    const auto askedFile = files->readIconCacheBitmap(OwnApplicationIcon::cacheKey, 512);
+    ASSERT_TRUE(askedFile);
+    ASSERT_TRUE(QFile::remove(
+        QDir(cache()).filePath(IconCacheFiles::iconCacheFileName(OwnApplicationIcon::cacheKey, 512))));
+
+    test::MemoryImageCache fresh;
+    OwnApplicationIcon ahead(fresh, *files, platform().screens);
+    ahead.drawAhead();
+    const QImage shown = ahead.shownIcon();
+    EXPECT_EQ(shown.size(), asked.size());
+    EXPECT_EQ(shown.devicePixelRatio(), asked.devicePixelRatio());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), asked.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(fresh.images.value(OwnApplicationIcon::cacheKey).cacheKey(), shown.cacheKey());
+    IconCacheFiles::waitForBackgroundWrites();
+    const auto written = files->readIconCacheBitmap(OwnApplicationIcon::cacheKey, 512);
+    ASSERT_TRUE(written) << "written as a picture drawn when asked is";
+    EXPECT_EQ(*written, *askedFile);
+}
+
 TEST_F(StartButtonFacesTest, AFileImageIsKeptUnderItsResolvedPathAndGreyedAfresh)
 {
     const QString red = home.path() + u"/red.png"_s;

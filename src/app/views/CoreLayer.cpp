@@ -43,6 +43,9 @@ CoreLayer::CoreLayer(const CompositionInputs& in)
           .ownIcon = programIcon,
           .processIdentifier = in.platform.processes.ownProcessId(),
           .bundleIdentifier = QString::fromLatin1(build::bundleIdentifier) })
-{ }
+{
+    // Drawn while the layers above are built: the start button and the Styles tab show it.
+    programIcon.drawAhead();
+}
 
 } // namespace deze::app

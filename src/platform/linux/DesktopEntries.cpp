@@ -3,6 +3,7 @@
 #include "platform/OutsideFiles.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -11,6 +12,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace deze::native {
 
@@ -25,15 +28,28 @@ qsizetype codePointsWithin(const QString& text, qsizetype start, qsizetype lengt
     return end - start;
 }
 
-// The folder and its subfolders, each with the time its list of files last changed.
-void addStamps(const QString& folder, std::vector<std::pair<QString, QDateTime>>& stamps)
+// Read with stat itself: every lookup of an entry checks every folder, dozens of times before the
+// bar shows, and a QFileInfo with its QDateTime in local time cost several times the system call.
+DesktopEntries::Set::Stamp stampOf(const QByteArray& folder)
 {
-    stamps.emplace_back(folder, QFileInfo(folder).lastModified());
+    struct stat info { };
+    if (::stat(folder.constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair { qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec) };
+}
+
+// The folder and its subfolders, each with the time its list of files last changed.
+void addStamps(const QString& folder, std::vector<std::pair<QByteArray, DesktopEntries::Set::Stamp>>& stamps)
+{
+    const auto add = [&stamps](const QString& path) {
+        QByteArray name = QFile::encodeName(path);
+        auto stamp = stampOf(name);
+        stamps.emplace_back(std::move(name), stamp);
+    };
+    add(folder);
     QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString sub = it.next();
-        stamps.emplace_back(sub, QFileInfo(sub).lastModified());
-    }
+    while (it.hasNext())
+        add(it.next());
 }
 
 } // namespace
@@ -208,7 +224,7 @@ std::shared_ptr<const DesktopEntries::Set> DesktopEntries::read(
 bool DesktopEntries::changed(const Set& set)
 {
     for (const auto& [folder, stamp] : set.stamps)
-        if (QFileInfo(folder).lastModified() != stamp)
+        if (stampOf(folder) != stamp)
             return true;
     return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QHash>
@@ -102,8 +101,11 @@ public:
     struct Set {
         std::vector<DesktopEntry> entries;
         QHash<QString, std::size_t> byId;
-        // The folders and their subfolders with the times they changed, when read.
-        std::vector<std::pair<QString, QDateTime>> stamps;
+        // The folders and their subfolders (their names as the system takes them) with the times
+        // their lists of files changed, when read: seconds and nanoseconds, nothing for a folder
+        // that was not there.
+        using Stamp = std::optional<std::pair<qint64, qint64>>;
+        std::vector<std::pair<QByteArray, Stamp>> stamps;
     };
     static std::shared_ptr<const Set> read(const QStringList& folders, const QStringList& nameLocales);
     // Whether a read after a change is still under way.
