@@ -440,8 +440,7 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
 {
     if (auto theme = themeIconImage(u"piVoIcon"_s))
         return *theme;
-    auto& caches = tracking_.iconCaches();
-    const int pixels = caches.shownPixelSize();
+    const int pixels = tracking_.iconCaches().shownPixelSize();
     if (pivoIcon_ && pivoIcon_->width() == pixels)
         return *pivoIcon_;
     const QString key = pivoIconKey();
@@ -451,19 +450,28 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
         pivoIcon_ = *kept;
         return *kept;
     }
-    // In memory it is kept as the bar shows it; the 512-pixel icon is the file's (the one read at
-    // start, or read back for another scale), drawn when there is none.
-    QImage whole;
-    if (kept && kept->width() >= iconPixels)
-        whole = *kept;
-    else if (auto written = caches.cacheFiles().readIconCacheBitmap(key, iconPixels))
-        whole = std::move(*written);
-    else
-        whole = drawnPivoSwitcherIcon();
-    QImage icon = appearance::IconCaches::shownCopy(whole, pixels);
+    // In memory it is kept as the bar shows it.
+    QImage icon = appearance::IconCaches::shownCopy(wholePivoSwitcherIcon(), pixels);
     icons.store(key, icon);
     pivoIcon_ = icon;
     return icon;
+}
+
+QImage QuicklyLaunchItems::pivoSwitcherIconPicture()
+{
+    if (auto theme = themeIconImage(u"piVoIcon"_s))
+        return *theme;
+    return wholePivoSwitcherIcon();
+}
+
+QImage QuicklyLaunchItems::wholePivoSwitcherIcon()
+{
+    const QString key = pivoIconKey();
+    if (const auto kept = tracking_.appIcons().cached(key); kept && kept->width() >= iconPixels)
+        return *kept;
+    if (auto written = tracking_.iconCaches().cacheFiles().readIconCacheBitmap(key, iconPixels))
+        return std::move(*written);
+    return drawnPivoSwitcherIcon();
 }
 
 QImage QuicklyLaunchItems::drawnPivoSwitcherIcon()

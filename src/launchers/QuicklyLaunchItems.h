@@ -63,6 +63,9 @@ public:
 
     // Kept as the bar shows it (IconCaches::shownPixelSize); its 512-pixel icon is on disk.
     QImage pivoSwitcherIconImage();
+    // At 512 pixels, for what shows it larger than the bar does: read back from its icon cache
+    // file (drawn again until that is written) and not kept.
+    QImage pivoSwitcherIconPicture();
     QImage showDesktopIconImage();
     QImage screenshotIconImage();
 
@@ -96,6 +99,8 @@ private:
     QImage symbol(const QString& name);
     // The switcher's symbol darkened at 512 pixels and written as an icon cache file.
     QImage drawnPivoSwitcherIcon();
+    // At 512 pixels without the theme's: the one read at start, else its file's, else drawn.
+    QImage wholePivoSwitcherIcon();
     // The icon theme's image of a slot, tinted for the light colour mode by its owner.
     std::optional<QImage> themeIconImage(const QString& slot) const;
     // The icon of a file or an application, read once per key: the application icon cache

@@ -291,6 +291,13 @@ TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
     EXPECT_EQ(tracking().appIcons().cached(u"pivo:taskbar:dark:v5"_s)->width(), 256);
     EXPECT_EQ(fromFile.convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
 
+    // What shows it larger than the bar (the package editor's preview) has the file's whole
+    // picture, while the bar's copy stays what is kept.
+    const QImage whole = items().pivoSwitcherIconPicture();
+    EXPECT_EQ(whole.width(), 512);
+    EXPECT_EQ(whole.convertToFormat(QImage::Format_ARGB32), written->convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(tracking().appIcons().cached(u"pivo:taskbar:dark:v5"_s)->width(), 256);
+
     // A sharper screen needs a larger step: read back from the file, not blown up.
     static_cast<sim::SimScreens&>(sim.desktop.screens())
         .setScreens({ { u"a"_s, { 0, 0, 1440, 900 }, { 0, 0, 1440, 900 }, 3.0, { 4320, 2700 } } });

@@ -76,7 +76,8 @@ QImage ProgramThemeImages::startButtonDisplayImage()
 
 QImage ProgramThemeImages::pivoSwitcherIconImage()
 {
-    return quicklyLaunchItems_.pivoSwitcherIconImage();
+    // The editor's preview is 142 points across: larger than the bar's copy.
+    return quicklyLaunchItems_.pivoSwitcherIconPicture();
 }
 
 QImage ProgramThemeImages::showDesktopIconImage()
