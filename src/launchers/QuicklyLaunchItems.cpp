@@ -476,8 +476,7 @@ QImage QuicklyLaunchItems::wholePivoSwitcherIcon()
 
 QImage QuicklyLaunchItems::drawnPivoSwitcherIcon()
 {
-    // Darkened where it is drawn: a copy of the symbol on a fresh canvas, then a copy of that at
-    // the same size, gave the same pixels and cost two more 1 MB pictures at every first start.
+    // Darkened in place: every copy of it is another 1 MB picture at a first start.
     QImage icon = tracking::AppIcons::drawnSystemSymbol(u"square.grid.2x2"_s, iconPixels);
     {
         QPainter painter(&icon);

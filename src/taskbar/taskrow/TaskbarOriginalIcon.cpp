@@ -35,16 +35,11 @@ void TaskbarOriginalIcon::keepDrawnStepOnly(std::function<QImage()> source)
     source_ = std::move(source);
 }
 
-QImage TaskbarOriginalIcon::halvedFor(const QImage& image, QSize pixels)
-{
-    return appearance::halvedToCover(image, pixels);
-}
-
 QImage TaskbarOriginalIcon::shrunk(const QImage& image, QSize pixels)
 {
     if (image.isNull() || pixels.isEmpty())
         return {};
-    const QImage step = halvedFor(image, pixels);
+    const QImage step = appearance::halvedToCover(image, pixels);
     if (step.size() == pixels)
         return step;
     return step.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -69,7 +64,7 @@ const QImage& TaskbarOriginalIcon::bitmap(QSize pixels)
         if (fitted.isEmpty()) {
             bitmap_ = QImage();
         } else {
-            const QImage step = halvedFor(image_, fitted);
+            const QImage step = appearance::halvedToCover(image_, fitted);
             bitmap_ = step.size() == fitted
                 ? step
                 : step.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -30,8 +30,6 @@ public:
     static QRectF fittedRect(QSizeF imageSize, const QRectF& box);
     // Halves while that stays at or above the target, then one smooth step to it.
     static QImage shrunk(const QImage& image, QSize pixels);
-    // The last of those halvings (the image itself when none is made).
-    static QImage halvedFor(const QImage& image, QSize pixels);
 
     // Into `box` at the painter's pixel ratio, at `opacity`, turned about the box's centre by
     // `tiltDegrees` (clockwise positive).
