@@ -162,6 +162,21 @@ TEST_F(UpdateCheckTest, EqualBuildsSayNoUpdatesYetAndStillOfferTheDownload)
     EXPECT_EQ(first().buttons.value(2), u"Download 412"_s);
 }
 
+// The installer's window waits for its own check's end while the bar may ask for another.
+TEST_F(UpdateCheckTest, TwoChecksAtOnceBothReachTheirEnd)
+{
+    server.serve(200, "412");
+    alerts.answer(shell::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
+    UpdateCheck& update = check();
+    int done = 0;
+    update.checkForUpdates([&done] { ++done; });
+    update.checkForUpdates([&done] { ++done; });
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done == 2; }, 30000));
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(alerts.shown.at(1).alert.messageText, u"New version available"_s);
+}
+
 TEST_F(UpdateCheckTest, TheDownloadOpensInTheBrowserWithItsBuildAndTheTimeOfTheClick)
 {
     server.serve(200, "412");

@@ -2,14 +2,11 @@
 
 #include "install/ContactLinks.h"
 #include "platform/Clock.h"
+#include "platform/WebGet.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 #include "shell/FontPoints.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QUrlQuery>
 
@@ -104,8 +101,7 @@ bool isAllowedUpdateHost(const QUrl& host)
         return true;
     if (scheme != u"http")
         return false;
-    const QHostAddress address(host.host());
-    return address == QHostAddress(QHostAddress::LocalHost) || address == QHostAddress(QHostAddress::LocalHostIPv6);
+    return platform::isLoopbackHost(host);
 }
 
 QUrl versionFileUrl(const QUrl& host, int platformMajorVersion)
@@ -142,28 +138,30 @@ void UpdateCheck::checkForUpdates(std::function<void()> done)
             done();
         return;
     }
-    QNetworkRequest request(versionFileUrl(config_.host, config_.platformMajorVersion));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(config_.transferTimeoutMs);
-    // Made at the first check: a start that never checks runs none of the network stack.
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply* reply = network_->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        reply->deleteLater();
-        finished(reply, done);
-    });
+    platform::WebGet* web = platform::webGet();
+    if (!web) {
+        showUpdateCheckFailed();
+        if (done)
+            done();
+        return;
+    }
+    const auto request = requests_.emplace(requests_.end());
+    *request = web->get(versionFileUrl(config_.host, config_.platformMajorVersion),
+        { .transferTimeoutMs = config_.transferTimeoutMs, .uncached = true },
+        [this, request, done = std::move(done)](const platform::WebAnswer& answer) {
+            requests_.erase(request);
+            finished(answer, done);
+        });
 }
 
-void UpdateCheck::finished(QNetworkReply* reply, const std::function<void()>& done)
+void UpdateCheck::finished(const platform::WebAnswer& answer, const std::function<void()>& done)
 {
     const auto running = parseBuildNumber(config_.runningBuild);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = answer.httpStatus.value_or(0);
     std::optional<qint64> available;
     // A redirect may not lead the answer off to a host the check would not have asked.
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 && isAllowedUpdateHost(reply->url()))
-        available = availableBuildFromVersionFile(reply->readAll());
+    if (answer.error.isEmpty() && status >= 200 && status <= 299 && isAllowedUpdateHost(answer.url))
+        available = availableBuildFromVersionFile(answer.body);
     if (available && running)
         showResult(*running, *available);
     else

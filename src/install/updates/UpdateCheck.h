@@ -5,15 +5,15 @@
 #include <QUrl>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace deze::platform {
 class Clock;
 class Workspace;
+class WebRequest;
+struct WebAnswer;
 }
 namespace deze::shell {
 class Alerts;
@@ -66,7 +66,7 @@ public:
     const Config& config() const { return config_; }
 
 private:
-    void finished(QNetworkReply* reply, const std::function<void()>& done);
+    void finished(const platform::WebAnswer& answer, const std::function<void()>& done);
     void showResult(qint64 running, qint64 available);
 
     Config config_;
@@ -74,7 +74,8 @@ private:
     platform::Workspace& workspace_;
     const platform::Clock& clock_;
     ContactLinks& links_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    // Those under way: a check asked while another runs gets its own answer too.
+    std::list<std::unique_ptr<platform::WebRequest>> requests_;
 };
 
 } // namespace deze::install::updates

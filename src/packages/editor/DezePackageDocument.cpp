@@ -8,6 +8,7 @@
 #include "packages/editor/LocalizedOrder.h"
 #include "platform/IconFiles.h"
 #include "platform/SystemInfo.h"
+#include "platform/WebGet.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUuid>
@@ -132,12 +132,7 @@ DezePackageDocument::DezePackageDocument(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services))
 { }
 
-DezePackageDocument::~DezePackageDocument()
-{
-    ++storeSearchGeneration_;
-    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
-        reply->abort();
-}
+DezePackageDocument::~DezePackageDocument() = default;
 
 std::optional<QString> DezePackageDocument::workspace() const
 {
@@ -566,9 +561,7 @@ void DezePackageDocument::dispose()
         return;
     isDisposed_ = true;
     ++storeSearchGeneration_;
-    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
-        reply->abort();
-    storeSearchTask_.clear();
+    storeSearchTask_.reset();
     setSearchingStore(false);
     setStoreCandidates({});
     if (workspace_) {

@@ -18,7 +18,6 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,9 +26,6 @@
 #include <expected>
 #include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace deze {
 class AppModel;
@@ -41,7 +37,9 @@ namespace deze::platform {
 enum class DesktopFeature;
 class IconFiles;
 class Paths;
+class WebRequest;
 class Workspace;
+struct WebAnswer;
 } // namespace deze::platform
 namespace deze::shell {
 class Alerts;
@@ -255,7 +253,7 @@ private:
     void reportFailure(const PackageFailure& failure) { reportError(failure.message()); }
     void storeCustomIconPng(const QByteArray& png);
     void storeThemePng(const QString& slot, const QString& fileName, const QByteArray& png);
-    void finishStoreSearch(QNetworkReply* reply, quint64 generation);
+    void finishStoreSearch(const platform::WebAnswer& answer, quint64 generation);
     std::expected<bool, PackageFailure> writeExportMembers(const QString& folder, const QString& packName,
         QStringList& members);
     QStringList protectedArtworkFolders() const;
@@ -282,8 +280,7 @@ private:
     QList<DezeEditorStoreCandidate> storeCandidates_;
     QString storeSearchStatus_ = initialStoreStatus;
     bool isSearchingStore_ = false;
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> storeSearchTask_;
+    std::unique_ptr<platform::WebRequest> storeSearchTask_;
     // Each search's number: an answer for an older one is dropped.
     quint64 storeSearchGeneration_ = 0;
     QHash<QString, QImage> localPreviewIcons_;

@@ -1,13 +1,10 @@
 #include "packages/editor/DezePackageDocument.h"
 
 #include "packages/editor/ManifestValues.h"
+#include "platform/WebGet.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSet>
 #include <QUrlQuery>
 
@@ -26,8 +23,7 @@ bool isAllowedServiceAddress(const QUrl& url)
         return true;
     if (url.scheme() != u"http"_s)
         return false;
-    const QHostAddress host(url.host());
-    return host == QHostAddress(QHostAddress::LocalHost) || host == QHostAddress(QHostAddress::LocalHostIPv6);
+    return platform::isLoopbackHost(url);
 }
 
 std::optional<QUrl> searchAddress(const QUrl& service, const QString& term)
@@ -49,10 +45,9 @@ void DezePackageDocument::searchStore(const QString& text)
 {
     if (isDisposed_)
         return;
-    // The number moves first: an aborted reply answers at once, and that answer is stale.
+    // The older search is dropped with its number: nothing of it is written.
     ++storeSearchGeneration_;
-    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
-        reply->abort();
+    storeSearchTask_.reset();
     setStoreCandidates({});
     const QString term = text.trimmed();
     if (term.size() < 2) {
@@ -66,40 +61,38 @@ void DezePackageDocument::searchStore(const QString& text)
     setSearchingStore(true);
     setStoreSearchStatus(u"Searching Mac App Store…"_s);
 
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
-    QNetworkRequest request(*url);
-    request.setTransferTimeout(15000);
-    QNetworkReply* reply = network_->get(request);
-    storeSearchTask_ = reply;
+    QString unavailable;
+    platform::WebGet* web = platform::webGet(&unavailable);
+    if (!web) {
+        setSearchingStore(false);
+        setStoreSearchStatus(u"Search failed: "_s + unavailable);
+        return;
+    }
     const quint64 generation = storeSearchGeneration_;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
-        reply->deleteLater();
-        finishStoreSearch(reply, generation);
-    });
+    storeSearchTask_ = web->get(*url, { .transferTimeoutMs = 15000 },
+        [this, generation](const platform::WebAnswer& answer) { finishStoreSearch(answer, generation); });
 }
 
-void DezePackageDocument::finishStoreSearch(QNetworkReply* reply, quint64 generation)
+void DezePackageDocument::finishStoreSearch(const platform::WebAnswer& answer, quint64 generation)
 {
     // A superseded, cancelled or orphaned search writes nothing.
     if (generation != storeSearchGeneration_ || isDisposed_)
         return;
-    storeSearchTask_.clear();
+    storeSearchTask_.reset();
     const auto fail = [this](const QString& message) {
         setSearchingStore(false);
         setStoreSearchStatus(u"Search failed: "_s + message);
     };
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        fail(reply->errorString());
+    if (!answer.httpStatus) {
+        fail(answer.error);
         return;
     }
-    if (status.toInt() != 200) {
+    if (*answer.httpStatus != 200) {
         fail(u"Mac App Store search is unavailable."_s);
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         fail(parseError.errorString());
         return;
@@ -138,9 +131,7 @@ void DezePackageDocument::finishStoreSearch(QNetworkReply* reply, quint64 genera
 void DezePackageDocument::cancelStoreSearch()
 {
     ++storeSearchGeneration_;
-    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
-        reply->abort();
-    storeSearchTask_.clear();
+    storeSearchTask_.reset();
     setSearchingStore(false);
 }
 
