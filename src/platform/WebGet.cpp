@@ -55,8 +55,15 @@ WebGet* webGet(QString* error)
     return loaded;
 }
 
-bool isLoopbackHost(const QUrl& url)
+bool isProtectedWebAddress(const QUrl& url)
 {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https")
+        return true;
+    if (scheme != u"http")
+        return false;
     const QByteArray host = url.host().toLatin1();
     in_addr v4 {};
     if (::inet_pton(AF_INET, host.constData(), &v4) == 1)

@@ -51,8 +51,9 @@ public:
 // cannot be loaded: `error` then says why.
 WebGet* webGet(QString* error = nullptr);
 
-// Whether `url`'s host is the loopback address (127.0.0.1 or ::1), where plain http may go.
-bool isLoopbackHost(const QUrl& url);
+// https, or plain http to the loopback address (127.0.0.1 or ::1, a local service): nothing the
+// program asks for or follows comes over an unprotected outside connection.
+bool isProtectedWebAddress(const QUrl& url);
 
 } // namespace deze::platform
 

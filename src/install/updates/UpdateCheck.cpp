@@ -94,14 +94,7 @@ std::optional<qint64> availableBuildFromVersionFile(const QByteArray& body)
 
 bool isAllowedUpdateHost(const QUrl& host)
 {
-    if (!host.isValid() || host.host().isEmpty())
-        return false;
-    const QString scheme = host.scheme().toLower();
-    if (scheme == u"https")
-        return true;
-    if (scheme != u"http")
-        return false;
-    return platform::isLoopbackHost(host);
+    return platform::isProtectedWebAddress(host);
 }
 
 QUrl versionFileUrl(const QUrl& host, int platformMajorVersion)

@@ -14,21 +14,9 @@ namespace deze::packages {
 
 namespace {
 
-// Only https leaves the machine; plain http is for a service on the loopback address.
-bool isAllowedServiceAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https"_s)
-        return true;
-    if (url.scheme() != u"http"_s)
-        return false;
-    return platform::isLoopbackHost(url);
-}
-
 std::optional<QUrl> searchAddress(const QUrl& service, const QString& term)
 {
-    if (!isAllowedServiceAddress(service))
+    if (!platform::isProtectedWebAddress(service))
         return std::nullopt;
     QUrl url = service;
     url.setPath(u"/search"_s);
