@@ -49,10 +49,12 @@
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -562,9 +564,19 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     drawn.fill(Qt::red);
     const QString key = u"drawn at start"_s;
     ASSERT_TRUE(QPixmapCache::insert(key, drawn));
+    // A size the first windows measured a text at: any font of that size shares its engine while
+    // Qt's font cache keeps it.
+    const auto measuredAt = [] {
+        QFont font;
+        font.setPixelSize(23);
+        return QRawFont::fromFont(font);
+    };
+    const QRawFont measured = measuredAt();
+    ASSERT_TRUE(measured == measuredAt());
     sim.clock.advanceSeconds(app::Composition::startUpHeapReleaseSeconds);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
     EXPECT_FALSE(QPixmapCache::find(key, &drawn)) << "the pixmap cache goes back with the rest";
+    EXPECT_FALSE(measured == measuredAt()) << "so do the font engines the cache alone held";
     sim.clock.advanceSeconds(60);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1) << "once, not on a timer";
 }

@@ -35,6 +35,7 @@
 #include "workspaces/WorkspacesLog.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QThread>
@@ -276,10 +277,15 @@ void Composition::finishStartUp()
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
     // the system; the allocator would keep it for later. Qt's pixmap cache holds by then the
     // program's icon drawn at four sizes for the windows made so far (85 kB), which only a new
-    // window reads again, and would let it go only minutes later.
+    // window reads again, and would let it go only minutes later. Qt's font cache holds an engine
+    // for every size and weight measured or drawn so far, each with its own copy of the face's
+    // shaping tables, until they pass 4 MB: the symbols' engines (about 60 kB each) served only
+    // their outlines, which are kept; the fonts the bar still shows load theirs again when they
+    // next paint.
     startUpHeapRelease_
         = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
               QPixmapCache::clear();
+              QFont::cleanup();
               platform_.processScheduling.releaseFreedMemory();
           });
 }

@@ -1,6 +1,7 @@
 #include "taskbar/view/SystemFontMeasurer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace deze::taskbar {
@@ -16,9 +17,6 @@ QFont titleFont()
 }
 } // namespace
 
-SystemFontMeasurer::SystemFontMeasurer() : metrics_(titleFont())
-{ }
-
 double SystemFontMeasurer::textWidth(const QString& text)
 {
     if (const auto found = widths_.find(text); found != widths_.end())
@@ -26,7 +24,9 @@ double SystemFontMeasurer::textWidth(const QString& text)
     // Titles come and go; a full table is simply started again.
     if (widths_.size() >= maximumRemembered)
         widths_.clear();
-    const double width = metrics_.horizontalAdvance(text);
+    // A font of its own for each measure: a font kept would keep the engine it first measured
+    // with after Qt's font cache lets go of it, beside the engine the tabs then draw with.
+    const double width = QFontMetricsF(titleFont()).horizontalAdvance(text);
     widths_.emplace(text, width);
     return width;
 }

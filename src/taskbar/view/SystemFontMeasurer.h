@@ -2,7 +2,8 @@
 
 #include "taskbar/view/TitleMeasurer.h"
 
-#include <QFontMetricsF>
+#include <QHashFunctions>
+#include <QString>
 
 #include <unordered_map>
 
@@ -13,11 +14,9 @@ namespace deze::taskbar {
 // titles. Needs the GUI application object.
 class SystemFontMeasurer final : public TitleMeasurer {
 public:
-    SystemFontMeasurer();
     double textWidth(const QString& text) override;
 
 private:
-    QFontMetricsF metrics_;
     std::unordered_map<QString, double> widths_;
 };
 
