@@ -62,9 +62,11 @@ QStringList existingFolders(const QStringList& folders)
     return existing;
 }
 
-std::size_t nameHash(QByteArrayView name)
+// 32 bits: the hashes only filter, as a name they find is looked at on the disk, and the listings
+// of a theme's hundreds of folders are kept for the whole run.
+std::uint32_t nameHash(QByteArrayView name)
 {
-    return qHash(name, 0);
+    return static_cast<std::uint32_t>(qHash(name, 0));
 }
 
 QString fileStamp(const QString& path)
@@ -208,7 +210,7 @@ constexpr int asksBeforeListing = 8;
 // regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
 struct XdgIconFiles::Listing {
     struct Entry {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;
         unsigned char type = DT_UNKNOWN;
         bool operator<(const Entry& other) const { return hash < other.hash; }
     };
@@ -229,6 +231,7 @@ struct XdgIconFiles::Listing {
         }
         ::closedir(dir);
         std::sort(entries.begin(), entries.end());
+        entries.shrink_to_fit();
     }
 };
 
@@ -261,7 +264,7 @@ bool XdgIconFiles::themeMayHold(const QString& themeName, const Theme& index, co
 {
     auto files = themeFiles_.find(themeName);
     if (files == themeFiles_.end()) {
-        std::vector<std::size_t> hashes;
+        std::vector<std::uint32_t> hashes;
         for (const auto& directory : index.directories)
             for (const auto& base : bases_) {
                 const QString folder = base + u'/' + themeName + u'/' + directory.path;
@@ -273,6 +276,7 @@ bool XdgIconFiles::themeMayHold(const QString& themeName, const Theme& index, co
             }
         std::sort(hashes.begin(), hashes.end());
         hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+        hashes.shrink_to_fit();
         files = themeFiles_.insert(themeName, std::move(hashes));
     }
     return std::ranges::any_of(extensions, [&](const QString& extension) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -101,7 +102,7 @@ private:
     QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
     QHash<QString, Listing> listings_; // by folder, forgotten when it changes
-    QHash<QString, std::vector<std::size_t>> themeFiles_; // sorted hashes by theme, forgotten at any change
+    QHash<QString, std::vector<std::uint32_t>> themeFiles_; // sorted hashes by theme, forgotten at any change
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 
