@@ -24,7 +24,6 @@ struct Platform;
 namespace deze {
 
 class BadgeLightning;
-class CloseGlyph;
 class RevealPulse;
 class StripGrow;
 class SwellProbe;
@@ -95,13 +94,21 @@ public:
     // Paints the tab as it stands into `painter` (used by the magnified copy and by tests).
     void paintTab(QPainter& painter, bool forZoom) const;
 
+    // The close glyph over the tab's top-trailing corner, drawn and hit-tested by the tab itself:
+    // a child widget for it cost each of the bar's tabs another widget's share of the heap.
+    QRect closeGlyphRect() const;
+    // A press at `pos` is the glyph's, not the tab's; a disabled tab's glyph takes none.
+    bool closeGlyphAt(QPointF pos) const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -122,7 +129,8 @@ private:
     bool covered_ = false;
     QRect paintedAt_;
     QString paintedName_;
-    CloseGlyph* closeGlyph_ = nullptr;
+    // A left press began on the close glyph: its release there closes, and the tab stays up.
+    bool glyphPressed_ = false;
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_;
     SwellProbe* probe_ = nullptr;
