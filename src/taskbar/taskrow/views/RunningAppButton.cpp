@@ -66,7 +66,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
         if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
             actions->click();
     });
-    highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
+    highlight_ = TaskbarHighlightProbe::attach(services_.hover, *this, [this](bool hovered) {
         if (washed_ == hovered)
             return;
         washed_ = hovered;
