@@ -413,8 +413,11 @@ TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)
     c.item.isActive = true;
     c.activeWindowStripColor = QColor(0, 0, 255);
     RunningAppButton plain(services(), c);
+    // A tab that shows its badge only with a later config flashes as well.
+    RunningAppButton later(services(), c);
     c.item.hasNotificationBadge = true;
     RunningAppButton badged(services(), c);
+    later.setConfig(c);
     auto draw = [](RunningAppButton& button) {
         QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
@@ -434,6 +437,7 @@ TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)
     reveal();
     advance(0.09);
     EXPECT_GT(brightness(draw(badged)), brightness(before) + 0.1) << "burst";
+    EXPECT_GT(brightness(draw(later)), brightness(before) + 0.1) << "a badge that came later";
     EXPECT_NEAR(brightness(draw(plain)), brightness(before), 0.05) << "only badged tasks flash";
     advance(0.09);
     EXPECT_EQ(stripRows(draw(plain)), 6) << "the strip three times its height";

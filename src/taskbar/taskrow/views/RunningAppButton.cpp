@@ -72,9 +72,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
         washed_ = hovered;
         update();
     });
-    lightning_ = std::make_unique<BadgeLightning>(
-        services_.model, services_.platform, config_.item.hasNotificationBadge, config_.allWindows);
-    connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    followBadge(true);
     setToolTip(taskbar::windowTabToolTip(config_.item));
     refresh();
 }
@@ -89,8 +87,25 @@ void RunningAppButton::setConfig(Config config)
 {
     config_ = std::move(config);
     setToolTip(taskbar::windowTabToolTip(config_.item));
-    lightning_->setBadged(config_.item.hasNotificationBadge);
+    followBadge(false);
     refresh();
+}
+
+void RunningAppButton::followBadge(bool firstConfig)
+{
+    const bool badged = config_.item.hasNotificationBadge;
+    if (lightning_) {
+        lightning_->setBadged(badged);
+        return;
+    }
+    // Only a tab that has shown a badge holds its indication: the bar's other tabs watch no reveal.
+    if (!badged)
+        return;
+    // A badge that comes with a later config is a change, which may strike.
+    lightning_ = std::make_unique<BadgeLightning>(
+        services_.model, services_.platform, firstConfig, config_.allWindows);
+    connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    lightning_->setBadged(true);
 }
 
 void RunningAppButton::refresh()
@@ -362,9 +377,10 @@ void RunningAppButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.save();
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
-    const double scale = lightning_->scale();
-    const double flash = lightning_->flash();
-    painter.translate(0, lightning_->bounceOffset());
+    const BadgeLightning* lightning = lightning_.get();
+    const double scale = lightning ? lightning->scale() : 1.0;
+    const double flash = lightning ? lightning->flash() : 0.0;
+    painter.translate(0, lightning ? lightning->bounceOffset() : 0.0);
     if (scale != 1.0) {
         const QPointF c = QRectF(rect()).center();
         painter.translate(c);

@@ -113,6 +113,8 @@ protected:
 
 private:
     void refresh();
+    // Makes the badge's indication once the tab first shows a badge.
+    void followBadge(bool firstConfig);
     void updateMagnification();
     void paintLabel(QPainter& painter, bool forZoom, double width) const;
     void paintStrip(QPainter& painter) const;
@@ -132,7 +134,7 @@ private:
     // A left press began on the close glyph: its release there closes, and the tab stays up.
     bool glyphPressed_ = false;
     std::unique_ptr<StripGrow> strip_;
-    std::unique_ptr<BadgeLightning> lightning_;
+    std::unique_ptr<BadgeLightning> lightning_; // none until the tab shows a badge
     SwellProbe* probe_ = nullptr;
     TaskbarHighlightProbe* highlight_ = nullptr;
     bool washed_ = false; // the hover tracking found the pointer on the tab
