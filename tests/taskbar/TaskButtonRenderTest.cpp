@@ -1,4 +1,5 @@
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "appearance/ColorValues.h"
 #include "taskbar/TaskCommands.h"
@@ -9,9 +10,13 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,7 +49,7 @@ struct CountedButtonActions final : TaskButtonActions {
     void click() override { ++clicks; }
     void close() override { ++closes; }
     void rescan() override { ++rescans; }
-    void fillContextMenu(QMenu&) override { }
+    void fillContextMenu(QMenu& menu) override { menu.addAction(QStringLiteral("The tab's menu")); }
     int clicks = 0;
     int closes = 0;
     int rescans = 0;
@@ -170,12 +175,74 @@ TEST_F(TaskButtonHost, AClickRunsTheActionAndTheCloseGlyphCloses)
     RunningAppButton button(services(), c);
     button.click();
     EXPECT_EQ(counted->clicks, 1);
-    auto* glyph = button.findChild<QAbstractButton*>();
-    ASSERT_TRUE(glyph);
-    EXPECT_EQ(glyph->geometry(), QRect(150 - 11, 0, 11, 11)) << "top-trailing corner";
-    glyph->click();
+    EXPECT_EQ(button.closeGlyphRect(), QRect(150 - 11, 0, 11, 11)) << "top-trailing corner";
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.closeGlyphRect().center());
     EXPECT_EQ(counted->closes, 1);
     EXPECT_EQ(counted->clicks, 1);
+}
+
+// The glyph is drawn and hit by the tab: a press there is the glyph's alone, and a disabled tab
+// takes none.
+TEST_F(TaskButtonHost, TheCloseGlyphTakesItsOwnPressesOnly)
+{
+    const struct {
+        const char* what;
+        bool rightToLeft;
+        bool enabled;
+        bool pressOnGlyph;
+        bool releaseOnGlyph;
+        int closes;
+        int clicks;
+    } cases[] = {
+        { "pressed and released on the glyph", false, true, true, true, 1, 0 },
+        { "right to left, in the leading corner", true, true, true, true, 1, 0 },
+        { "let go away from the glyph", false, true, true, false, 0, 0 },
+        { "pressed on the tab, released on the glyph", false, true, false, true, 0, 1 },
+        { "a disabled tab", false, false, true, true, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        auto counted = std::make_shared<CountedButtonActions>();
+        auto config_ = config(u"w1"_s, u"Terminal"_s, Qt::darkGray, u"bottomL"_s);
+        config_.actions = counted;
+        RunningAppButton button(services(), config_);
+        if (c.rightToLeft)
+            button.setLayoutDirection(Qt::RightToLeft);
+        button.setEnabled(c.enabled);
+        const QRect glyph = button.closeGlyphRect();
+        EXPECT_EQ(glyph, QRect(c.rightToLeft ? 0 : 150 - 11, 0, 11, 11)) << c.what;
+        EXPECT_EQ(button.closeGlyphAt(glyph.center()), c.enabled) << c.what;
+        // Inside the tab's icon, wherever the glyph sits.
+        const QPoint onGlyph = glyph.center();
+        const QPoint onTab(75, 20);
+        QTest::mousePress(&button, Qt::LeftButton, {}, c.pressOnGlyph ? onGlyph : onTab);
+        EXPECT_EQ(button.isDown(), c.enabled && !c.pressOnGlyph) << c.what;
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, c.releaseOnGlyph ? onGlyph : onTab);
+        EXPECT_EQ(counted->closes, c.closes) << c.what;
+        EXPECT_EQ(counted->clicks, c.clicks) << c.what;
+    }
+}
+
+// A right click on the glyph offers the bulk close menu, anywhere else the tab's own menu.
+TEST_F(TaskButtonHost, TheCloseGlyphsMenuClosesInBulk)
+{
+    auto c = config(u"w1"_s, u"Terminal"_s, Qt::darkGray, u"bottomL"_s);
+    c.actions = std::make_shared<CountedButtonActions>();
+    RunningAppButton button(services(), c);
+    const auto menuAt = [&](QPoint at) {
+        QStringList titles;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                titles = test::shownTitles(*menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, button.mapToGlobal(at));
+        QCoreApplication::sendEvent(&button, &event);
+        return titles;
+    };
+    const QStringList bulk = menuAt(button.closeGlyphRect().center());
+    EXPECT_TRUE(bulk.contains(u"Close Tabs Only"_s)) << bulk.join(u", "_s).toStdString();
+    EXPECT_EQ(menuAt({ 75, 20 }), QStringList { u"The tab's menu"_s });
 }
 
 TEST_F(TaskButtonHost, AnchorFrameIsOnScreenInsideAnOffsetPanel)
@@ -346,8 +413,11 @@ TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)
     c.item.isActive = true;
     c.activeWindowStripColor = QColor(0, 0, 255);
     RunningAppButton plain(services(), c);
+    // A tab that shows its badge only with a later config flashes as well.
+    RunningAppButton later(services(), c);
     c.item.hasNotificationBadge = true;
     RunningAppButton badged(services(), c);
+    later.setConfig(c);
     auto draw = [](RunningAppButton& button) {
         QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
@@ -367,6 +437,7 @@ TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)
     reveal();
     advance(0.09);
     EXPECT_GT(brightness(draw(badged)), brightness(before) + 0.1) << "burst";
+    EXPECT_GT(brightness(draw(later)), brightness(before) + 0.1) << "a badge that came later";
     EXPECT_NEAR(brightness(draw(plain)), brightness(before), 0.05) << "only badged tasks flash";
     advance(0.09);
     EXPECT_EQ(stripRows(draw(plain)), 6) << "the strip three times its height";

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,33 @@ TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
     view.setEntries(list, { 100, 100, 100, 100 }, 4, {});
     EXPECT_EQ(view.slotViews().size(), 3);
     EXPECT_TRUE(view.findChild<RunningAppButton*>(u"taskButton:w1"_s));
+}
+
+// A press on a tab's close glyph is the glyph's: a nudge while it is held is no click of the tab.
+TEST_F(TaskRowTest, APressOnTheCloseGlyphIsNeverTheTabsNudgedClick)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
+    TaskRowView view(row);
+    view.setEntries(entries(1), { 100 }, 1, {});
+    auto* button = view.findChild<RunningAppButton*>(u"taskButton:w0"_s);
+    ASSERT_TRUE(button);
+    const QPoint glyph = button->closeGlyphRect().center();
+    const struct {
+        const char* what;
+        QPoint press;
+        QPoint release;
+        QStringList calls;
+    } cases[] = {
+        { "on the glyph, nudged within it", glyph, glyph + QPoint(-3, 2), { u"close w0"_s } },
+        { "on the tab, nudged", { 40, 20 }, { 44, 20 }, { u"activate w0"_s } },
+    };
+    for (const auto& c : cases) {
+        actions.calls.clear();
+        QTest::mousePress(button, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(actions.calls, c.calls) << c.what;
+    }
 }
 
 TEST_F(TaskRowTest, WhileAMenuIsOpenTheSlotsStayAndTheNewestEntriesShowOnceItHasClosed)

@@ -161,11 +161,18 @@ TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
     EXPECT_FALSE(washed(*window));
     EXPECT_TRUE(washed(*group));
     EXPECT_EQ(picture(*window), plain);
-    // Switched off, no tab takes part.
+    // Switched off, no tab takes part, and the washed one clears at once; switched on, they all do
+    // again: the one watch of the setting serves every tab.
     model().set(setting::dezeHoverHighlights, false);
+    EXPECT_FALSE(washed(*group));
     deliver();
     moveTo({ 150, 110 });
     EXPECT_FALSE(washed(*window) || washed(*group));
+    model().set(setting::dezeHoverHighlights, true);
+    moveTo({ 250, 110 });
+    EXPECT_TRUE(washed(*group));
+    moveTo({ 151, 110 });
+    EXPECT_TRUE(washed(*window));
 }
 
 } // namespace

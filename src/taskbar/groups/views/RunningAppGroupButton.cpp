@@ -120,7 +120,7 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
     connect(this, &QAbstractButton::clicked, this, [this] { activate(); });
     updateCloseGlyph();
     AppModel& model = services_.model;
-    probe_ = TaskbarHighlightProbe::attach(services_.hover, model, *this, [this](bool hovered) {
+    probe_ = TaskbarHighlightProbe::attach(services_.hover, *this, [this](bool hovered) {
         if (hovered_ == hovered)
             return;
         hovered_ = hovered;

@@ -14,15 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-TaskbarHighlightProbe* TaskbarHighlightProbe::attach(TaskbarHighlightCoordinator* coordinator, AppModel& model,
-    QWidget& item, std::function<void(bool)> setHovered)
+TaskbarHighlightProbe* TaskbarHighlightProbe::attach(
+    TaskbarHighlightCoordinator* coordinator, QWidget& item, std::function<void(bool)> setHovered)
 {
     if (!coordinator)
         return nullptr;
     auto* probe = new TaskbarHighlightProbe(*coordinator, std::move(setHovered), &item);
-    probe->setProbeEnabled(model.dezeHoverHighlights());
-    model.onChange(setting::dezeHoverHighlights, probe,
-        [probe, &model] { probe->setProbeEnabled(model.dezeHoverHighlights()); });
+    probe->followsSetting_ = true;
     return probe;
 }
 
@@ -90,8 +88,12 @@ bool TaskbarHighlightProbe::eventFilter(QObject* watched, QEvent* event)
 
 TaskbarHighlightCoordinator::TaskbarHighlightCoordinator(
     AppModel& model, platform::EventMonitors& monitors, QObject* parent)
-    : QObject(parent), model_(model), monitors_(monitors)
+    : QObject(parent), model_(model), monitors_(monitors), hoverHighlights_(model.dezeHoverHighlights())
 {
+    model_.onChange(setting::dezeHoverHighlights, this, [this] {
+        hoverHighlights_ = model_.dezeHoverHighlights();
+        refresh();
+    });
     model_.notificationCenter().observe(
         notification::taskbarMouseMonitorVisibility, this, [this](const QVariantMap& info) {
             const QVariant hidden = info.value(u"hidden"_s);
@@ -137,9 +139,14 @@ void TaskbarHighlightCoordinator::clearActive()
         active->setProbeHovered(false);
 }
 
+bool TaskbarHighlightCoordinator::takesPart(const TaskbarHighlightProbe& probe) const
+{
+    return probe.enabled_ && (hoverHighlights_ || !probe.followsSetting_);
+}
+
 void TaskbarHighlightCoordinator::refresh()
 {
-    if (const TaskbarHighlightProbe* active = active_.data(); active != nullptr && !active->enabled_)
+    if (const TaskbarHighlightProbe* active = active_.data(); active != nullptr && !takesPart(*active))
         clearActive();
     ensureMonitors();
 }
@@ -196,7 +203,7 @@ void TaskbarHighlightCoordinator::updateHover(QPointF p)
     TaskbarHighlightProbe* hit = nullptr;
     for (const auto& entry : probes_) {
         TaskbarHighlightProbe* probe = entry.data();
-        if (probe == nullptr || !probe->enabled_)
+        if (probe == nullptr || !takesPart(*probe))
             continue;
         const QWidget* window = probe->window();
         // A fading bar reports no hover.

@@ -26,10 +26,11 @@ public:
         QWidget* item);
     ~TaskbarHighlightProbe() override;
 
-    // A probe for `item` that takes part while "dezeHoverHighlights" is on; none without a
-    // coordinator. The item deletes it first in its destructor: the last clearing reaches it.
-    static TaskbarHighlightProbe* attach(TaskbarHighlightCoordinator* coordinator, AppModel& model, QWidget& item,
-        std::function<void(bool)> setHovered);
+    // A probe for `item` that takes part while "dezeHoverHighlights" is on, as the coordinator
+    // reads it once for all its probes; none without a coordinator. The item deletes it first in
+    // its destructor: the last clearing reaches it.
+    static TaskbarHighlightProbe* attach(
+        TaskbarHighlightCoordinator* coordinator, QWidget& item, std::function<void(bool)> setHovered);
 
     void setProbeEnabled(bool enabled);
     bool probeEnabled() const { return enabled_; }
@@ -50,6 +51,8 @@ private:
     QPointer<TaskbarHighlightCoordinator> coordinator_;
     std::function<void(bool)> setHovered_;
     bool enabled_ = true;
+    // Off with the hover setting as well.
+    bool followsSetting_ = false;
     bool hovered_ = false;
     // In the coordinator's list: a tab shown again as the rows move it is not looked for there.
     bool registered_ = false;
@@ -84,12 +87,15 @@ private:
     void schedulePass(QPointF p);
     // The active probe, if any, becomes unhovered and inactive.
     void clearActive();
+    bool takesPart(const TaskbarHighlightProbe& probe) const;
 
     AppModel& model_;
     platform::EventMonitors& monitors_;
     std::vector<QPointer<TaskbarHighlightProbe>> probes_;
     QPointer<TaskbarHighlightProbe> active_;
     bool taskbarHidden_ = false;
+    // "dezeHoverHighlights", watched here once rather than by each of the bar's tabs.
+    bool hoverHighlights_ = true;
     bool monitoring_ = false;
     platform::EventMonitorId globalMonitor_ = 0;
     bool passQueued_ = false;

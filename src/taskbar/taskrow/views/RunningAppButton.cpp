@@ -14,6 +14,7 @@
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/TabToolTips.h"
@@ -27,6 +28,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,6 +46,7 @@ namespace {
 constexpr double tabHeight = 28;
 constexpr double padding = 7;
 constexpr double iconEdge = 25;
+constexpr int closeGlyphSide = 11;
 
 QRectF mirrored(const QRectF& r, double width, bool rtl)
 {
@@ -63,22 +66,13 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
         if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
             actions->click();
     });
-    closeGlyph_ = new CloseGlyph(
-        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), services_.commands,
-        [this] {
-            if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
-                actions->close();
-        },
-        this);
-    highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
+    highlight_ = TaskbarHighlightProbe::attach(services_.hover, *this, [this](bool hovered) {
         if (washed_ == hovered)
             return;
         washed_ = hovered;
         update();
     });
-    lightning_ = std::make_unique<BadgeLightning>(
-        services_.model, services_.platform, config_.item.hasNotificationBadge, config_.allWindows);
-    connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    followBadge(true);
     setToolTip(taskbar::windowTabToolTip(config_.item));
     refresh();
 }
@@ -93,8 +87,25 @@ void RunningAppButton::setConfig(Config config)
 {
     config_ = std::move(config);
     setToolTip(taskbar::windowTabToolTip(config_.item));
-    lightning_->setBadged(config_.item.hasNotificationBadge);
+    followBadge(false);
     refresh();
+}
+
+void RunningAppButton::followBadge(bool firstConfig)
+{
+    const bool badged = config_.item.hasNotificationBadge;
+    if (lightning_) {
+        lightning_->setBadged(badged);
+        return;
+    }
+    // Only a tab that has shown a badge holds its indication: the bar's other tabs watch no reveal.
+    if (!badged)
+        return;
+    // A badge that comes with a later config is a change, which may strike.
+    lightning_ = std::make_unique<BadgeLightning>(
+        services_.model, services_.platform, firstConfig, config_.allWindows);
+    connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    lightning_->setBadged(true);
 }
 
 void RunningAppButton::refresh()
@@ -114,8 +125,6 @@ void RunningAppButton::refresh()
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
     setFixedSize(int(std::round(config_.buttonWidth)), int(tabHeight));
-    closeGlyph_->setInk(ink_);
-    closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
     updateMagnification();
     update();
 }
@@ -123,6 +132,17 @@ void RunningAppButton::refresh()
 QSize RunningAppButton::sizeHint() const
 {
     return { int(std::round(config_.buttonWidth)), int(tabHeight) };
+}
+
+QRect RunningAppButton::closeGlyphRect() const
+{
+    const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyphSide;
+    return { x, 0, closeGlyphSide, closeGlyphSide };
+}
+
+bool RunningAppButton::closeGlyphAt(QPointF pos) const
+{
+    return isEnabled() && closeGlyphRect().contains(pos.toPoint());
 }
 
 QRectF RunningAppButton::anchorFrameOnScreen() const
@@ -355,10 +375,12 @@ void RunningAppButton::paintEvent(QPaintEvent*)
         }
     }
     QPainter painter(this);
+    painter.save();
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
-    const double scale = lightning_->scale();
-    const double flash = lightning_->flash();
-    painter.translate(0, lightning_->bounceOffset());
+    const BadgeLightning* lightning = lightning_.get();
+    const double scale = lightning ? lightning->scale() : 1.0;
+    const double flash = lightning ? lightning->flash() : 0.0;
+    painter.translate(0, lightning ? lightning->bounceOffset() : 0.0);
     if (scale != 1.0) {
         const QPointF c = QRectF(rect()).center();
         painter.translate(c);
@@ -396,6 +418,10 @@ void RunningAppButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 3.5, -2.5, -3.5), 5, 5);
     }
+    // Over everything, neither bounced, scaled, faded nor brightened with the tab: as a widget of
+    // its own over the tab was drawn.
+    painter.restore();
+    paintCloseGlyph(painter, closeGlyphRect(), ink_);
 }
 
 void RunningAppButton::enterEvent(QEnterEvent* event)
@@ -417,16 +443,50 @@ void RunningAppButton::leaveEvent(QEvent* event)
 
 void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The glyph's own menu closes applications in bulk.
+    if (closeGlyphAt(event->pos())) {
+        shell::execBarMenu(*this, event->globalPos(),
+            [this](QMenu& menu) { addBulkCloseMenu(menu, services_.commands, std::nullopt, false); });
+        return;
+    }
     const std::shared_ptr<TaskButtonActions> actions = config_.actions;
     if (!actions)
         return;
     shell::execBarMenu(*this, event->globalPos(), [actions](QMenu& menu) { actions->fillContextMenu(menu); });
 }
 
-void RunningAppButton::resizeEvent(QResizeEvent* event)
+void RunningAppButton::mousePressEvent(QMouseEvent* event)
 {
-    QAbstractButton::resizeEvent(event);
-    closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
+    // The glyph's press is its own: the tab is not pressed under it.
+    if (event->button() == Qt::LeftButton && closeGlyphAt(event->position())) {
+        glyphPressed_ = true;
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void RunningAppButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (glyphPressed_) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void RunningAppButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (glyphPressed_ && event->button() == Qt::LeftButton) {
+        glyphPressed_ = false;
+        event->accept();
+        // Released away from the glyph, the press is let go, as a button's is.
+        if (closeGlyphAt(event->position()))
+            if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
+                actions->close();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void RunningAppButton::changeEvent(QEvent* event)

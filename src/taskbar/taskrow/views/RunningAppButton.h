@@ -24,7 +24,6 @@ struct Platform;
 namespace deze {
 
 class BadgeLightning;
-class CloseGlyph;
 class RevealPulse;
 class StripGrow;
 class SwellProbe;
@@ -95,17 +94,27 @@ public:
     // Paints the tab as it stands into `painter` (used by the magnified copy and by tests).
     void paintTab(QPainter& painter, bool forZoom) const;
 
+    // The close glyph over the tab's top-trailing corner, drawn and hit-tested by the tab itself:
+    // a child widget for it cost each of the bar's tabs another widget's share of the heap.
+    QRect closeGlyphRect() const;
+    // A press at `pos` is the glyph's, not the tab's; a disabled tab's glyph takes none.
+    bool closeGlyphAt(QPointF pos) const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
+    // Makes the badge's indication once the tab first shows a badge.
+    void followBadge(bool firstConfig);
     void updateMagnification();
     void paintLabel(QPainter& painter, bool forZoom, double width) const;
     void paintStrip(QPainter& painter) const;
@@ -122,9 +131,10 @@ private:
     bool covered_ = false;
     QRect paintedAt_;
     QString paintedName_;
-    CloseGlyph* closeGlyph_ = nullptr;
+    // A left press began on the close glyph: its release there closes, and the tab stays up.
+    bool glyphPressed_ = false;
     std::unique_ptr<StripGrow> strip_;
-    std::unique_ptr<BadgeLightning> lightning_;
+    std::unique_ptr<BadgeLightning> lightning_; // none until the tab shows a badge
     SwellProbe* probe_ = nullptr;
     TaskbarHighlightProbe* highlight_ = nullptr;
     bool washed_ = false; // the hover tracking found the pointer on the tab

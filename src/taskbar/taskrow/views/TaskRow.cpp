@@ -169,8 +169,13 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton)
-                pressAt_ = e->position();
+            // A press on the close glyph is the glyph's: never the start of a drag or a nudged click.
+            if (e->button() == Qt::LeftButton) {
+                if (button_->closeGlyphAt(e->position()))
+                    pressAt_.reset();
+                else
+                    pressAt_ = e->position();
+            }
             break;
         }
         case QEvent::MouseMove: {

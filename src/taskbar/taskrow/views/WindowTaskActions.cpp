@@ -20,12 +20,11 @@ using taskbar::TaskCommand;
 using taskbar::WorkspaceCommand;
 
 namespace {
-std::optional<TaskOrderActions> orderOf(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
+std::optional<TaskOrderSlot> orderSlotOf(const WindowTaskSlotInputs& slot)
 {
     if (isPseudoTask(slot.task.id))
         return std::nullopt;
-    return TaskOrderActions(row.model, row.commands, windowTaskSubject(slot.task),
-        { slot.task.id, slot.entries, slot.mainRowCount, slot.setLastUnlocks });
+    return TaskOrderSlot { slot.task.id, slot.entries, slot.mainRowCount, slot.setLastUnlocks };
 }
 
 QList<RunningAppGroup> groupsWithout(taskbar::TaskCommands& commands, const QString& taskID)
@@ -46,11 +45,22 @@ WindowTaskActions::WindowTaskActions(const WindowTaskRowContext& row, const Wind
       task_(slot.task),
       own_(isPseudoTask(slot.task.id)),
       workspace_(workspaceOfTask(row.model, slot.task.id)),
-      groupTask_(workspace_ ? row.commands.workspaceTaskItem(*workspace_) : slot.task),
-      order_(orderOf(row, slot)),
+      orderSlot_(orderSlotOf(slot)),
       existingGroups_(groupsWithout(row.commands, slot.task.id)),
       colors_(row.model, row.commands, slot.task, windowTaskColorName(row.model, slot.task), workspace_)
 { }
+
+std::optional<TaskOrderActions> WindowTaskActions::order() const
+{
+    if (!orderSlot_)
+        return std::nullopt;
+    return TaskOrderActions(row_.model, row_.commands, windowTaskSubject(task_), *orderSlot_);
+}
+
+RunningAppItem WindowTaskActions::groupTask() const
+{
+    return workspace_ ? row_.commands.workspaceTaskItem(*workspace_) : task_;
+}
 
 bool WindowTaskActions::isWorkspaceWindow() const
 {
@@ -136,24 +146,24 @@ void WindowTaskActions::toggleFullScreen()
 void WindowTaskActions::newGroup()
 {
     if (!own_)
-        row_.commands.run(TaskCommand::NewGroup, groupTask_);
+        row_.commands.run(TaskCommand::NewGroup, groupTask());
 }
 
 void WindowTaskActions::addToExistingGroup(const RunningAppGroup& group)
 {
-    row_.commands.addToCustomGroup({ groupTask_ }, group);
+    row_.commands.addToCustomGroup({ groupTask() }, group);
 }
 
 void WindowTaskActions::moveToParentGroup()
 {
     if (!own_)
-        row_.commands.run(TaskCommand::MoveToParentGroup, groupTask_);
+        row_.commands.run(TaskCommand::MoveToParentGroup, groupTask());
 }
 
 void WindowTaskActions::restoreParentGroup()
 {
     if (!own_)
-        row_.commands.run(TaskCommand::RestoreParentGroup, groupTask_);
+        row_.commands.run(TaskCommand::RestoreParentGroup, groupTask());
 }
 
 void WindowTaskActions::addFavorite()
@@ -176,7 +186,7 @@ bool WindowTaskActions::offers(TabRowAction action) const
     case TabRowAction::moveLeft:
     case TabRowAction::moveRight:
     case TabRowAction::moveToOverflow:
-        return order_.has_value();
+        return orderSlot_.has_value();
     case TabRowAction::openGroupSettings:
     case TabRowAction::openWorkspaceSettings:
     case TabRowAction::openColorSettings:
@@ -191,24 +201,24 @@ void WindowTaskActions::run(TabRowAction action)
 {
     switch (action) {
     case TabRowAction::setFirst:
-        if (order_)
-            order_->setFirst();
+        if (const std::optional<TaskOrderActions> moves = order())
+            moves->setFirst();
         break;
     case TabRowAction::setLast:
-        if (order_)
-            order_->setLast();
+        if (const std::optional<TaskOrderActions> moves = order())
+            moves->setLast();
         break;
     case TabRowAction::moveLeft:
-        if (order_)
-            order_->moveLeft();
+        if (const std::optional<TaskOrderActions> moves = order())
+            moves->moveLeft();
         break;
     case TabRowAction::moveRight:
-        if (order_)
-            order_->moveRight();
+        if (const std::optional<TaskOrderActions> moves = order())
+            moves->moveRight();
         break;
     case TabRowAction::moveToOverflow:
-        if (order_)
-            order_->moveToOverflow();
+        if (const std::optional<TaskOrderActions> moves = order())
+            moves->moveToOverflow();
         break;
     case TabRowAction::openGroupSettings:
         // The Settings tab with the grouping rows lit.

@@ -33,7 +33,7 @@ public:
     bool isWorkspaceWindow() const;
     const std::optional<ManagedWorkspaceTask>& workspace() const { return workspace_; }
     // The order's moves, none for the program's own windows.
-    const std::optional<TaskOrderActions>& order() const { return order_; }
+    std::optional<TaskOrderActions> order() const;
     // The custom groups that do not hold the task yet.
     const QList<RunningAppGroup>& existingGroups() const { return existingGroups_; }
     const TaskColorActions& colors() const { return colors_; }
@@ -73,8 +73,10 @@ private:
     bool own_;
     std::optional<ManagedWorkspaceTask> workspace_;
     // The task that stands for the slot in groups: a workspace's own task item.
-    RunningAppItem groupTask_;
-    std::optional<TaskOrderActions> order_;
+    RunningAppItem groupTask() const;
+    // What the order's moves are made from when one runs: the row hands every tab new actions on
+    // each plan, and nearly none of them is ever moved.
+    std::optional<TaskOrderSlot> orderSlot_;
     QList<RunningAppGroup> existingGroups_;
     TaskColorActions colors_;
 };

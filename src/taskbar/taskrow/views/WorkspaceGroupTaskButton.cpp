@@ -48,7 +48,7 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
     // Whatever width the row computed, the group keeps its own frame.
     setFixedSize(buttonWidth, buttonHeight);
     connect(this, &QAbstractButton::clicked, this, &WorkspaceGroupTaskButton::toggleWorkspacePopup);
-    highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
+    highlight_ = TaskbarHighlightProbe::attach(services_.hover, *this, [this](bool hovered) {
         if (hovered_ == hovered)
             return;
         hovered_ = hovered;
