@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace deze {
@@ -48,6 +49,33 @@ void CloseGlyph::contextMenuEvent(QContextMenuEvent* event)
 {
     shell::execBarMenu(*this, event->globalPos(),
         [this](QMenu& menu) { addBulkCloseMenu(menu, actions_, std::nullopt, false); });
+}
+
+bool CloseGlyphPress::press(QMouseEvent& event, bool onGlyph)
+{
+    if (event.button() != Qt::LeftButton || !onGlyph)
+        return false;
+    pressed_ = true;
+    event.accept();
+    return true;
+}
+
+bool CloseGlyphPress::move(QMouseEvent& event) const
+{
+    if (pressed_)
+        event.accept();
+    return pressed_;
+}
+
+bool CloseGlyphPress::release(QMouseEvent& event, bool onGlyph, const std::function<void()>& close)
+{
+    if (!pressed_ || event.button() != Qt::LeftButton)
+        return false;
+    pressed_ = false;
+    event.accept();
+    if (onGlyph)
+        close();
+    return true;
 }
 
 } // namespace deze

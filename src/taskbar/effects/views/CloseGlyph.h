@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QMouseEvent;
 class QPainter;
 
 namespace deze {
@@ -16,6 +17,20 @@ class TaskCommands;
 
 // The close glyph's × in `rect` with the bar's ink, for a tab that draws the glyph itself.
 void paintCloseGlyph(QPainter& painter, const QRect& rect, const appearance::TaskbarPalette& ink);
+
+// A left press on the close glyph a tab draws itself, followed to its release: the tab is not
+// pressed under it, and the glyph closes only when let go on it, as a button does. Each call is
+// true when the event was the glyph's, taken.
+class CloseGlyphPress {
+public:
+    bool press(QMouseEvent& event, bool onGlyph);
+    bool move(QMouseEvent& event) const;
+    bool release(QMouseEvent& event, bool onGlyph, const std::function<void()>& close);
+    void cancel() { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+};
 
 // The small × over a task button's top-trailing corner; its right-click offers the bulk close
 // menu for all applications.

@@ -277,7 +277,8 @@ void RunningAppGroupButton::updateCloseGlyph()
     if (glyph == closeGlyph_)
         return;
     closeGlyph_ = glyph;
-    glyphPressed_ = glyphPressed_ && glyph == Glyph::Enabled;
+    if (glyph != Glyph::Enabled)
+        glyphPress_.cancel();
 }
 
 QRect RunningAppGroupButton::closeGlyphRect() const
@@ -751,35 +752,20 @@ void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
 
 void RunningAppGroupButton::mousePressEvent(QMouseEvent* event)
 {
-    // The glyph's press is its own: the tab is not pressed under it.
-    if (event->button() == Qt::LeftButton && closeGlyphAt(event->position())) {
-        glyphPressed_ = true;
-        event->accept();
-        return;
-    }
-    QAbstractButton::mousePressEvent(event);
+    if (!glyphPress_.press(*event, closeGlyphAt(event->position())))
+        QAbstractButton::mousePressEvent(event);
 }
 
 void RunningAppGroupButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (glyphPressed_) {
-        event->accept();
-        return;
-    }
-    QAbstractButton::mouseMoveEvent(event);
+    if (!glyphPress_.move(*event))
+        QAbstractButton::mouseMoveEvent(event);
 }
 
 void RunningAppGroupButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (glyphPressed_ && event->button() == Qt::LeftButton) {
-        glyphPressed_ = false;
-        event->accept();
-        // Released away from the glyph, the press is let go, as a button's is.
-        if (closeGlyphAt(event->position()))
-            closeFromGlyph();
-        return;
-    }
-    QAbstractButton::mouseReleaseEvent(event);
+    if (!glyphPress_.release(*event, closeGlyphAt(event->position()), [this] { closeFromGlyph(); }))
+        QAbstractButton::mouseReleaseEvent(event);
 }
 
 void RunningAppGroupButton::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
+#include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
@@ -182,7 +183,7 @@ private:
     enum class Glyph : std::uint8_t { None, Enabled, Disabled };
     Glyph closeGlyph_ = Glyph::None;
     // A left press began on the glyph: its release there closes, and the tab stays up.
-    bool glyphPressed_ = false;
+    CloseGlyphPress glyphPress_;
     bool hovered_ = false;
     QRect paintedAt_;
     QString paintedTitle_;

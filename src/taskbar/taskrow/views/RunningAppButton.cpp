@@ -457,36 +457,23 @@ void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
 
 void RunningAppButton::mousePressEvent(QMouseEvent* event)
 {
-    // The glyph's press is its own: the tab is not pressed under it.
-    if (event->button() == Qt::LeftButton && closeGlyphAt(event->position())) {
-        glyphPressed_ = true;
-        event->accept();
-        return;
-    }
-    QAbstractButton::mousePressEvent(event);
+    if (!glyphPress_.press(*event, closeGlyphAt(event->position())))
+        QAbstractButton::mousePressEvent(event);
 }
 
 void RunningAppButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (glyphPressed_) {
-        event->accept();
-        return;
-    }
-    QAbstractButton::mouseMoveEvent(event);
+    if (!glyphPress_.move(*event))
+        QAbstractButton::mouseMoveEvent(event);
 }
 
 void RunningAppButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (glyphPressed_ && event->button() == Qt::LeftButton) {
-        glyphPressed_ = false;
-        event->accept();
-        // Released away from the glyph, the press is let go, as a button's is.
-        if (closeGlyphAt(event->position()))
+    if (!glyphPress_.release(*event, closeGlyphAt(event->position()), [this] {
             if (const std::shared_ptr<TaskButtonActions> actions = config_.actions)
                 actions->close();
-        return;
-    }
-    QAbstractButton::mouseReleaseEvent(event);
+        }))
+        QAbstractButton::mouseReleaseEvent(event);
 }
 
 void RunningAppButton::changeEvent(QEvent* event)

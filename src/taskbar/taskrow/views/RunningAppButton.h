@@ -3,6 +3,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
+#include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
@@ -132,7 +133,7 @@ private:
     QRect paintedAt_;
     QString paintedName_;
     // A left press began on the close glyph: its release there closes, and the tab stays up.
-    bool glyphPressed_ = false;
+    CloseGlyphPress glyphPress_;
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_; // none until the tab shows a badge
     SwellProbe* probe_ = nullptr;
