@@ -560,7 +560,6 @@ void DezePackageDocument::dispose()
     if (isDisposed_)
         return;
     isDisposed_ = true;
-    ++storeSearchGeneration_;
     storeSearchTask_.reset();
     setSearchingStore(false);
     setStoreCandidates({});

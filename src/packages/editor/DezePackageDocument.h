@@ -253,7 +253,7 @@ private:
     void reportFailure(const PackageFailure& failure) { reportError(failure.message()); }
     void storeCustomIconPng(const QByteArray& png);
     void storeThemePng(const QString& slot, const QString& fileName, const QByteArray& png);
-    void finishStoreSearch(const platform::WebAnswer& answer, quint64 generation);
+    void finishStoreSearch(const platform::WebAnswer& answer);
     std::expected<bool, PackageFailure> writeExportMembers(const QString& folder, const QString& packName,
         QStringList& members);
     QStringList protectedArtworkFolders() const;
@@ -280,9 +280,8 @@ private:
     QList<DezeEditorStoreCandidate> storeCandidates_;
     QString storeSearchStatus_ = initialStoreStatus;
     bool isSearchingStore_ = false;
+    // The search under way; dropping it abandons it.
     std::unique_ptr<platform::WebRequest> storeSearchTask_;
-    // Each search's number: an answer for an older one is dropped.
-    quint64 storeSearchGeneration_ = 0;
     QHash<QString, QImage> localPreviewIcons_;
     QSet<QString> unavailablePreviewBundleIDs_;
 };

@@ -33,8 +33,7 @@ void DezePackageDocument::searchStore(const QString& text)
 {
     if (isDisposed_)
         return;
-    // The older search is dropped with its number: nothing of it is written.
-    ++storeSearchGeneration_;
+    // The older search is abandoned: its answer never comes.
     storeSearchTask_.reset();
     setStoreCandidates({});
     const QString term = text.trimmed();
@@ -56,16 +55,13 @@ void DezePackageDocument::searchStore(const QString& text)
         setStoreSearchStatus(u"Search failed: "_s + unavailable);
         return;
     }
-    const quint64 generation = storeSearchGeneration_;
     storeSearchTask_ = web->get(*url, { .transferTimeoutMs = 15000 },
-        [this, generation](const platform::WebAnswer& answer) { finishStoreSearch(answer, generation); });
+        [this](const platform::WebAnswer& answer) { finishStoreSearch(answer); });
 }
 
-void DezePackageDocument::finishStoreSearch(const platform::WebAnswer& answer, quint64 generation)
+// A superseded, cancelled or disposed search never answers: its request went with it.
+void DezePackageDocument::finishStoreSearch(const platform::WebAnswer& answer)
 {
-    // A superseded, cancelled or orphaned search writes nothing.
-    if (generation != storeSearchGeneration_ || isDisposed_)
-        return;
     storeSearchTask_.reset();
     const auto fail = [this](const QString& message) {
         setSearchingStore(false);
@@ -118,7 +114,6 @@ void DezePackageDocument::finishStoreSearch(const platform::WebAnswer& answer, q
 
 void DezePackageDocument::cancelStoreSearch()
 {
-    ++storeSearchGeneration_;
     storeSearchTask_.reset();
     setSearchingStore(false);
 }
