@@ -210,7 +210,8 @@ TEST_F(FileDefaultsTest, DomainNamesThatLeaveTheFolderAreNeverStored)
 {
     FileDefaults defaults(folder);
     for (const auto& name : { QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral(".hidden"),
-             QStringLiteral("") }) {
+             QStringLiteral(""), QStringLiteral("-flag"), QStringLiteral("a..b"), QStringLiteral("caf\u00e9"),
+             QString(202, u'a') }) {
         auto& domain = defaults.domain(name);
         ASSERT_TRUE(domain.setValue(QStringLiteral("x"), true));
         EXPECT_EQ(domain.synchronize().error(), platform::DefaultsError::WriteFailed) << name.toStdString();

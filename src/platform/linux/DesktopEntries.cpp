@@ -202,9 +202,13 @@ std::shared_ptr<const DesktopEntries::Set> DesktopEntries::read(
     QSet<QString> seen;
     for (const auto& folder : folders) {
         const QString base = QFileInfo(folder).absoluteFilePath() + u'/';
-        QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
+        // The suffix is checked by hand: a name filter is a regular expression to Qt, and its
+        // compiler would stay in memory for this one test.
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            if (!path.endsWith(QLatin1StringView(".desktop"), Qt::CaseInsensitive))
+                continue;
             // The desktop-file id: the path below the folder with "/" turned into "-".
             QString id = QFileInfo(path).absoluteFilePath().mid(base.size());
             id.chop(8);

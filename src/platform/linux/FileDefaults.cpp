@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +23,12 @@ namespace deze::native {
 using platform::DefaultsError;
 
 namespace {
+
+bool isAsciiAlphanumeric(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+}
 
 // The whole file or nothing: the bytes go to a sibling that mkstemp creates readable by this user
 // alone (so no other user ever reads a byte of it), reach the disk, then replace the file.
@@ -317,15 +323,16 @@ private:
     // no save has touched for a while go, and a link is never followed (nor removed).
     void removeStaleSaveSiblings() const
     {
-        static const QRegularExpression random(QStringLiteral("^[A-Za-z0-9]{6}$"));
         const QFileInfo own(path_);
         const QString prefix = own.fileName() + u'.';
         const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-staleAfterSeconds);
         QDir folder = own.absoluteDir();
         folder.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        folder.setNameFilters({ prefix + u'*' });
         for (const QFileInfo& sibling : folder.entryInfoList()) {
-            if (!random.match(sibling.fileName().mid(prefix.size())).hasMatch())
+            const QString name = sibling.fileName();
+            // "<file>." and six random letters or digits, as the save names it.
+            if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)
+                || !std::all_of(name.cbegin() + prefix.size(), name.cend(), isAsciiAlphanumeric))
                 continue;
             if (sibling.isSymLink() || !sibling.isFile() || sibling.ownerId() != ::getuid()
                 || sibling.lastModified().toUTC() > settled)
@@ -376,8 +383,14 @@ FileDefaults::~FileDefaults() = default;
 
 bool FileDefaults::isValidDomainName(const QString& name)
 {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,200}$"));
-    return valid.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+    // Checked by hand: the first domain is asked for at every start, and a regular expression
+    // would bring its whole compiler into memory for this one test.
+    if (name.isEmpty() || name.size() > 201 || !isAsciiAlphanumeric(name.front()))
+        return false;
+    for (const QChar c : name)
+        if (!isAsciiAlphanumeric(c) && c != u'.' && c != u'_' && c != u'-')
+            return false;
+    return !name.contains(QStringLiteral(".."));
 }
 
 QString FileDefaults::fileFor(const QString& domainName) const
