@@ -68,6 +68,26 @@ TEST(ProcessMaps, RuntimesFromListings)
     }
 }
 
+TEST(ProcessMaps, QtIsKnownByItsCoreOrWidgetsLibraryOfAnyVersion)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "/usr/lib/libQt6Core.so.6.4.2", true },
+        { "/opt/qt/lib/libQt5Widgets.so.5", true },
+        { "/usr/lib/libQtCore.so.4", true },
+        { "/usr/lib/libQt6Core.so", true },
+        { "/usr/lib/libQt6Gui.so.6", false },
+        { "/usr/lib/libQt6Core.so6", false },
+        { "/usr/lib/libQt6CoreTools.so.6", false },
+        { "/usr/lib/libQt7Core.so.7", false },
+        { "/usr/lib/libqt6core.so.6", false },
+    };
+    for (const auto& [file, qt] : cases)
+        EXPECT_EQ(
+            ProcessMaps::runtimesOf({ QString::fromLatin1(file) }, [](const QString&) { return false; }).qt,
+            qt)
+            << file;
+}
+
 TEST(ProcessMaps, ReadsALiveProcessAndNothingOfOneThatIsGone)
 {
     const auto self = ProcessMaps::read(static_cast<std::int32_t>(::getpid()));

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace deze::native {
@@ -14,10 +13,22 @@ constexpr qint64 readLimit = 16 * 1024 * 1024;
 
 const QByteArray deletedSuffix = " (deleted)";
 
-bool isQtCore(const QString& name)
+// libQt[5|6](Core|Widgets).so[.version], by hand: every window's process is asked, and a
+// regular expression would keep its compiler in memory for this one test.
+bool isQtCore(QStringView name)
 {
-    static const QRegularExpression qt(QStringLiteral("^libQt[56]?(Core|Widgets)\\.so(\\..*)?$"));
-    return qt.match(name).hasMatch();
+    if (!name.startsWith(u"libQt"))
+        return false;
+    name = name.sliced(5);
+    if (name.startsWith(u'5') || name.startsWith(u'6'))
+        name = name.sliced(1);
+    if (name.startsWith(u"Core"))
+        name = name.sliced(4);
+    else if (name.startsWith(u"Widgets"))
+        name = name.sliced(7);
+    else
+        return false;
+    return name == u".so" || name.startsWith(u".so.");
 }
 
 } // namespace
