@@ -2,6 +2,7 @@
 // class given as the second ("AttentionClient" by default), with no _NET_WM_PID (as many older
 // toolkits leave it) and no icon until it is told one, driven by lines on its input:
 //   icon RRGGBB     sets a 16 x 16 _NET_WM_ICON of that colour (AARRGGBB: with that opacity)
+//   icons N [N...]  sets a _NET_WM_ICON of green squares N pixels wide, in that order
 //   urgent 1|0      sets or clears the WM_HINTS urgency hint
 //   demands 1|0     asks the window manager to add or remove _NET_WM_STATE_DEMANDS_ATTENTION
 // It answers each line with "ok" once the X server has it, and quits when its input closes.
@@ -64,6 +65,19 @@ int main(int argc, char* argv[])
             const bool opaque = end - (command.c_str() + 5) <= 6;
             std::vector<uint32_t> data { 16, 16 };
             data.resize(2 + 16 * 16, opaque ? 0xFF000000u | argb : argb);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, icon, XCB_ATOM_CARDINAL, 32,
+                static_cast<uint32_t>(data.size()), data.data());
+        } else if (command.rfind("icons ", 0) == 0) {
+            std::vector<uint32_t> data;
+            const char* at = command.c_str() + 6;
+            for (char* end = nullptr;; at = end) {
+                const auto size = static_cast<uint32_t>(std::strtoul(at, &end, 10));
+                if (end == at)
+                    break;
+                data.push_back(size);
+                data.push_back(size);
+                data.resize(data.size() + std::size_t(size) * size, 0xFF00FF00u);
+            }
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, icon, XCB_ATOM_CARDINAL, 32,
                 static_cast<uint32_t>(data.size()), data.data());
         } else if (command.rfind("urgent ", 0) == 0) {

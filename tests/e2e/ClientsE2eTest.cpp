@@ -296,6 +296,33 @@ TEST_F(ClientsOnX11, ANewWindowIconReachesTheApplicationAndIsAnnounced)
     EXPECT_EQ(seeThrough.blue(), 0);
 }
 
+// An application's icon from its window is kept no larger than it is drawn (the smallest size at
+// least that large, scaled down, else the largest there is); one of 1024 pixels, or a ladder of
+// sizes up to it, is read whole.
+TEST_F(ClientsOnX11, AWindowsIconIsKeptAtTheSizeItIsDrawn)
+{
+    auto& ladder = startAsker(u"ladder"_s);
+    const auto pid = static_cast<std::int32_t>(ladder.processId());
+    const auto size = [&] {
+        const auto app = bundle->workspace.runningApplication(pid);
+        const auto sizes = app ? app->icon.availableSizes() : QList<QSize>();
+        return sizes.size() == 1 ? sizes.front() : QSize();
+    };
+    const std::pair<const char*, QSize> cases[] = {
+        { "icons 16 48", { 48, 48 } },
+        { "icons 16 300 512", { 256, 256 } },
+        { "icons 16 48", { 48, 48 } },
+        { "icons 1024", { 256, 256 } },
+        { "icons 16 48", { 48, 48 } },
+        { "icons 16 32 48 64 128 256 512 1024", { 256, 256 } },
+    };
+    for (const auto& [command, expected] : cases) {
+        tell(ladder, command);
+        EXPECT_TRUE(e2e::waitUntil([&] { return size() == expected; }, 15s))
+            << command << ": " << size().width() << " x " << size().height();
+    }
+}
+
 TEST_F(ClientsOnX11, TasksShowANewWindowIconAFallbackWithoutOneAndAnIconOnlyAdwaitaHas)
 {
     writeDesktopEntry(u"DezeCalculator"_s, "Calculator", "accessories-calculator");

@@ -375,22 +375,44 @@ QImage X11Clients::sharedIcon(QImage image)
 
 QImage X11Clients::readIcon(xcb_window_t window) const
 {
-    const auto p = connection_.property(window, connection_.atom(Atom::NetWmIcon), 1 << 20);
+    // Nothing draws a window's icon larger than this; a 1024-pixel icon kept whole would hold
+    // 4 MB for every program showing it.
+    constexpr std::uint32_t largestDrawn = 256, largestRead = 1024;
+    // Room for every size from 16 to the largest read, each with its width and height.
+    constexpr std::uint32_t readLongs = 3u << 19;
+    const auto p = connection_.property(window, connection_.atom(Atom::NetWmIcon), readLongs);
     const auto values = p.cardinals();
-    QImage best;
+    // Of the sizes at least as large as drawn the smallest, else the largest there is.
+    const auto better = [](std::uint32_t w, std::uint32_t best) {
+        if (best == 0)
+            return true;
+        if ((w >= largestDrawn) != (best >= largestDrawn))
+            return w >= largestDrawn;
+        return w >= largestDrawn ? w < best : w > best;
+    };
+    std::uint32_t bestWidth = 0, bestHeight = 0;
+    std::size_t bestAt = 0;
     std::size_t i = 0;
     while (i + 2 <= values.size()) {
         const auto w = values[i], h = values[i + 1];
         const std::size_t count = static_cast<std::size_t>(w) * h;
-        if (w == 0 || h == 0 || w > 1024 || h > 1024 || i + 2 + count > values.size())
+        if (w == 0 || h == 0 || w > largestRead || h > largestRead || i + 2 + count > values.size())
             break;
-        if (static_cast<int>(w) > best.width()) {
-            QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
-            for (std::uint32_t y = 0; y < h; ++y)
-                std::memcpy(image.scanLine(static_cast<int>(y)), &values[i + 2 + y * w], w * 4);
-            best = std::move(image);
+        if (better(w, bestWidth)) {
+            bestWidth = w;
+            bestHeight = h;
+            bestAt = i + 2;
         }
         i += 2 + count;
+    }
+    QImage best;
+    if (bestWidth > 0) {
+        QImage image(static_cast<int>(bestWidth), static_cast<int>(bestHeight), QImage::Format_ARGB32);
+        for (std::uint32_t y = 0; y < bestHeight; ++y)
+            std::memcpy(image.scanLine(static_cast<int>(y)), &values[bestAt + y * bestWidth], bestWidth * 4);
+        best = bestWidth > largestDrawn || bestHeight > largestDrawn
+            ? image.scaled(largestDrawn, largestDrawn, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : std::move(image);
     }
     // Older clients name a pixmap in WM_HINTS instead.
     if (best.isNull())
