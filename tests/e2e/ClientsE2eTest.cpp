@@ -382,6 +382,35 @@ TEST_F(ClientsOnX11, ProcessesOfOneProgramShareTheIconReadFromItsFile)
     EXPECT_EQ(centre(taskIcon(u"twin two"_s)), QColor(0, 255, 0));
 }
 
+// A picture named by a desktop entry is kept no larger than an icon is drawn, and one of absurd
+// size is never decoded (the window's own icon, or none, stands in).
+TEST_F(ClientsOnX11, AnIconFileIsKeptAtTheSizeItIsDrawn)
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+    const auto picture = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0, 255, 0));
+        EXPECT_TRUE(image.save(folder + u'/' + name, "PNG"));
+        return (folder + u'/' + name).toUtf8();
+    };
+    writeDesktopEntry(u"DezeLarge"_s, "Large", picture(u"deze-large.png"_s, { 2048, 1024 }));
+    writeDesktopEntry(u"DezeAbsurd"_s, "Absurd", picture(u"deze-absurd.png"_s, { 9000, 4 }));
+    auto& large = startAsker(u"large"_s, u"DezeLarge"_s);
+    auto& absurd = startAsker(u"absurd"_s, u"DezeAbsurd"_s);
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return findTask(u"large"_s) && findTask(u"absurd"_s);
+    })) << titles().join(u", "_s).toStdString();
+    const auto app = [&](QProcess& p) {
+        return bundle->workspace.runningApplication(static_cast<std::int32_t>(p.processId()));
+    };
+    ASSERT_TRUE(app(large) && app(absurd));
+    EXPECT_EQ(app(large)->icon.availableSizes(), QList<QSize> { QSize(256, 128) });
+    EXPECT_EQ(app(large)->icon.pixmap(QSize(64, 32)).toImage().pixelColor(32, 16), QColor(0, 255, 0));
+    const QIcon standIn = app(absurd)->icon;
+    EXPECT_TRUE(standIn.isNull() || standIn.pixmap(16).toImage().pixelColor(8, 8) != QColor(0, 255, 0));
+}
+
 // The whole program beside these clients: a tab that asks for attention, a window that changes
 // its icon, one with no icon and one whose icon only Adwaita has, as drawn on the screen.
 TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 #include <QProcessEnvironment>
 
@@ -348,8 +349,37 @@ QIcon X11Workspace::fileIcon(const QString& file)
         + QString::number(info.lastModified().toMSecsSinceEpoch());
     auto [kept, added] = fileIcons_.try_emplace(key);
     if (added)
-        kept->second = QIcon(file);
+        kept->second = iconOfFile(file);
     return kept->second;
+}
+
+QIcon X11Workspace::iconOfFile(const QString& file)
+{
+    // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of it
+    // (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size asked.
+    constexpr int drawnSide = 256, largestSide = 8192;
+    constexpr qint64 mostPixels = 4096 * 4096;
+    QImageReader reader(file);
+    if (reader.format().startsWith("svg"))
+        return QIcon(file); // drawn at whatever size is asked
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.isEmpty() || size.width() > largestSide || size.height() > largestSide
+            || qint64(size.width()) * size.height() > mostPixels)) {
+        qCInfo(lcX11).noquote() << "an icon of" << size.width() << "x" << size.height()
+                                << "pixels is not read:" << file;
+        return {};
+    }
+    const QSize drawn = size.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const bool larger = size.isValid() && std::max(size.width(), size.height()) > drawnSide;
+    if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(drawn);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (std::max(image.width(), image.height()) > drawnSide)
+        image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
 QPixmap X11Workspace::windowIconPixmap(const QImage& image)

@@ -119,6 +119,7 @@ private:
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
     QIcon fileIcon(const QString& file);
+    static QIcon iconOfFile(const QString& file);
     void post(std::function<void()> emitter);
 
     X11Clients& clients_;
