@@ -282,6 +282,19 @@ TEST_F(SwitcherPictures, TheControlsStripSwitchesSizeAndModeAtOnceAndFocusWindow
     screenshot(u"switcher-focus-window"_s);
 }
 
+// A client may size its window far beyond any screen: its tile shows the window's corner, and the
+// program asks the X server for no reply of gigabytes (which took the server down).
+TEST_F(SwitcherPictures, AWindowLargerThanAnyScreenIsPicturedByItsCorner)
+{
+    start(u"Tiles"_s);
+    xdotool({ u"search"_s, u"--name"_s, u"^green$"_s, u"windowsize"_s, u"--sync"_s, u"30000"_s, u"30000"_s });
+    showHeld();
+    EXPECT_TRUE(waitUntil([&] { return pictures(log()).contains(u"green"_s); }, 15s)) << log().toStdString();
+    EXPECT_LE(distance(pictures(log()).value(u"green"_s), QColor(u"#20a040"_s)), 24);
+    EXPECT_TRUE(deze->isRunning());
+    EXPECT_FALSE(rootProperty(u"_NET_SHOWING_DESKTOP"_s).isEmpty()) << "the X server answers";
+}
+
 TEST_F(SwitcherPictures, ThumbnailsPreviewTheRestingSelectionAndTheStripAndRowsAct)
 {
     start(u"Thumbnails"_s);

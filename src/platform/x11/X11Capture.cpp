@@ -43,8 +43,12 @@ QImage toImage(xcb_connection_t* c, Reply<xcb_get_image_reply_t> reply, int widt
     return QImage(data, width, height, stride, QImage::Format_RGB32, &std::free, reply.release());
 }
 
-QImage getImage(xcb_connection_t* c, xcb_drawable_t drawable, const QRect& area)
+QImage getImage(xcb_connection_t* c, xcb_drawable_t drawable, QRect area)
 {
+    // No screen is larger: of a window larger still (a client may size one 30000 pixels wide)
+    // the corner is read, where a reply of gigabytes took the X server down.
+    constexpr int largestSide = 8192;
+    area.setSize(area.size().boundedTo(QSize(largestSide, largestSide)));
     const auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<int16_t>(area.x()),
         static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
         static_cast<uint16_t>(area.height()), ~0u);
