@@ -360,7 +360,8 @@ QIcon X11Workspace::iconOfFile(const QString& file)
     constexpr int drawnSide = 256, largestSide = 8192;
     constexpr qint64 mostPixels = 4096 * 4096;
     QImageReader reader(file);
-    if (reader.format().startsWith("svg"))
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg"))
         return QIcon(file); // drawn at whatever size is asked
     const QSize size = reader.size();
     if (size.isValid()
