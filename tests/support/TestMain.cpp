@@ -14,9 +14,12 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleMock(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The language of none, whatever the machine's: dates, numbers and sorting read alike.
+    // The language of none and Qt's own sizes, whatever the machine's: dates, numbers, sorting
+    // and measures read alike (a desktop may scale Qt's programs for its screen).
     qputenv("LC_ALL", "C.UTF-8");
-    qunsetenv("LANGUAGE");
+    for (const char* name : { "LANGUAGE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI" })
+        qunsetenv(name);
     QTemporaryDir runtime;
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtime.isValid()) {
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
