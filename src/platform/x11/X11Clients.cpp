@@ -1,8 +1,8 @@
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Log.h"
 
-#include <QDateTime>
 #include <QAbstractEventDispatcher>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -61,6 +61,7 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     std::lock_guard lock(snapshotsMutex_);
     events_->selectEvents(
         events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    qtRoot_ = std::make_unique<X11QtRootEvents>(connection_);
     refreshDesktop(XCB_NONE);
     active_ = desktop_.active;
     syncClientList();
@@ -791,10 +792,12 @@ void X11Clients::apply(const xcb_generic_event_t& event)
         flushClientList();
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-        if (e.window == events_->root())
+        if (e.window == events_->root()) {
+            qtRoot_->forward(e);
             applyRootProperty(e.atom);
-        else
+        } else {
             applyClientProperty(e);
+        }
     } else if (placed != XCB_NONE) {
         if (known_.contains(placed))
             refreshPlace(placed);

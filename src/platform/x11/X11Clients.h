@@ -2,6 +2,7 @@
 
 #include "platform/x11/X11ClientSnapshot.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11QtRootEvents.h"
 
 #include <QImage>
 #include <QObject>
@@ -164,6 +165,8 @@ private:
 
     X11Connection& connection_;
     std::unique_ptr<X11Connection> events_; // our own: its events are taken when we want them
+    // Qt's connection no longer wakes for the root's properties: ours hands on what Qt uses.
+    std::unique_ptr<X11QtRootEvents> qtRoot_;
     std::int32_t ownPid_ = 0;
     std::atomic<double> scale_ { 1.0 };
 

@@ -60,6 +60,7 @@ constexpr const char* kAtomNames[] = {
     "_NET_WM_ICON",
     "_NET_WM_STATE_MAXIMIZED_VERT",
     "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_WORKAREA",
 };
 static_assert(std::size(kAtomNames) == static_cast<std::size_t>(Atom::Count));
 

@@ -60,6 +60,7 @@ enum class Atom : int {
     NetWmIcon,
     StateMaximizedVert,
     StateMaximizedHorz,
+    NetWorkArea,
     Count
 };
 
