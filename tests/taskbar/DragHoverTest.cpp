@@ -1,7 +1,12 @@
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "shell/views/ExternalHoverOnlyDropTarget.h"
+#include "support/CountedRequests.h"
+#include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/GroupTabRules.h"
-#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -18,20 +23,54 @@ namespace {
 
 class GroupTabHover : public test::TaskbarFixture {
 protected:
+    GroupTabHover()
+        : pulse(model(), platform().clock),
+          row({ model(), platform(), actions, requests, pulse, popup, colorPicker })
+    { }
+
+    // A group's tab as the row makes it.
+    std::unique_ptr<QWidget> groupTab(const QString& id)
+    {
+        RunningAppGroup group;
+        group.id = id;
+        group.appName = u"Example"_s;
+        for (const QString& w : { u"w1"_s, u"w2"_s }) {
+            RunningAppItem t;
+            t.id = w;
+            t.appName = group.appName;
+            group.windows << t;
+        }
+        const TaskbarEntry entry { group.id, group, std::nullopt };
+        TaskSlotInputs inputs;
+        inputs.width = 100;
+        inputs.entries = { entry };
+        inputs.mainRowCount = 1;
+        return std::unique_ptr<QWidget>(row.taskEntryView(0, entry, inputs, nullptr));
+    }
+
     static QMimeData* files()
     {
         auto* data = new QMimeData;
         data->setUrls({ QUrl::fromLocalFile(u"/tmp/a.txt"_s) });
         return data;
     }
+
+    test::CountedRequests requests;
+    test::RecordingTaskCommands actions;
+    appearance::TabSystemColorPicker colorPicker;
+    WorkspacePopupPanelController popup;
+    RevealPulse pulse;
+    TaskRow row;
 };
 
 // A group tab opens its list the moment a file from another program enters it, without a delay;
-// the taskbar's own drags pass it by, and a drop is refused.
+// the taskbar's own drags pass it by, and a drop is refused. The tab is the row's: its drag
+// handling answers such drags too.
 TEST_F(GroupTabHover, AFileEnteringAGroupTabAsksItsListToOpenAtOnce)
 {
-    QWidget tab;
-    new ExternalGroupHoverOpener(model().notificationCenter(), tab, u"auto:5"_s);
+    const std::unique_ptr<QWidget> made = groupTab(u"auto:5"_s);
+    ASSERT_TRUE(made);
+    QWidget& tab = *made;
     QStringList asked;
     model().notificationCenter().observe(externalGroupHoverOpenNotification, &tab,
         [&](const QVariantMap& info) { asked << info.value(u"object"_s).toString(); });

@@ -21,7 +21,6 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
-#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 #include "taskbar/taskrow/views/GroupTabRowActions.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
@@ -412,9 +411,8 @@ QWidget* TaskRow::groupEntryView(
             { services_.model, services_.commands, services_.alerts, services_.hover, &services_.platform,
                 &services_.pulse, services_.swell },
             std::move(config), parent);
-        // A kept tab keeps its opener: it serves the same group.
-        new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
     }
+    // A kept tab keeps its drag handling and hover opener: it serves the same group.
     if (GroupTabDragAndDrop* kept = GroupTabDragAndDrop::of(*button))
         kept->setInputs(inputs);
     else
