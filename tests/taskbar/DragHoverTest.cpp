@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-class GroupTabHover : public test::TaskbarFixture {
+class RowTabHover : public test::TaskbarFixture {
 protected:
-    GroupTabHover()
+    RowTabHover()
         : pulse(model(), platform().clock),
           row({ model(), platform(), actions, requests, pulse, popup, colorPicker })
     { }
@@ -63,6 +63,9 @@ protected:
     TaskRow row;
 };
 
+using GroupTabHover = RowTabHover;
+using WindowTabHover = RowTabHover;
+
 // A group tab opens its list the moment a file from another program enters it, without a delay;
 // the taskbar's own drags pass it by, and a drop is refused. The tab is the row's: its drag
 // handling answers such drags too.
@@ -90,6 +93,50 @@ TEST_F(GroupTabHover, AFileEnteringAGroupTabAsksItsListToOpenAtOnce)
     EXPECT_EQ(asked, QStringList { u"auto:5"_s });
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(send(drop));
+}
+
+// A window's tab brings its window forward once a file from another program is held over it for
+// the hover delay; leaving first cancels that, the drop is refused, and the taskbar's own drags
+// pass it by. The tab's slot answers these drags itself.
+TEST_F(WindowTabHover, AFileHeldOverAWindowsTabBringsItForwardAfterTheDelay)
+{
+    RunningAppItem w;
+    w.id = u"w1"_s;
+    w.appName = u"Example"_s;
+    model().set(state::runningApps, TaskList { w });
+    model().set(setting::dragHoverActivationSeconds, 1.0);
+    TaskSlotInputs inputs;
+    inputs.width = 100;
+    const TaskbarEntry entry { w.id, w, std::nullopt };
+    inputs.entries = { entry };
+    inputs.mainRowCount = 1;
+    const std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, inputs, nullptr));
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->acceptDrops());
+    const auto send = [&](QEvent&& event) {
+        QApplication::sendEvent(slot.get(), &event);
+        return event.isAccepted();
+    };
+    std::unique_ptr<QMimeData> data(files());
+    std::unique_ptr<QMimeData> own(files());
+    own->setData(shell::ExternalHoverOnlyDropTarget::ownDragFormat, "1");
+
+    EXPECT_TRUE(
+        send(QDragEnterEvent(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier)));
+    advance(0.5);
+    send(QDragLeaveEvent());
+    advance(1);
+    EXPECT_TRUE(actions.calls.isEmpty()) << "left before the delay";
+
+    send(QDragEnterEvent(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier));
+    advance(1);
+    EXPECT_EQ(actions.calls, QStringList { u"activate w1"_s });
+    EXPECT_FALSE(send(QDropEvent(QPointF(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier)));
+
+    actions.calls.clear();
+    send(QDragEnterEvent(QPoint(2, 2), Qt::MoveAction, own.get(), Qt::LeftButton, Qt::NoModifier));
+    advance(2);
+    EXPECT_TRUE(actions.calls.isEmpty()) << "the row's own drag holds nothing forward";
 }
 
 } // namespace

@@ -119,15 +119,18 @@ public:
         setObjectName(u"taskSlot:"_s + task_.id);
         button_->setParent(this);
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
-        // A file held over the tab brings its window forward after the hover delay.
-        new shell::ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
-            row.model().dragHoverActivationSeconds(),
-            [r = &row_, id = task_.id] { r->activateHeldTask(id); });
+        // A file held over the tab brings its window forward after the hover delay (see event()).
+        setAcceptDrops(true);
         if (draggable_) {
             button_->installEventFilter(this);
-            setAcceptDrops(true);
             row.attachResizeHandle(button_, task_.id, inputs_.width);
         }
+    }
+
+    ~WindowTaskSlot() override
+    {
+        if (auto* hover = hoverActions())
+            hover->cancel(hoverKey());
     }
 
     const QString& taskID() const { return task_.id; }
@@ -169,11 +172,25 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        // A child's new size: the slot places its children again and tells its row.
-        if (event->type() == QEvent::LayoutRequest) {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+            // A child's new size: the slot places its children again and tells its row.
             placeChildren();
             updateGeometry();
             return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            // A drag from another program, before the row's own drags: the slot answers it
+            // itself, where a drop target object on each of the bar's tabs cost its share.
+            if (shell::ExternalHoverOnlyDropTarget::answer(
+                    hoverActions(), hoverKey(), row_.model().dragHoverActivationSeconds(),
+                    [r = &row_, id = task_.id] { r->activateHeldTask(id); }, *event))
+                return true;
+            break;
+        default:
+            break;
         }
         return QWidget::event(event);
     }
@@ -260,6 +277,13 @@ protected:
     }
 
 private:
+    // None once the row's hover actions have gone before the slot.
+    shell::ExternalTaskHoverCoordinator* hoverActions() const
+    {
+        return hoverAlive_.expired() ? nullptr : &row_.hoverActions();
+    }
+    QString hoverKey() const { return u"item:"_s + task_.id; }
+
     QSize trailingSize() const
     {
         return trailing_->sizeHint().expandedTo(trailing_->minimumSize()).boundedTo(trailing_->maximumSize());
@@ -317,6 +341,7 @@ private:
     RunningAppItem task_;
     TaskSlotInputs inputs_;
     bool draggable_;
+    std::weak_ptr<const void> hoverAlive_ = row_.hoverActions().lifetime();
     QWidget* trailing_ = nullptr;
     DropCueOverlay* cue_ = nullptr; // none until the row's own drag first comes over the slot
     std::optional<QPointF> pressAt_;
