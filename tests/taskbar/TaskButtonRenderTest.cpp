@@ -2,6 +2,7 @@
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "appearance/ColorValues.h"
+#include "shell/views/FontCacheRelease.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -165,6 +166,25 @@ TEST_F(TaskButtonHost, RendersWindowTaskButtonsForEveryLocation)
         const QColor strip = image.pixelColor(2 * (4 + 75), 2 * (4 + 27) + 1);
         EXPECT_GT(strip.blue(), strip.red()) << location.toStdString();
     }
+}
+
+// The tab drops its laid-out title with the font cache: the title it draws next is laid out anew,
+// and looks the same.
+TEST_F(TaskButtonHost, TheTitleIsTheSameOnceTheFontCacheWasEmptied)
+{
+    RunningAppButton button(
+        services(), config(u"w1"_s, u"a title to lay out"_s, Qt::darkGreen, u"bottomL"_s));
+    const auto draw = [&](bool withTitle) {
+        QImage tab(button.size(), QImage::Format_ARGB32_Premultiplied);
+        tab.fill(QColor(0x20, 0x22, 0x28));
+        if (withTitle)
+            button.render(&tab, {}, {}, QWidget::DrawChildren);
+        return tab.copy(40, 0, 100, 28);
+    };
+    const QImage before = draw(true);
+    shell::releaseFontCache();
+    EXPECT_EQ(draw(true), before);
+    EXPECT_NE(before, draw(false)) << "the title is drawn";
 }
 
 TEST_F(TaskButtonHost, AClickRunsTheActionAndTheCloseGlyphCloses)

@@ -27,6 +27,7 @@
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/FontCacheRelease.h"
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
@@ -35,7 +36,6 @@
 #include "workspaces/WorkspacesLog.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QThread>
@@ -285,7 +285,7 @@ void Composition::finishStartUp()
     startUpHeapRelease_
         = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
               QPixmapCache::clear();
-              QFont::cleanup();
+              shell::releaseFontCache();
               platform_.processScheduling.releaseFreedMemory();
           });
 }

@@ -11,13 +11,13 @@
 #include "settings/views/SettingsContent.h"
 #include "shell/PanelNotifications.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/FontCacheRelease.h"
 #include "shell/views/ScrollingPageWheel.h"
 #include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
@@ -292,7 +292,7 @@ void SettingsPanelController::teardownSettingsPanel(QWidget* window)
         QPixmapCache::clear();
         // So are the font engines and glyph caches of its sizes and weights, which Qt keeps until
         // they pass 4 MB; the fonts still shown load theirs again at their next paint.
-        QFont::cleanup();
+        shell::releaseFontCache();
         install::presets::releasePresetPreviewSamples();
         std::function<void()> release = c->services_.releaseMemory;
         if (!release)

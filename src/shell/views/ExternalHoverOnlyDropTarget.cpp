@@ -42,39 +42,45 @@ ExternalTaskHoverCoordinator* ExternalHoverOnlyDropTarget::coordinator() const
 
 bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
+    return answer(coordinator(), key_, delay_, activate_, *event) || QObject::eventFilter(watched, event);
+}
+
+bool ExternalHoverOnlyDropTarget::answer(ExternalTaskHoverCoordinator* hover, const QString& key,
+    double delaySeconds, const std::function<void()>& activate, QEvent& event)
+{
+    switch (event.type()) {
     case QEvent::DragEnter: {
-        auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (!isOutsideDrag(enter->mimeData()))
+        auto& enter = static_cast<QDragEnterEvent&>(event);
+        if (!isOutsideDrag(enter.mimeData()))
             return false;
-        enter->setDropAction(Qt::CopyAction);
-        enter->accept();
-        if (auto* hover = coordinator())
-            hover->schedule(key_, delay_, activate_);
+        enter.setDropAction(Qt::CopyAction);
+        enter.accept();
+        if (hover)
+            hover->schedule(key, delaySeconds, activate);
         return true;
     }
     case QEvent::DragMove: {
-        auto* move = static_cast<QDragMoveEvent*>(event);
-        if (!isOutsideDrag(move->mimeData()))
+        auto& move = static_cast<QDragMoveEvent&>(event);
+        if (!isOutsideDrag(move.mimeData()))
             return false;
-        move->setDropAction(Qt::CopyAction);
-        move->accept();
+        move.setDropAction(Qt::CopyAction);
+        move.accept();
         return true;
     }
     case QEvent::DragLeave:
-        if (auto* hover = coordinator())
-            hover->cancel(key_);
+        if (hover)
+            hover->cancel(key);
         return false;
     case QEvent::Drop:
-        if (auto* hover = coordinator())
-            hover->cancel(key_);
+        if (hover)
+            hover->cancel(key);
         // The taskbar's own drags pass on to the place's own drop.
-        if (!isOutsideDrag(static_cast<QDropEvent*>(event)->mimeData()))
+        if (!isOutsideDrag(static_cast<QDropEvent&>(event).mimeData()))
             return false;
-        static_cast<QDropEvent*>(event)->ignore();
+        static_cast<QDropEvent&>(event).ignore();
         return true;
     default:
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 }
 

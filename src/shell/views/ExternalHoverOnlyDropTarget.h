@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QEvent;
 class QMimeData;
 class QWidget;
 
@@ -27,6 +28,11 @@ public:
     static const QString ownDragFormat;
     // Files or links, and not one of the taskbar's own drags.
     static bool isOutsideDrag(const QMimeData* data);
+    // What the target does with one of its place's events, for a place that answers its own events
+    // (one of the bar's many tabs, where an object more each costs its share): true when the event
+    // was such a drag's. `hover` none: the coordinator has gone, and nothing is held.
+    static bool answer(ExternalTaskHoverCoordinator* hover, const QString& key, double delaySeconds,
+        const std::function<void()>& activate, QEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

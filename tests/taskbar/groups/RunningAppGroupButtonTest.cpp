@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
+#include "shell/views/FontCacheRelease.h"
 #include "support/ScriptedAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/StripGrow.h"
@@ -9,6 +10,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -151,6 +153,30 @@ TEST_F(GroupButton, ClickPerKind)
     bare->click();
     EXPECT_FALSE(bare->showsWindowList());
     EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+// The tab's name is answered when a screen reader asks, not stored on the widget: the answer must
+// still be the group's name as the latest config has it, the role a button's, and its press a click.
+TEST_F(GroupButton, AScreenReaderReadsTheGroupsNameAndCanPressTheTab)
+{
+    auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s) }));
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(button.get());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->role(), QAccessible::Button);
+    EXPECT_EQ(answer->text(QAccessible::Name), u"Terminal"_s);
+    RunningAppGroup renamed = appGroup(u"app:t"_s, { window(u"w1"_s) });
+    renamed.appName = u"Console"_s;
+    RunningAppGroupButton::Config config;
+    config.group = renamed;
+    ASSERT_TRUE(button->setConfig(config));
+    EXPECT_EQ(answer->text(QAccessible::Name), u"Console"_s);
+    QAccessibleActionInterface* actions = answer->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    commands.calls.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200); // the press is animated
+    EXPECT_EQ(commands.calls, QStringList { u"activate w1"_s });
 }
 
 TEST_F(GroupButton, CloseGlyphPerKind)
@@ -690,6 +716,29 @@ TEST_F(GroupButton, RendersGroupTabs)
     EXPECT_GT(icon.green(), 150);
     EXPECT_NE(tabs[0].pixelColor(7 + 12, 27), tabs[1].pixelColor(7 + 12, 27))
         << "only the active tab has a strip";
+}
+
+// The tab drops its laid-out title with the font cache: the title it draws next is laid out anew,
+// and looks the same.
+TEST_F(GroupButton, TheTitleIsTheSameOnceTheFontCacheWasEmptied)
+{
+    auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s, u"a title to lay out"_s) }), true, 160);
+    const auto draw = [&] {
+        QImage tab(button->size(), QImage::Format_ARGB32_Premultiplied);
+        tab.fill(QColor(0x20, 0x22, 0x28));
+        button->render(&tab, {}, {}, QWidget::DrawChildren);
+        return tab;
+    };
+    const QImage before = draw();
+    shell::releaseFontCache();
+    const QImage after = draw();
+    EXPECT_EQ(before, after);
+    const QImage blank = [&] {
+        QImage tab(button->size(), QImage::Format_ARGB32_Premultiplied);
+        tab.fill(QColor(0x20, 0x22, 0x28));
+        return tab;
+    }();
+    EXPECT_NE(after.copy(40, 0, 100, 28), blank.copy(40, 0, 100, 28)) << "the title is drawn";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/EntryId.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/FontCacheRelease.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/TaskbarReads.h"
@@ -29,6 +30,8 @@
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QMenu>
@@ -74,6 +77,53 @@ std::optional<QString> badgeColorName(const QString& stored)
     return lastName;
 }
 
+// A group tab's answer to a screen reader, made only when one asks: a name set on the widget makes
+// the answer at once, for every one of the bar's tabs, whether anyone ever reads it or not.
+class GroupTabAccessible final : public QAccessibleWidget {
+public:
+    explicit GroupTabAccessible(RunningAppGroupButton& tab) : QAccessibleWidget(&tab, QAccessible::Button) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return tab().group().appName;
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = tab().isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == pressAction())
+            tab().animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    RunningAppGroupButton& tab() const { return *static_cast<RunningAppGroupButton*>(widget()); }
+};
+
+QAccessibleInterface* groupTabAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1StringView(RunningAppGroupButton::staticMetaObject.className()))
+        return nullptr;
+    auto* tab = qobject_cast<RunningAppGroupButton*>(object);
+    return tab ? new GroupTabAccessible(*tab) : nullptr;
+}
+
 } // namespace
 
 // Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
@@ -111,8 +161,9 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
       config_(std::move(config)),
       ink_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
 {
+    static const bool answersScreenReaders = (QAccessible::installFactory(&groupTabAccessible), true);
+    Q_UNUSED(answersScreenReaders);
     setObjectName(u"groupButton:"_s + config_.group.id);
-    setAccessibleName(config_.group.appName);
     setToolTip(taskbar::groupTabToolTip(config_.group));
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     setAttribute(Qt::WA_Hover);
@@ -142,6 +193,17 @@ RunningAppGroupButton::~RunningAppGroupButton()
     // The probes report their last clearing to this button: they go while the button is whole.
     delete probe_;
     delete swellProbe_;
+}
+
+bool RunningAppGroupButton::event(QEvent* event)
+{
+    // The laid-out title holds its font engine: it goes with the font cache, and the next paint
+    // lays the title out again with the engine the cache then loads.
+    if (event->type() == shell::fontCacheReleaseEvent()) {
+        titleLayout_ = {};
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void RunningAppGroupButton::refresh()
@@ -255,11 +317,16 @@ bool RunningAppGroupButton::setConfig(Config config)
         && config.titleVisible == config_.titleVisible && config.zoomTaskbarTexts == config_.zoomTaskbarTexts
         && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
         && appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
+    const bool renamed = config.group.appName != config_.group.appName;
     config_ = std::move(config);
     setToolTip(taskbar::groupTabToolTip(config_.group));
+    // A screen reader that listens hears the new name; without one no answer is made for it.
+    if (renamed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     if (sameFace)
         return true;
-    setAccessibleName(config_.group.appName);
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     updateCloseGlyph();
     refresh();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
-class QWidget;
+class QEvent;
 
 namespace deze {
 
@@ -11,18 +10,16 @@ class NotificationCenter;
 
 // Makes a group tab open its window list the moment a drag of files or links from another
 // program enters it, so the drag can go on to a row of the list; the drop itself is refused.
-// Drags of the taskbar's own tabs pass it by.
-class ExternalGroupHoverOpener final : public QObject {
-    Q_OBJECT
+// Drags of the taskbar's own tabs pass it by. The tab's drag handling hands it the tab's events.
+class ExternalGroupHoverOpener {
 public:
-    ExternalGroupHoverOpener(NotificationCenter& notifications, QWidget& tab, QString groupID);
+    explicit ExternalGroupHoverOpener(NotificationCenter& notifications) : notifications_(notifications) { }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the event was such a drag's, and answered.
+    bool answer(const QString& groupID, QEvent& event) const;
 
 private:
     NotificationCenter& notifications_;
-    QString groupID_;
 };
 
 } // namespace deze

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 
+#include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/groups/GroupTabRules.h"
@@ -30,7 +31,11 @@ bool isOwnDrag(const QDropEvent& event)
 } // namespace
 
 GroupTabDragAndDrop::GroupTabDragAndDrop(TaskRow& row, RunningAppGroupButton& tab, TaskSlotInputs inputs)
-    : QObject(&tab), row_(row), tab_(tab), inputs_(std::move(inputs))
+    : QObject(&tab),
+      row_(row),
+      tab_(tab),
+      opener_(row.model().notificationCenter()),
+      inputs_(std::move(inputs))
 {
     setObjectName(u"groupTabDragAndDrop"_s);
     tab.setAcceptDrops(true);
@@ -54,6 +59,8 @@ bool GroupTabDragAndDrop::eventFilter(QObject* watched, QEvent* event)
     if (watched != &tab_ || !qobject_cast<RunningAppGroupButton*>(watched))
         return false;
     const QString& id = tab_.group().id;
+    if (opener_.answer(id, *event))
+        return true;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

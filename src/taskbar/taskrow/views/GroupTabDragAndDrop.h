@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 
 #include <QObject>
@@ -13,7 +14,8 @@ class RunningAppGroupButton;
 
 // A group's tab on the task row as a drag source ("group::" and the group's id) and as a drop
 // target for the row's own drags: its ends reorder, its middle takes the dragged entry in.
-// Drags from other programs pass it by (the tab's hover opener answers them).
+// A drag of files from another program opens the group's list (its hover opener); one object for
+// both, as each of the bar's tabs holds one.
 class GroupTabDragAndDrop final : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ private:
 
     TaskRow& row_;
     RunningAppGroupButton& tab_;
+    ExternalGroupHoverOpener opener_;
     TaskSlotInputs inputs_;
     std::optional<QPointF> pressAt_;
 };

@@ -10,6 +10,7 @@
 #include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/FontCacheRelease.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/StripGrow.h"
@@ -353,6 +354,12 @@ QImage RunningAppButton::renderZoomLabel(QSizeF size, double ratio) const
 
 bool RunningAppButton::event(QEvent* event)
 {
+    // The laid-out title holds its font engine: it goes with the font cache, and the next paint
+    // lays the title out again with the engine the cache then loads.
+    if (event->type() == shell::fontCacheReleaseEvent()) {
+        title_ = {};
+        return true;
+    }
     // Said as the tool tip comes, for a look at the log (or a test driving the real program).
     if (event->type() == QEvent::ToolTip)
         qCDebug(lcTaskbar).noquote() << "tool tip" << toolTip();

@@ -21,7 +21,6 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
-#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 #include "taskbar/taskrow/views/GroupTabRowActions.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
@@ -35,7 +34,6 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -119,26 +117,24 @@ public:
           draggable_(draggable)
     {
         setObjectName(u"taskSlot:"_s + task_.id);
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
         button_->setParent(this);
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
-        layout->addWidget(button_);
-        cue_ = new DropCueOverlay(row, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
-        // A file held over the tab brings its window forward after the hover delay.
-        new shell::ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
-            row.model().dragHoverActivationSeconds(),
-            [r = &row_, id = task_.id] { r->activateHeldTask(id); });
+        // A file held over the tab brings its window forward after the hover delay (see event()).
+        setAcceptDrops(true);
         if (draggable_) {
             button_->installEventFilter(this);
-            setAcceptDrops(true);
             row.attachResizeHandle(button_, task_.id, inputs_.width);
         }
     }
 
+    ~WindowTaskSlot() override
+    {
+        if (auto* hover = hoverActions())
+            hover->cancel(hoverKey());
+    }
+
     const QString& taskID() const { return task_.id; }
-    bool hasTrailing() const { return layout()->count() > 1; }
+    bool hasTrailing() const { return trailing_ != nullptr; }
 
     // The slot of the same task in a rebuilt row: the button takes the task's new state.
     void retake(RunningAppItem task, TaskSlotInputs inputs, RunningAppButton::Config config)
@@ -147,19 +143,62 @@ public:
         inputs_ = std::move(inputs);
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
         button_->setConfig(std::move(config));
-        cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
+        if (cue_)
+            cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
         if (draggable_)
             row_.attachResizeHandle(button_, task_.id, inputs_.width);
     }
 
-    void addTrailing(QWidget* widget) { static_cast<QHBoxLayout*>(layout())->addWidget(widget); }
+    void addTrailing(QWidget* widget)
+    {
+        trailing_ = widget;
+        placeChildren();
+        updateGeometry();
+    }
+
+    // The button and what trails it side by side, as a row of fixed widths lays them out; the
+    // slot places them itself, where a layout object cost each of the bar's tabs its share.
+    QSize sizeHint() const override
+    {
+        QSize size = button_->size();
+        if (trailing_) {
+            const QSize t = trailingSize();
+            size = { size.width() + t.width(), std::max(size.height(), t.height()) };
+        }
+        return size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+            // A child's new size: the slot places its children again and tells its row.
+            placeChildren();
+            updateGeometry();
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            // A drag from another program, before the row's own drags: the slot answers it
+            // itself, where a drop target object on each of the bar's tabs cost its share.
+            if (shell::ExternalHoverOnlyDropTarget::answer(
+                    hoverActions(), hoverKey(), row_.model().dragHoverActivationSeconds(),
+                    [r = &row_, id = task_.id] { r->activateHeldTask(id); }, *event))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        cue_->setGeometry(button_->geometry().adjusted(-3, 0, 3, 0));
-        cue_->raise();
+        placeChildren();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -210,8 +249,16 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent* event) override
     {
-        if (acceptIfOurs(event))
-            row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
+        if (!acceptIfOurs(event))
+            return;
+        // The cue is made when the row's own drag first comes over the slot: the row's cue names
+        // a window's slot only from that slot's own drag events.
+        if (!cue_) {
+            cue_ = new DropCueOverlay(row_, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
+            placeChildren();
+            cue_->show();
+        }
+        row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
     }
     void dragMoveEvent(QDragMoveEvent* event) override
     {
@@ -230,6 +277,29 @@ protected:
     }
 
 private:
+    // None once the row's hover actions have gone before the slot.
+    shell::ExternalTaskHoverCoordinator* hoverActions() const
+    {
+        return hoverAlive_.expired() ? nullptr : &row_.hoverActions();
+    }
+    QString hoverKey() const { return u"item:"_s + task_.id; }
+
+    QSize trailingSize() const
+    {
+        return trailing_->sizeHint().expandedTo(trailing_->minimumSize()).boundedTo(trailing_->maximumSize());
+    }
+
+    void placeChildren()
+    {
+        button_->move(0, 0);
+        if (trailing_)
+            trailing_->setGeometry(button_->width(), 0, trailingSize().width(), height());
+        if (cue_) {
+            cue_->setGeometry(button_->geometry().adjusted(-3, 0, 3, 0));
+            cue_->raise();
+        }
+    }
+
     double distanceTo(QPointF p) const { return std::hypot(p.x() - pressAt_->x(), p.y() - pressAt_->y()); }
 
     // From the tab's leading edge, which is its right one where the cues are mirrored.
@@ -271,7 +341,9 @@ private:
     RunningAppItem task_;
     TaskSlotInputs inputs_;
     bool draggable_;
-    DropCueOverlay* cue_ = nullptr;
+    std::weak_ptr<const void> hoverAlive_ = row_.hoverActions().lifetime();
+    QWidget* trailing_ = nullptr;
+    DropCueOverlay* cue_ = nullptr; // none until the row's own drag first comes over the slot
     std::optional<QPointF> pressAt_;
 };
 
@@ -412,9 +484,8 @@ QWidget* TaskRow::groupEntryView(
             { services_.model, services_.commands, services_.alerts, services_.hover, &services_.platform,
                 &services_.pulse, services_.swell },
             std::move(config), parent);
-        // A kept tab keeps its opener: it serves the same group.
-        new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
     }
+    // A kept tab keeps its drag handling and hover opener: it serves the same group.
     if (GroupTabDragAndDrop* kept = GroupTabDragAndDrop::of(*button))
         kept->setInputs(inputs);
     else
