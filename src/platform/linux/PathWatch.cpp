@@ -152,6 +152,7 @@ void PathWatch::watch(const QStringList& paths)
     std::vector<Known> known(nodes_.size(), Known::unknown);
     for (const int node : fresh)
         arm(node, &known);
+    nodesByWatch_.shrink_to_fit();
 }
 
 QStringList PathWatch::paths() const
