@@ -309,6 +309,34 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
 }
 
+// The watch knows a folder by its place in a theme: a folder the index lists that was not there
+// at start, and the folder of unthemed icons, are heard too.
+TEST_F(IconThemesTest, AnIconInAListedFolderMadeLaterOrAmongTheUnthemedIsFound)
+{
+    QFile index(sys() + u"/icons/hicolor/index.theme"_s);
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=48x48/apps,32x32/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+    EXPECT_EQ(files.iconFile(u"later"_s, 32), std::nullopt);
+    EXPECT_EQ(files.iconFile(u"unthemed-later"_s, 32), std::nullopt);
+    QCoreApplication::processEvents(); // the folders are watched from the next turn
+
+    const QString later = sys() + u"/icons/hicolor/32x32/apps/later.png"_s;
+    image(later, Qt::red);
+    EXPECT_EQ(nextChange(files), QStringList { u"later"_s });
+    EXPECT_EQ(files.iconFile(u"later"_s, 32), later);
+    const QString unthemed = sys() + u"/pixmaps/unthemed-later.png"_s;
+    image(unthemed, Qt::red);
+    EXPECT_EQ(nextChange(files), QStringList { u"unthemed-later"_s });
+    EXPECT_EQ(files.iconFile(u"unthemed-later"_s, 32), unthemed);
+    image(sys() + u"/icons/hicolor/32x32/apps/unthemed-later.png"_s, Qt::blue);
+    EXPECT_EQ(nextChange(files), QStringList { u"unthemed-later"_s }) << "now in the new folder as well";
+    EXPECT_EQ(
+        files.iconFile(u"unthemed-later"_s, 32), sys() + u"/icons/hicolor/32x32/apps/unthemed-later.png"_s);
+}
+
 // A catalogue read names its icons on a worker: the answers, a miss too, are kept for the main
 // thread, which does not look again until a change is heard; an icon put into a folder whose
 // files the worker read is found once the change is heard.

@@ -131,6 +131,26 @@ TEST_F(PathWatchTest, MissingPathsAskedForTogetherAreEachHeardWhenCreated)
     }
 }
 
+// The kernel gives one watch to one folder, however many paths reach it (a theme linked into the
+// data folders as well): each path is told, also once the folder is made again.
+TEST_F(PathWatchTest, TwoPathsToOneFolderAreEachToldOfItsChanges)
+{
+    QDir().mkpath(at(u"real"_s));
+    ASSERT_TRUE(QFile::link(at(u"real"_s), at(u"link"_s)));
+    watch.watch({ at(u"real"_s), at(u"link"_s) });
+    const QStringList both { at(u"link"_s), at(u"real"_s) };
+
+    write(at(u"real/icon.png"_s), "x");
+    EXPECT_EQ(next(), both);
+    ASSERT_TRUE(QDir(at(u"real"_s)).removeRecursively());
+    EXPECT_EQ(next(), both) << "removed";
+    QDir().mkpath(at(u"real"_s));
+    EXPECT_EQ(next(), both) << "made again";
+    write(at(u"real/icon.png"_s), "x");
+    EXPECT_EQ(next(), both) << "watched again through both";
+    EXPECT_EQ(watch.paths(), both);
+}
+
 // A package install writes its files into a watched folder without pause, each aside and then
 // renamed into place: the folder is told a few times, not once per file, while the writes go on
 // too (a reader is not kept waiting for the end), and once more after the last file.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -39,34 +40,54 @@ public:
     // Adds paths to what is watched (absolute; a path already watched stays as it is).
     void watch(const QStringList& paths);
     void clear();
-    const QSet<QString>& paths() const { return wanted_; }
+    // The paths asked for, sorted.
+    QStringList paths() const;
 
 signals:
     // The watched paths at which something changed, each once; a folder stands for its entries.
     void changed(const QStringList& paths);
 
 private:
-    void arm(const QString& path, QHash<QString, PathKind>* known = nullptr);
-    bool addWatch(const QString& path, bool isFolder);
-    void unwatch(const QString& path);
+    // The paths are kept as a tree of their names: the icon themes' hundreds of folders share
+    // their leading folders and most of their names ("apps", "48x48"), and a path that is not
+    // there yet is heard from the nearest folder above it, one of its ancestors here.
+    struct Node {
+        QString name; // empty for the root
+        int parent = -1;
+        int firstChild = -1;
+        int nextSibling = -1;
+        int watch = -1; // the kernel's watch on it, if any
+        int standIn = -1; // a wanted path that does not exist: the watched folder it is heard from
+        int awaiting = 0; // how many wanted paths it stands in for
+        bool wanted = false;
+        bool folder = false; // a folder when watched
+        bool pending = false;
+    };
+    enum class Known : char { unknown, missing, file, folder };
+
+    int nodeFor(QStringView path, QSet<QString>& names);
+    QString pathOf(int node) const;
+    PathKind kindAt(int node, std::vector<Known>* known) const;
+    std::pair<int, PathKind> nearestExisting(int node, std::vector<Known>* known = nullptr) const;
+    int stepToward(int folder, int node) const;
+    void await(int node, int standIn);
+    void arm(int node, std::vector<Known>* known = nullptr);
+    bool addWatch(int node, bool isFolder);
+    void unwatch(int node);
     void readNotices();
     // `itself`: the watched path itself changed (removed, moved, its watch dropped), not only an
     // entry of a watched folder.
-    void heard(const QString& watchedPath, bool itself);
-    void noteChange(const QString& path);
+    void heard(int node, bool itself);
+    void noteChange(int node);
     void queueFlush();
     void flush();
 
     int inotify_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
-    QHash<int, QStringList> pathsByWatch_; // one inode reached by two paths has one watch
-    QHash<QString, int> watchByPath_;
-    QSet<QString> wanted_;
-    QSet<QString> watched_; // what the kernel watches
-    QSet<QString> folders_; // those of them that were folders when watched
-    // A wanted path that does not exist, by the existing folder that stands in for it.
-    QMultiHash<QString, QString> awaitedBy_;
-    QSet<QString> pending_;
+    std::vector<Node> nodes_;
+    // (watch, node), sorted: one inode reached by two paths has one watch.
+    std::vector<std::pair<int, int>> nodesByWatch_;
+    std::vector<int> pending_;
     // Restarted by every change; the other runs from the first change of a batch.
     QTimer* settle_ = nullptr;
     QTimer* longest_ = nullptr;

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 #include <dirent.h>
@@ -193,28 +194,22 @@ XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
         setup_.themeSearchCandidates = setup_.themeSearchPaths;
     bases_ = existingFolders(setup_.themeSearchCandidates);
     QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
-    for (const auto& folder : setup_.fallbackSearchPaths) {
-        watched_.insert(folder, WatchedFolder {});
-        toWatch_.append(folder);
-    }
+    toWatch_ = setup_.fallbackSearchPaths;
     QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
 }
 
 XdgIconFiles::~XdgIconFiles() = default;
 
-// A folder asked about this often has its entries read: reading costs about what a few dozen
-// questions do, so a folder a single lookup walks past is asked file by file.
-constexpr int asksBeforeListing = 8;
-
 // The hashes of a folder's entry names, sorted, each with its kind as the folder tells it: a
 // regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
+// A lookup asks hundreds of folders for names most of them lack, and a stat each cost every new
+// name milliseconds.
 struct XdgIconFiles::Listing {
     struct Entry {
         std::uint32_t hash = 0;
         unsigned char type = DT_UNKNOWN;
         bool operator<(const Entry& other) const { return hash < other.hash; }
     };
-    int asks = 0;
     bool read = false;
     std::vector<Entry> entries;
 
@@ -233,62 +228,63 @@ struct XdgIconFiles::Listing {
         std::sort(entries.begin(), entries.end());
         entries.shrink_to_fit();
     }
+
+    // Whether the folder holds a file (or a folder) `name`. `folder()` makes the folder's path,
+    // only when it is needed: most questions end in the listing.
+    template<typename Folder> bool has(const Folder& folder, const QString& name, EntryKind kind)
+    {
+        if (!read)
+            readFrom(folder());
+        const auto isKind = [&] {
+            const QFileInfo info(folder() + u'/' + name);
+            return kind == EntryKind::File ? info.isFile() : info.isDir();
+        };
+        const auto [first, last]
+            = std::equal_range(entries.begin(), entries.end(), Entry { nameHash(QFile::encodeName(name)) });
+        for (auto entry = first; entry != last; ++entry) {
+            // A file found is looked at once more: it may be gone since, or share the name's hash.
+            if (kind == EntryKind::File && entry->type != DT_DIR && isKind())
+                return true;
+            if (kind == EntryKind::Folder && (entry->type == DT_DIR || (entry->type != DT_REG && isKind())))
+                return true;
+        }
+        return false;
+    }
 };
 
-bool XdgIconFiles::folderHas(const QString& folder, const QString& name, EntryKind kind)
-{
-    // The path is made only when a file is asked about: most questions end in the listing.
-    const auto isKind = [&] {
-        const QFileInfo info(folder + u'/' + name);
-        return kind == EntryKind::File ? info.isFile() : info.isDir();
-    };
-    Listing& listing = listings_[folder];
-    if (!listing.read) {
-        if (kind == EntryKind::File && ++listing.asks < asksBeforeListing)
-            return isKind();
-        listing.readFrom(folder);
-    }
-    const auto [first, last] = std::equal_range(
-        listing.entries.begin(), listing.entries.end(), Listing::Entry { nameHash(QFile::encodeName(name)) });
-    for (auto entry = first; entry != last; ++entry) {
-        // A file found is looked at once more: it may be gone since, or share the name's hash.
-        if (kind == EntryKind::File && entry->type != DT_DIR && isKind())
-            return true;
-        if (kind == EntryKind::Folder && (entry->type == DT_DIR || (entry->type != DT_REG && isKind())))
-            return true;
-    }
-    return false;
-}
+struct XdgIconFiles::LoadedTheme {
+    std::optional<Theme> index;
+    // Each folder's entries, by its directory in the index and its base folder:
+    // `directory * bases_.size() + base`.
+    std::vector<Listing> listings;
+    // The hashes of every file of its folders, sorted; read again after any change.
+    std::vector<std::uint32_t> files;
+    bool filesRead = false;
+};
 
-bool XdgIconFiles::themeMayHold(const QString& themeName, const Theme& index, const QString& name)
+bool XdgIconFiles::themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name)
 {
-    auto files = themeFiles_.find(themeName);
-    if (files == themeFiles_.end()) {
+    if (!theme.filesRead) {
         std::vector<std::uint32_t> hashes;
-        for (const auto& directory : index.directories)
-            for (const auto& base : bases_) {
-                const QString folder = base + u'/' + themeName + u'/' + directory.path;
-                Listing& listing = listings_[folder];
+        const auto& directories = theme.index->directories;
+        for (size_t directory = 0; directory < directories.size(); ++directory)
+            for (qsizetype base = 0; base < bases_.size(); ++base) {
+                Listing& listing = theme.listings[directory * size_t(bases_.size()) + size_t(base)];
                 if (!listing.read)
-                    listing.readFrom(folder);
+                    listing.readFrom(bases_[base] + u'/' + themeName + u'/' + directories[directory].path);
                 for (const auto& entry : listing.entries)
                     hashes.push_back(entry.hash);
             }
         std::sort(hashes.begin(), hashes.end());
         hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
         hashes.shrink_to_fit();
-        files = themeFiles_.insert(themeName, std::move(hashes));
+        theme.files = std::move(hashes);
+        theme.filesRead = true;
     }
     return std::ranges::any_of(extensions, [&](const QString& extension) {
         return std::binary_search(
-            files->begin(), files->end(), nameHash(QFile::encodeName(name + extension)));
+            theme.files.begin(), theme.files.end(), nameHash(QFile::encodeName(name + extension)));
     });
-}
-
-bool XdgIconFiles::isFolderAt(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash > 0 && folderHas(path.left(slash), path.mid(slash + 1), EntryKind::Folder);
 }
 
 QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
@@ -302,11 +298,11 @@ QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
     return { entry->icon.trimmed() };
 }
 
-const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
+XdgIconFiles::LoadedTheme& XdgIconFiles::loaded(const QString& name)
 {
     if (const auto it = themes_.constFind(name); it != themes_.cend())
-        return it->get();
-    std::shared_ptr<const Theme> found;
+        return **it;
+    auto theme = std::make_shared<LoadedTheme>();
     QStringList listed;
     if (isPlainThemeName(name))
         for (const auto& base : bases_) {
@@ -316,7 +312,16 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
             if (auto parsed = parseIndex(index.read(largestIndex))) {
                 for (const auto& directory : parsed->directories)
                     listed.append(directory.path);
-                // Only the folders that exist in some base folder are ever looked in.
+                // Only the folders that exist in some base folder are ever looked in. What is
+                // read to tell is not kept: the folders above the icons are not looked in again.
+                QHash<QString, Listing> read;
+                const auto isFolderAt = [&read](const QString& path) {
+                    const qsizetype slash = path.lastIndexOf(u'/');
+                    if (slash <= 0)
+                        return false;
+                    const QString folder = path.left(slash);
+                    return read[folder].has([&] { return folder; }, path.mid(slash + 1), EntryKind::Folder);
+                };
                 QStringList roots;
                 for (const auto& other : bases_)
                     if (isFolderAt(other + u'/' + name))
@@ -325,42 +330,54 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
                     return std::ranges::none_of(
                         roots, [&](const QString& root) { return isFolderAt(root + directory.path); });
                 });
-                found = std::make_shared<const Theme>(std::move(*parsed));
+                parsed->directories.shrink_to_fit();
+                theme->listings.resize(parsed->directories.size() * size_t(bases_.size()));
+                theme->index = std::move(*parsed);
             }
             break; // the first index wins
         }
-    themes_.insert(name, found);
+    LoadedTheme& kept = **themes_.insert(name, std::move(theme));
     if (isPlainThemeName(name))
         watchTheme(name, listed);
-    return found.get();
+    return kept;
+}
+
+const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
+{
+    const LoadedTheme& theme = loaded(name);
+    return theme.index ? &*theme.index : nullptr;
 }
 
 std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize, const QString& themeName)
 {
-    const Theme* index = theme(themeName);
-    if (!index || !themeMayHold(themeName, *index, name))
+    LoadedTheme& theme = loaded(themeName);
+    if (!theme.index || !themeMayHold(theme, themeName, name))
         return std::nullopt;
-    const auto fileIn = [&](const Directory& directory, const QString& base, const QString& extension) {
-        const QString folder = base + u'/' + themeName + u'/' + directory.path;
-        return folderHas(folder, name + extension, EntryKind::File)
-            ? std::optional<QString>(folder + u'/' + name + extension)
+    const auto& directories = theme.index->directories;
+    const auto fileIn = [&](size_t directory, qsizetype base, const QString& extension) {
+        const auto folder = [&]() -> QString {
+            return bases_[base] + u'/' + themeName + u'/' + directories[directory].path;
+        };
+        Listing& listing = theme.listings[directory * size_t(bases_.size()) + size_t(base)];
+        return listing.has(folder, name + extension, EntryKind::File)
+            ? std::optional<QString>(folder() + u'/' + name + extension)
             : std::nullopt;
     };
-    for (const auto& directory : index->directories) {
-        if (!directory.matchesSize(pixelSize))
+    for (size_t directory = 0; directory < directories.size(); ++directory) {
+        if (!directories[directory].matchesSize(pixelSize))
             continue;
-        for (const auto& base : bases_)
+        for (qsizetype base = 0; base < bases_.size(); ++base)
             for (const auto& extension : extensions)
                 if (auto path = fileIn(directory, base, extension))
                     return path;
     }
     std::optional<QString> closest;
     int smallest = INT_MAX;
-    for (const auto& directory : index->directories) {
-        const int distance = directory.sizeDistance(pixelSize);
+    for (size_t directory = 0; directory < directories.size(); ++directory) {
+        const int distance = directories[directory].sizeDistance(pixelSize);
         if (distance >= smallest)
             continue;
-        for (const auto& base : bases_)
+        for (qsizetype base = 0; base < bases_.size(); ++base)
             for (const auto& extension : extensions)
                 if (auto path = fileIn(directory, base, extension); path && distance < smallest) {
                     closest = path;
@@ -449,23 +466,17 @@ std::optional<QString> XdgIconFiles::lookup(const QString& trimmed, int pixels)
 
 void XdgIconFiles::watchTheme(const QString& name, const QStringList& directories)
 {
+    // The watch passes over what it watches already: a theme read again adds only its new folders.
     for (const auto& base : setup_.themeSearchCandidates) {
         const QString folder = base + u'/' + name;
-        if (!watched_.contains(folder)) {
-            watched_.insert(folder, WatchedFolder { WatchedFolder::Kind::Theme, name, {} });
+        if (!themeSignatures_.contains(folder))
             themeSignatures_.insert(folder, themeFolderSignature(folder));
-            toWatch_.append(folder);
-        }
+        toWatch_.append(folder);
         // A theme that is not here yet is heard as a whole when it comes.
         if (!QFileInfo(folder).isDir())
             continue;
-        for (const auto& directory : directories) {
-            const QString path = folder + u'/' + directory;
-            if (watched_.contains(path))
-                continue;
-            watched_.insert(path, WatchedFolder { WatchedFolder::Kind::Icons, name, directory });
-            toWatch_.append(path);
-        }
+        for (const auto& directory : directories)
+            toWatch_.append(folder + u'/' + directory);
     }
     if (!toWatch_.isEmpty())
         QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
@@ -495,34 +506,60 @@ QString XdgIconFiles::themeFolderSignature(const QString& path) const
     return signature;
 }
 
+XdgIconFiles::Place XdgIconFiles::placeOf(const QString& path) const
+{
+    if (setup_.fallbackSearchPaths.contains(path))
+        return Place { Place::Kind::Unthemed, {}, {}, {} };
+    for (const auto& base : setup_.themeSearchCandidates) {
+        if (path.size() <= base.size() + 1 || !path.startsWith(base) || path[base.size()] != u'/')
+            continue;
+        const QStringView rest = QStringView(path).sliced(base.size() + 1);
+        const qsizetype slash = rest.indexOf(u'/');
+        const QString themeName = (slash < 0 ? rest : rest.first(slash)).toString();
+        if (!themes_.contains(themeName))
+            continue;
+        if (slash < 0)
+            return Place { Place::Kind::Theme, base, themeName, {} };
+        return Place { Place::Kind::Icons, base, themeName, rest.sliced(slash + 1).toString() };
+    }
+    return {};
+}
+
 void XdgIconFiles::foldersChanged(const QStringList& paths)
 {
     std::unique_lock lock(mutex_);
-    themeFiles_.clear();
+    for (const auto& theme : std::as_const(themes_)) {
+        theme->files = {};
+        theme->filesRead = false;
+    }
     bool afresh = false;
     QStringList folders;
     QSet<QString> names; // the files of the changed folders, with and without extensions
     for (const auto& path : paths) {
-        const auto folder = watched_.constFind(path);
-        if (folder == watched_.cend())
+        const Place place = placeOf(path);
+        if (place.kind == Place::Kind::None)
             continue;
-        listings_.remove(path);
-        if (folder->kind == WatchedFolder::Kind::Theme) {
+        if (place.kind == Place::Kind::Theme) {
             if (QString signature = themeFolderSignature(path); signature != themeSignatures_.value(path)) {
                 themeSignatures_.insert(path, std::move(signature));
                 afresh = true;
             }
             continue;
         }
-        if (!folder->themeName.isEmpty()) {
+        if (place.kind == Place::Kind::Icons) {
             // A folder the index lists that no base folder had when it was read is looked in from now.
-            const Theme* index = themes_.value(folder->themeName).get();
-            if (!index || std::ranges::none_of(index->directories, [&](const Directory& directory) {
-                    return directory.path == folder->directory;
-                })) {
+            LoadedTheme* theme = themes_.value(place.themeName).get();
+            const auto directories
+                = theme && theme->index ? std::span(theme->index->directories) : std::span<Directory>();
+            const auto directory = std::ranges::find(directories, place.directory, &Directory::path);
+            if (directory == directories.end()) {
                 afresh = afresh || QFileInfo(path).isDir();
                 continue;
             }
+            if (const qsizetype base = bases_.indexOf(place.base); base >= 0)
+                theme
+                    ->listings[size_t(directory - directories.begin()) * size_t(bases_.size()) + size_t(base)]
+                    = {};
         }
         folders.append(path + u'/');
         for (const QString& file : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
@@ -534,11 +571,10 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
     if (afresh) {
         // The themes are read again and their new folders watched before anything is looked up,
         // so an icon that lands in a new folder meanwhile is either found or heard.
-        const QStringList loaded = themes_.keys();
+        const QStringList wereLoaded = themes_.keys();
         themes_.clear();
-        listings_.clear();
         bases_ = existingFolders(setup_.themeSearchCandidates);
-        for (const auto& name : loaded)
+        for (const auto& name : wereLoaded)
             (void)theme(name);
         if (!toWatch_.isEmpty())
             watch_.watch(std::exchange(toWatch_, {}));

@@ -21,10 +21,11 @@ namespace deze::native {
 // and folders come from the icon theme set-up.
 //
 // Each answer is kept (a name no file has too), so a name costs its walk through the folders once:
-// theme indexes and the folders' entries are read once, and the folders are watched. A change in a folder of
-// icons looks again only at the names of the files it holds and the answers that lay in it; a theme's index
-// or its folders changing, or a theme appearing, starts every answer afresh. Names whose file
-// changed are told by `filesChanged`.
+// theme indexes and the folders' entries are read once, and the folders are watched. A theme's
+// folders are known by their place in its index, not by their paths: hicolor's index alone lists
+// some six hundred. A change in a folder of icons looks again only at the names of the files it
+// holds and the answers that lay in it; a theme's index or its folders changing, or a theme
+// appearing, starts every answer afresh. Names whose file changed are told by `filesChanged`.
 //
 // `iconFile` may be asked from any thread (a catalogue read names its icons ahead on a worker, so
 // the answers are kept here before the main thread asks); the watching and its signal stay on the
@@ -64,45 +65,43 @@ private:
         std::optional<QString> file;
         QString stamp; // the file's size and time when it was found: rewritten in place is news too
     };
-    struct WatchedFolder {
-        enum class Kind { Theme, Icons } kind = Kind::Icons;
+    // A watched folder, told from its path.
+    struct Place {
+        enum class Kind { None, Unthemed, Theme, Icons } kind = Kind::None;
+        QString base; // the theme search folder it lies in
         QString themeName;
-        QString directory; // an icon folder's path in its theme; empty for a theme's own folder
+        QString directory; // an icon folder's path in its theme
     };
+    struct Listing;
+    // A theme's index with what its folders hold, read once.
+    struct LoadedTheme;
 
     // The lock is held by the caller of everything below.
     std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
     std::optional<QString> lookup(const QString& name, int pixelSize);
+    LoadedTheme& loaded(const QString& name);
     const Theme* theme(const QString& name);
     void watchTheme(const QString& name, const QStringList& directories);
     void watchQueued();
     void foldersChanged(const QStringList& paths);
+    Place placeOf(const QString& path) const;
     QString themeFolderSignature(const QString& path) const;
     std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupUnthemed(const QString& name) const;
-    // Whether `folder` holds a file (or a folder) `name`; a folder asked often has its entries
-    // read once: a lookup asks hundreds of folders for names most of them lack, and a stat each
-    // cost every new name milliseconds.
-    struct Listing;
     enum class EntryKind { File, Folder };
-    bool folderHas(const QString& folder, const QString& name, EntryKind kind);
     // Whether any folder of the theme may hold the name as an icon file: the hashes of every file
     // of its folders, read once, tell a name it lacks without asking each folder. Most names of a
     // large catalogue are in no theme, and each such lookup asked every folder of the chain.
-    bool themeMayHold(const QString& themeName, const Theme& index, const QString& name);
-    bool isFolderAt(const QString& path);
+    bool themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name);
 
     std::mutex mutex_; // guards all below but the watch itself, which only this object's thread touches
     IconThemes::Setup setup_;
     QStringList bases_; // the theme search folders that exist
-    QHash<QString, std::shared_ptr<const Theme>> themes_; // null: not installed
+    QHash<QString, std::shared_ptr<LoadedTheme>> themes_; // without an index: not installed
     QHash<QString, Answer> answers_; // by theme, size and name
     PathWatch watch_;
-    QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
-    QHash<QString, Listing> listings_; // by folder, forgotten when it changes
-    QHash<QString, std::vector<std::uint32_t>> themeFiles_; // sorted hashes by theme, forgotten at any change
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 
