@@ -10,6 +10,7 @@
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomAppIconManifest.h"
 #include "appearance/CustomIcons.h"
+#include "appearance/IconImages.h"
 #include "appearance/IconPacks.h"
 #include "launchers/Launchers.h"
 #include "model/AppModel.h"
@@ -374,5 +375,20 @@ BENCHMARK(LaunchListSvgNamingAPipe)->Iterations(1)->Unit(benchmark::kMillisecond
 BENCHMARK(LaunchListSvgNamingASelfReferencingOne)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchList20MBSvg)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchList500IconsAt2048)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- a picture of 16 bits a channel at the pixel cap, decoded for an icon ---
+
+void IconOf16BitsAt4096(benchmark::State& state)
+{
+    QImage image(4096, 4096, QImage::Format_RGBA64);
+    image.fill(QColor(40, 90, 200, 128));
+    const QByteArray png = pngOf(image);
+    image = {};
+    bool decoded = false;
+    measure(
+        state, [&] { decoded = bool(appearance::decodeIconImage(png, appearance::largestThemeIconSide)); });
+    state.counters["decoded"] = decoded;
+}
+BENCHMARK(IconOf16BitsAt4096)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -111,9 +111,10 @@ std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes,
         return std::unexpected(ImageDecodeError::tooManyPixels);
     const bool larger = std::max(size.width(), size.height()) > side;
     const QSize scaled = size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    // A reader that scales while it decodes (JPEG) is asked to; the others decode whole, and the
-    // picture is scaled here in 8 bits a channel, which Qt scales fast (16-bit PNGs are common).
-    if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+    // JPEG's reader scales while it decodes and is asked to. The others that take a size decode
+    // whole and scale in the picture's own depth, which for a 16-bit PNG of 4096 pixels held
+    // twice its 128 MB: they decode whole here, and the picture is scaled in 8 bits a channel.
+    if (larger && format == "jpeg")
         reader.setScaledSize(scaled);
     QImage image = reader.read();
     if (image.isNull())

@@ -373,13 +373,19 @@ QIcon X11Workspace::iconOfFile(const QString& file)
     }
     const QSize drawn = size.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const bool larger = size.isValid() && std::max(size.width(), size.height()) > drawnSide;
-    if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+    // Only JPEG's reader scales while it decodes; the others scale after, in the picture's own
+    // depth, which for a 16-bit picture holds twice its size: it is scaled here in 8 bits.
+    if (larger && reader.format() == "jpeg")
         reader.setScaledSize(drawn);
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    if (std::max(image.width(), image.height()) > drawnSide)
+    if (std::max(image.width(), image.height()) > drawnSide) {
+        if (image.depth() != 32)
+            image.convertTo(
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
