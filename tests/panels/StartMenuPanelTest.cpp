@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -202,8 +203,14 @@ TEST_F(StartMenu, AClosedMenuHandsItsMemoryBack)
     menu->showStartMenu(button);
     wait(StartMenuPanelController::releaseDelaySeconds + 0.5);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before) << "kept while open";
+    // What its styled controls drew into Qt's pixmap cache, under keys no later paint asks for.
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::red);
+    const QString key = u"drawn while the menu showed"_s;
+    ASSERT_TRUE(QPixmapCache::insert(key, drawn));
     press(platform::MonitoredInput::LeftDown, QPointF(900, 300));
     ASSERT_FALSE(menu->isVisible());
+    EXPECT_FALSE(QPixmapCache::find(key, &drawn));
     wait(StartMenuPanelController::releaseDelaySeconds - 0.1);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
     wait(0.2);

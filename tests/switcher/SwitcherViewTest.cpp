@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -491,6 +492,22 @@ TEST_P(SwitcherClickShield, WithoutACompositorClicksBesideTheCardAreTakenWhileIt
     EXPECT_EQ(sim.panelWindows.shields.contains(window), c.shielded) << "raised together";
     panel.orderOut();
     EXPECT_FALSE(sim.panelWindows.shields.contains(window));
+}
+
+// The styled controls of a shown switcher leave a picture in Qt's pixmap cache at each paint,
+// under a key no later paint asks for: they go when it closes.
+TEST_F(SwitcherView, WhatItsControlsDrewGoesWhenItCloses)
+{
+    state.prepareForShow({}, {});
+    PivoSwitcherPanel panel(
+        PivoSwitcherView::Inputs { model(), state, colorPicker, actions, {}, {} }, sim.panelWindows);
+    panel.showOnScreen(QRectF(0, 0, 1280, 800));
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::red);
+    const QString key = u"drawn while the switcher showed"_s;
+    ASSERT_TRUE(QPixmapCache::insert(key, drawn));
+    panel.orderOut();
+    EXPECT_FALSE(QPixmapCache::find(key, &drawn));
 }
 
 TEST_F(SwitcherView, WithoutACompositorThePanelFollowsTheCardOfTheModeWhileShown)

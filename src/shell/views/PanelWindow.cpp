@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QWidget>
 #include <QWindow>
 
@@ -59,6 +60,10 @@ void releaseHiddenWindowPixels(QWidget& window)
     if (QBackingStore* store = window.backingStore();
         store && store->size().width() * store->size().height() > 1)
         store->resize(QSize(1, 1));
+    // Controls under a style sheet hand the style a palette of their own at every paint, and Qt's
+    // styles key what they cache in the process-wide pixmap cache by the palette: each paint of
+    // such a button left a picture no key asks for again, until the cache held its 10 MB.
+    QPixmapCache::clear();
 }
 
 } // namespace deze::shell

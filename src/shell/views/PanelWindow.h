@@ -16,8 +16,8 @@ void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelW
 void showHelpTagsUnfocused(QWidget& window);
 
 // Gives back the pixels a hidden top-level widget keeps of its last frame (on X11 shared memory
-// the size of the window) until it shows again; its next showing draws it whole. Nothing while
-// it is shown.
+// the size of the window) until it shows again, and what was drawn into Qt's pixmap cache; its
+// next showing draws it whole. Nothing while it is shown.
 void releaseHiddenWindowPixels(QWidget& window);
 
 } // namespace deze::shell
