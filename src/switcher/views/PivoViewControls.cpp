@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +21,37 @@ namespace deze::switcher {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The mode menu's button on the switcher's dark card: white text and no panel, even under the
+// pointer. A style sheet drew it so, but under one Qt hands the style a new palette at every
+// paint, and Fusion keys the menu arrow it keeps in Qt's pixmap cache by the palette: each paint
+// left a picture and its key there for good. Drawn with the button's own palette, one is kept.
+class PlainMenuButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+        option.state |= QStyle::State_AutoRaise;
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        // The arrow where the style sheet placed it: at the right, halfway down.
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = QRect(0, 0, arrowSide, arrowSide);
+        arrow.rect.moveCenter(QPoint(width() - arrowRightInset, height() / 2 + 2));
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+    }
+
+private:
+    static constexpr int arrowSide = 9, arrowRightInset = 7;
+};
+
 QIcon glyph(const QString& symbol, const QColor& ink)
 {
     return QIcon(QPixmap::fromImage(
@@ -32,13 +65,19 @@ PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    button_ = new QToolButton(this);
+    if (fields_.settingsStyle) {
+        button_ = new QToolButton(this);
+    } else {
+        button_ = new PlainMenuButton(this);
+        QPalette palette = button_->palette();
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        button_->setPalette(palette);
+    }
     button_->setObjectName(u"previewModeMenu"_s);
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setFixedWidth(120);
     button_->setAutoRaise(!fields_.settingsStyle);
-    if (!fields_.settingsStyle)
-        button_->setStyleSheet(u"QToolButton { color: white; border: none; background: transparent; }"_s);
     menu_ = new QMenu(button_);
     button_->setMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, &PivoViewControls::rebuildMenu);
