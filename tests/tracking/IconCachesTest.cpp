@@ -236,10 +236,18 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
             drawn += plain.pixelColor(x, y).alpha() > 0 ? 1 : 0;
     EXPECT_GT(drawn, plain.width() * 2) << "the app symbol, not a blank slot";
     setDirty({});
+    // The new icon is told as the task list: a view that reads something else (a setting, and
+    // what is announced without an id) is not woken for it.
+    int taskListTurns = 0, otherTurns = 0;
+    QObject context;
+    model().onChanges({ state::runningApps }, &context, [&] { ++taskListTurns; });
+    model().onChanges({ setting::barOpacity }, &context, [&] { ++otherTurns; });
 
     desktop().setApplicationIcon(painterPid, solid(Qt::blue));
     desktop().setApplicationIcon(painterPid, solid(Qt::yellow)); // a burst draws once, the last
     runDue();
+    EXPECT_GT(taskListTurns, 0);
+    EXPECT_EQ(otherTurns, 0) << "every view of the program drew again";
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow)) << "without a refresh";
     EXPECT_EQ(centre(model().scannedRunningApps()->front().processIdentifier == painterPid
                       ? model().scannedRunningApps()->front()

@@ -85,23 +85,17 @@ void IconReloads::reloadApplicationIcon(qint32 pid)
                 item = own.at(next++);
         return std::optional<TaskList>(std::move(result));
     };
-    bool changed = false;
+    // Announced as the published task list alone: everything that draws a task's icon reads it,
+    // and a change without an id would draw every view of the program again.
     if (auto list = redrawn(model_.runningApps())) {
         model_.replace(state::runningApps, std::move(*list));
         workspaceItems_.refreshTabTimestamps();
-        changed = true;
     }
     if (const auto scanned = model_.scannedRunningApps())
-        if (auto list = redrawn(*scanned)) {
+        if (auto list = redrawn(*scanned))
             model_.replace(state::scannedRunningApps, std::move(*list));
-            changed = true;
-        }
-    if (auto list = redrawn(model_.lastGoodDesktopRunningApps())) {
+    if (auto list = redrawn(model_.lastGoodDesktopRunningApps()))
         model_.replace(state::lastGoodDesktopRunningApps, std::move(*list));
-        changed = true;
-    }
-    if (changed)
-        model_.announceChange();
 }
 
 void IconReloads::preloadIconCache()
