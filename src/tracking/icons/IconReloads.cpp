@@ -29,6 +29,10 @@ IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platfo
         [this](const platform::RunningApplication& app) {
             if (app.pid == 0)
                 return;
+            if (drawnInBatch_.contains(app.pid)) {
+                heldForBatch_.insert(app.pid);
+                return;
+            }
             changedIcons_.insert(app.pid);
             if (!changedIconsReload_.isActive())
                 changedIconsReload_ = scheduler_.singleShot({}, [this] { reloadChangedIcons(); });
@@ -47,11 +51,30 @@ IconReloads::~IconReloads()
     QObject::disconnect(filesFollower_);
 }
 
+namespace {
+// As long as the tasks' refresh waits to gather its changes.
+constexpr auto iconBatchLength = std::chrono::milliseconds(50);
+} // namespace
+
 void IconReloads::reloadChangedIcons()
 {
-    const auto changed = std::exchange(changedIcons_, {});
-    for (const auto pid : changed)
+    reloadInBatch(std::exchange(changedIcons_, {}));
+}
+
+void IconReloads::endIconBatch()
+{
+    drawnInBatch_.clear();
+    reloadInBatch(std::exchange(heldForBatch_, {}));
+}
+
+void IconReloads::reloadInBatch(const PidSet& pids)
+{
+    for (const auto pid : pids) {
         reloadApplicationIcon(pid);
+        drawnInBatch_.insert(pid);
+    }
+    if (!drawnInBatch_.isEmpty() && !iconBatch_.isActive())
+        iconBatch_ = scheduler_.singleShot(iconBatchLength, [this] { endIconBatch(); });
 }
 
 void IconReloads::reloadApplicationIcon(qint32 pid)
