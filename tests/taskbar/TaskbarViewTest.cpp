@@ -354,6 +354,71 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     EXPECT_FALSE(gone);
 }
 
+// An application's new icon is published as the task list with nothing else changed (a task's
+// equality leaves its icon out): it reaches the tab of a window of its own, a group's tab and the
+// group's window list, and the bar row is not built again for it.
+TEST_F(TaskbarViewFixture, ANewIconOfAnApplicationReachesItsTabsAndKeepsTheBarRow)
+{
+    const auto solid = [](QColor colour) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    const auto centre = [](const QImage& image) { return image.pixelColor(8, 8); };
+    test::RecordingTaskCommands source;
+    source.addWindows(2);
+    source.windows[0].icon = solid(Qt::red);
+    source.windows[1].icon = solid(Qt::green);
+    RunningAppGroup group;
+    group.id = u"auto:7"_s;
+    group.appName = u"Painter"_s;
+    for (const QString& id : { u"p1"_s, u"p2"_s }) {
+        group.windows.append(test::RecordingTaskCommands::window(id, u"canvas"_s, 7));
+        group.windows.back().icon = solid(Qt::red);
+    }
+    group.icon = group.windows.front().icon;
+    source.workspaceEntries = { TaskbarEntry { group.id, group } };
+    model.set(setting::groupingMode, u"never"_s);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
+    showWithButtons(source, buttons);
+    const auto button
+        = [this](const QString& id) { return view->findChild<RunningAppButton*>(u"taskButton:"_s + id); };
+    const auto groupTab = [this] { return view->findChild<RunningAppGroupButton*>(u"groupButton:auto:7"_s); };
+    ASSERT_TRUE(button(u"w1"_s) && button(u"w2"_s) && groupTab());
+    ASSERT_EQ(centre(button(u"w1"_s)->config().item.icon), QColor(Qt::red));
+    const QPointer<BarRowView> row = view->barRow();
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::function<QImage()> shown;
+        QColor expected;
+    } cases[] = {
+        { "a window's own tab", [&] { source.windows[0].icon = solid(Qt::blue); },
+            [&] { return button(u"w1"_s)->config().item.icon; }, Qt::blue },
+        { "a group's tab",
+            [&] {
+                group.icon = solid(Qt::blue);
+                for (auto& window : group.windows)
+                    window.icon = group.icon;
+            },
+            [&] { return groupTab()->group().icon; }, Qt::blue },
+        { "a window of the group's list that is not the first",
+            [&] { group.windows[1].icon = solid(Qt::yellow); },
+            [&] { return groupTab()->group().windows[1].icon; }, Qt::yellow },
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        source.workspaceEntries = { TaskbarEntry { group.id, group } };
+        model.replace(state::runningApps, source.windows);
+        advance(0.1);
+        ASSERT_TRUE(button(u"w1"_s) && groupTab()) << c.change;
+        EXPECT_EQ(centre(c.shown()), c.expected) << c.change;
+        EXPECT_EQ(centre(button(u"w2"_s)->config().item.icon), QColor(Qt::green)) << c.change;
+        EXPECT_EQ(view->barRow(), row.data()) << c.change << ": the bar row was built again";
+    }
+}
+
 TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
 {
     test::RecordingTaskCommands source;

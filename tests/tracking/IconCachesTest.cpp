@@ -236,10 +236,18 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
             drawn += plain.pixelColor(x, y).alpha() > 0 ? 1 : 0;
     EXPECT_GT(drawn, plain.width() * 2) << "the app symbol, not a blank slot";
     setDirty({});
+    // The new icon is told as the task list: a view that reads something else (a setting, and
+    // what is announced without an id) is not woken for it.
+    int taskListTurns = 0, otherTurns = 0;
+    QObject context;
+    model().onChanges({ state::runningApps }, &context, [&] { ++taskListTurns; });
+    model().onChanges({ setting::barOpacity }, &context, [&] { ++otherTurns; });
 
     desktop().setApplicationIcon(painterPid, solid(Qt::blue));
     desktop().setApplicationIcon(painterPid, solid(Qt::yellow)); // a burst draws once, the last
     runDue();
+    EXPECT_GT(taskListTurns, 0);
+    EXPECT_EQ(otherTurns, 0) << "every view of the program drew again";
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow)) << "without a refresh";
     EXPECT_EQ(centre(model().scannedRunningApps()->front().processIdentifier == painterPid
                       ? model().scannedRunningApps()->front()
@@ -257,6 +265,65 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
     runDue();
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Notes"))), QColor(Qt::magenta));
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
+}
+
+// An application that changes its icon many times a second has its tasks drawn once for each
+// batch of the changes; its first change, and another application's, is drawn at once.
+TEST_F(IconCachesTest, AnIconThatKeepsChangingIsDrawnOnceABatchAndItsFirstChangeAtOnce)
+{
+    const auto solid = [](QColor colour) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QIcon(QPixmap::fromImage(image));
+    };
+    const auto centre = [this](const QString& title) {
+        const QImage icon = publishedTask(title).icon;
+        return icon.pixelColor(icon.rect().center());
+    };
+    sim::SimApplication flipper;
+    flipper.name = QStringLiteral("Flipper");
+    flipper.icon = solid(Qt::red);
+    const auto pid = desktop().addApplication(flipper).pid;
+    desktop().addWindow(pid, QStringLiteral("Flips"));
+    sim::SimApplication other;
+    other.name = QStringLiteral("Other");
+    other.icon = solid(Qt::red);
+    const auto otherPid = desktop().addApplication(other).pid;
+    desktop().addWindow(otherPid, QStringLiteral("Still"));
+    fullRefresh();
+    ASSERT_EQ(centre(QStringLiteral("Flips")), QColor(Qt::red));
+    int published = 0;
+    QObject context;
+    model().onChange(state::runningApps, &context, [&] { ++published; });
+
+    desktop().setApplicationIcon(pid, solid(Qt::blue));
+    runDue();
+    EXPECT_EQ(centre(QStringLiteral("Flips")), QColor(Qt::blue)) << "the first change at once";
+    EXPECT_EQ(published, 1);
+
+    // Three more within the batch: none drawn yet, then the last one once as the batch ends.
+    for (const QColor colour : { QColor(Qt::green), QColor(Qt::yellow), QColor(Qt::cyan) }) {
+        advance(0.01);
+        desktop().setApplicationIcon(pid, solid(colour));
+        runDue();
+    }
+    EXPECT_EQ(centre(QStringLiteral("Flips")), QColor(Qt::blue));
+    // Another application's change meanwhile is its own first.
+    desktop().setApplicationIcon(otherPid, solid(Qt::magenta));
+    runDue();
+    EXPECT_EQ(centre(QStringLiteral("Still")), QColor(Qt::magenta));
+    EXPECT_EQ(published, 2);
+    advance(0.03);
+    EXPECT_EQ(centre(QStringLiteral("Flips")), QColor(Qt::cyan)) << "the batch's last icon";
+    EXPECT_EQ(published, 3);
+
+    // Quiet for a batch: the next change is drawn at once again.
+    advance(0.2);
+    EXPECT_EQ(published, 3) << "an empty batch draws nothing";
+    desktop().setApplicationIcon(pid, solid(Qt::white));
+    runDue();
+    EXPECT_EQ(centre(QStringLiteral("Flips")), QColor(Qt::white));
+    EXPECT_EQ(published, 4);
 }
 
 // A process told with a new icon as another application (on Linux its desktop entry found once

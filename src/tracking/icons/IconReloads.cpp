@@ -29,6 +29,10 @@ IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platfo
         [this](const platform::RunningApplication& app) {
             if (app.pid == 0)
                 return;
+            if (drawnInBatch_.contains(app.pid)) {
+                heldForBatch_.insert(app.pid);
+                return;
+            }
             changedIcons_.insert(app.pid);
             if (!changedIconsReload_.isActive())
                 changedIconsReload_ = scheduler_.singleShot({}, [this] { reloadChangedIcons(); });
@@ -47,11 +51,30 @@ IconReloads::~IconReloads()
     QObject::disconnect(filesFollower_);
 }
 
+namespace {
+// As long as the tasks' refresh waits to gather its changes.
+constexpr auto iconBatchLength = std::chrono::milliseconds(50);
+} // namespace
+
 void IconReloads::reloadChangedIcons()
 {
-    const auto changed = std::exchange(changedIcons_, {});
-    for (const auto pid : changed)
+    reloadInBatch(std::exchange(changedIcons_, {}));
+}
+
+void IconReloads::endIconBatch()
+{
+    drawnInBatch_.clear();
+    reloadInBatch(std::exchange(heldForBatch_, {}));
+}
+
+void IconReloads::reloadInBatch(const PidSet& pids)
+{
+    for (const auto pid : pids) {
         reloadApplicationIcon(pid);
+        drawnInBatch_.insert(pid);
+    }
+    if (!drawnInBatch_.isEmpty() && !iconBatch_.isActive())
+        iconBatch_ = scheduler_.singleShot(iconBatchLength, [this] { endIconBatch(); });
 }
 
 void IconReloads::reloadApplicationIcon(qint32 pid)
@@ -85,23 +108,17 @@ void IconReloads::reloadApplicationIcon(qint32 pid)
                 item = own.at(next++);
         return std::optional<TaskList>(std::move(result));
     };
-    bool changed = false;
+    // Announced as the published task list alone: everything that draws a task's icon reads it,
+    // and a change without an id would draw every view of the program again.
     if (auto list = redrawn(model_.runningApps())) {
         model_.replace(state::runningApps, std::move(*list));
         workspaceItems_.refreshTabTimestamps();
-        changed = true;
     }
     if (const auto scanned = model_.scannedRunningApps())
-        if (auto list = redrawn(*scanned)) {
+        if (auto list = redrawn(*scanned))
             model_.replace(state::scannedRunningApps, std::move(*list));
-            changed = true;
-        }
-    if (auto list = redrawn(model_.lastGoodDesktopRunningApps())) {
+    if (auto list = redrawn(model_.lastGoodDesktopRunningApps()))
         model_.replace(state::lastGoodDesktopRunningApps, std::move(*list));
-        changed = true;
-    }
-    if (changed)
-        model_.announceChange();
 }
 
 void IconReloads::preloadIconCache()

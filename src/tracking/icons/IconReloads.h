@@ -44,6 +44,8 @@ public:
 
 private:
     void reloadChangedIcons();
+    void endIconBatch();
+    void reloadInBatch(const PidSet& pids);
 
     AppModel& model_;
     platform::Workspace& workspace_;
@@ -53,9 +55,14 @@ private:
     AXWindowCacheMap& windowCache_;
     ApplicationObservers& observers_;
     WorkspaceTaskItems& workspaceItems_;
-    // Announced changes wait for one turn of the loop, so a burst redraws once.
+    // Announced changes wait for one turn of the loop, so a burst redraws once. An application
+    // drawn anew in the current batch waits for the batch's end with its next changes: one that
+    // changes its icon many times a second is drawn once a batch, and its first change at once.
     PidSet changedIcons_;
+    PidSet drawnInBatch_;
+    PidSet heldForBatch_;
     platform::ScopedTimer changedIconsReload_;
+    platform::ScopedTimer iconBatch_;
     platform::ScopedTimer changedFilesReload_;
     QMetaObject::Connection iconFollower_;
     QMetaObject::Connection filesFollower_;

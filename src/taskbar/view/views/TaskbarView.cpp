@@ -303,9 +303,14 @@ void TaskbarView::replan()
     // built and repaint only what moved or looks different; anything else draws everything again.
     const bool entriesOnly
         = !std::exchange(wholeReplanPending_, false) && rowsBuilt_ && !barRowChanged && !draggedTaskID_;
-    if (plan_ != before || !rowsBuilt_ || barRowChanged) {
+    const bool planChanged = plan_ != before || !rowsBuilt_ || barRowChanged;
+    if (planChanged || showsOtherIcons(before, plan_)) {
+        const BarRowView* barRowBefore = barRow_;
+        const qsizetype rowsBefore = rowViews_.size();
         rebuildRows(entriesOnly);
-        placeChildren();
+        // New icons alone leave every row where it was: the panel's shape and input stand.
+        if (planChanged || barRow_ != barRowBefore || rowViews_.size() != rowsBefore)
+            placeChildren();
         if (began)
             logNewEntries(before, began);
     }
@@ -344,6 +349,29 @@ bool TaskbarView::drawsDifferently(
     };
     return a.topStyle != b.topStyle || a.rightVariant != b.rightVariant || a.sideLocation != b.sideLocation
         || a.screenWidth != b.screenWidth || backdrop(a) != backdrop(b);
+}
+
+bool TaskbarView::showsOtherIcons(const TaskbarContentPlan& a, const TaskbarContentPlan& b)
+{
+    // A task compares equal without its icon (a refresh publishes nothing for a new bitmap of the
+    // same icon), so an application's new icon alone leaves the plan equal.
+    const auto iconsOf = [](const TaskbarEntry& entry) {
+        QList<qint64> keys;
+        if (const auto* item = std::get_if<RunningAppItem>(&entry.content)) {
+            keys.append(item->icon.cacheKey());
+        } else if (const auto* group = std::get_if<RunningAppGroup>(&entry.content)) {
+            keys.append(group->icon.cacheKey());
+            for (const RunningAppItem& window : group->windows)
+                keys.append(window.icon.cacheKey());
+        }
+        return keys;
+    };
+    if (a.displayEntries.size() != b.displayEntries.size())
+        return true;
+    for (qsizetype i = 0; i < a.displayEntries.size(); ++i)
+        if (iconsOf(a.displayEntries[i]) != iconsOf(b.displayEntries[i]))
+            return true;
+    return false;
 }
 
 void TaskbarView::scheduleReplan()

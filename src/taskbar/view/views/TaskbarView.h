@@ -164,6 +164,8 @@ private:
     static ModelReads entryReads();
     static bool drawsDifferently(
         const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown);
+    // Whether a tab of `b` shows an icon other than its tab of `a` (the plans alike otherwise).
+    static bool showsOtherIcons(const TaskbarContentPlan& a, const TaskbarContentPlan& b);
     void logNewEntries(const TaskbarContentPlan& before, qint64 began) const;
     void publishPlan(bool first);
     void readSettings();
