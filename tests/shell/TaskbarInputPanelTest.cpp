@@ -3,8 +3,11 @@
 #include "shell/views/TaskbarInputProbeView.h"
 #include "support/SimFixture.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,44 @@ TEST_F(TaskbarInputPanelTest, TheInputShapeFollowsTheRevealedPartToTheWholeWindo
         *shape(), (QList<QRect> { QRect(0, 0, 1000, 60), QRect(400, 58, 600, 32), QRect(600, 88, 400, 32) }));
     turn();
     EXPECT_EQ(shape()->size(), 3);
+}
+
+// The window's picture is drawn only where the shape shows it: what the content draws must be
+// there wherever the window shows, after the window grew past its shape and after the shape grew.
+TEST_F(TaskbarInputPanelTest, TheContentShowsWhereverTheShapeShowsAfterTheWindowGrows)
+{
+    class Filled final : public QWidget {
+    public:
+        using QWidget::QWidget;
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+    };
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 0, 1000, 80);
+    auto* content = new Filled;
+    panel.setContent(content);
+    auto* region = new TaskbarInputProbeView(content);
+    region->setGeometry(0, 0, 1000, 60);
+    panel.show();
+    turn();
+    const auto shows = [&](QPoint at) {
+        QPaintDevice* device = panel.backingStore()->paintDevice();
+        const auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        return image && image->rect().contains(at) && image->pixelColor(at) == QColor(Qt::red);
+    };
+    ASSERT_TRUE(shows(QPoint(500, 30)));
+
+    panel.setGeometry(0, 0, 1000, 600);
+    turn();
+    EXPECT_EQ(content->geometry(), QRect(0, 0, 1000, 600));
+    EXPECT_EQ(panel.mask(), QRegion(0, 0, 1000, 60));
+    EXPECT_TRUE(shows(QPoint(500, 30)));
+    EXPECT_TRUE(shows(QPoint(999, 59)));
+
+    region->setGeometry(0, 0, 1000, 400);
+    turn();
+    EXPECT_EQ(panel.mask(), QRegion(0, 0, 1000, 400));
+    for (const QPoint at : { QPoint(500, 30), QPoint(10, 200), QPoint(999, 399) })
+        EXPECT_TRUE(shows(at)) << at.x() << "," << at.y();
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <cmath>
@@ -576,9 +575,7 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
             if (TaskbarPanelController* controller = self.data())
                 controller->pointerExitedPanel(panelRef.data());
         });
-    auto* layout = new QVBoxLayout(&panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tracking);
+    panel.setContent(tracking);
 }
 
 std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeEdgeTriggerPanel(

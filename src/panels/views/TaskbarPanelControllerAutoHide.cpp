@@ -40,13 +40,10 @@ constexpr double conserveCPUShortestWait = 0.05;
 constexpr double conserveCPUMaxTolerance = 30;
 constexpr double conserveCPURetrySeconds = 60;
 
-// The widget the panel's content is drawn from: the one child its layout holds.
+// The widget the panel's content is drawn from.
 QWidget* contentOf(const shell::TaskbarInputPanel& panel)
 {
-    QLayout* layout = panel.layout();
-    if (!layout || layout->count() == 0)
-        return nullptr;
-    return layout->itemAt(0)->widget();
+    return panel.content();
 }
 
 QTransform mix(const QTransform& a, double e)

@@ -5,6 +5,7 @@
 #include "platform/PanelWindows.h"
 #include "shell/TaskbarNotifications.h"
 
+#include <QBackingStore>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
@@ -46,6 +47,17 @@ TaskbarInputPanel::~TaskbarInputPanel()
         children.append(child);
     for (const QPointer<QWidget>& child : children)
         delete child.data();
+}
+
+void TaskbarInputPanel::setContent(QWidget* content)
+{
+    content_ = content;
+    if (!content)
+        return;
+    content->setParent(this);
+    content->setGeometry(rect());
+    if (isVisible())
+        content->show();
 }
 
 platform::InputEvents::PointerState TaskbarInputPanel::pointer()
@@ -169,12 +181,20 @@ void TaskbarInputPanel::applyVisibleShape()
         const QRegion shown = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
         shape = shown.isEmpty() ? QRegion(*revealed_) : shown;
     }
-    if (shape == mask())
+    const QRegion before = mask();
+    if (shape == before)
         return;
     if (shape.isEmpty())
         clearMask();
     else
         setMask(shape);
+    // The window's picture holds only what the old shape showed (see resizeEvent): what comes
+    // into sight is drawn. Qt draws it itself only once the shape is cleared.
+    if (!shape.isEmpty() && !before.isEmpty() && isVisible()) {
+        const QRegion grown = shape - before;
+        if (!grown.isEmpty())
+            update(grown);
+    }
 }
 
 void TaskbarInputPanel::setRevealed(std::optional<QRect> part)
@@ -224,7 +244,23 @@ void TaskbarInputPanel::moveEvent(QMoveEvent* event)
 void TaskbarInputPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Qt draws a window picture of a new size whole, and the content that fills the window whole
+    // too, shape or not; the window is mostly cut away (its rows may reach the far edge of the
+    // screen to open on hover). Sized here, with the content resized while updates are off, only
+    // what the shape shows is drawn, and the rest of the picture takes no memory.
+    QBackingStore* store = backingStore();
+    const bool shaped = isVisible() && store && !mask().isEmpty();
+    if (shaped)
+        setUpdatesEnabled(false);
+    if (QWidget* content = content_.data())
+        content->setGeometry(rect());
     refreshMouseHandling();
+    if (shaped) {
+        if (store->size() != size())
+            store->resize(size());
+        // Draws what the shape shows.
+        setUpdatesEnabled(true);
+    }
 }
 
 void TaskbarInputPanel::showEvent(QShowEvent* event)

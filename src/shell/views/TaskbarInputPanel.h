@@ -3,6 +3,7 @@
 #include "platform/InputEvents.h"
 #include "shell/InputRegionTracker.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     ~TaskbarInputPanel() override;
 
     InputRegionTracker& tracker() { return tracker_; }
+    // The one widget the panel shows; it fills the panel. The panel takes it.
+    void setContent(QWidget* content);
+    QWidget* content() const { return content_; }
     std::function<void()>& onBlankClick() { return tracker_.onBlankClick; }
 
     // What the owner asks for; the window follows the regions unless this is true.
@@ -116,6 +120,7 @@ private:
         std::optional<QRect> cut;
     };
     std::optional<ShapeInputs> shapeFrom_;
+    QPointer<QWidget> content_;
 };
 
 } // namespace deze::shell

@@ -129,8 +129,8 @@ QAccessibleInterface* groupTabAccessible(const QString& className, QObject* obje
 // Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
 // which repaint the tab themselves.
 struct RunningAppGroupButton::PaintInputs {
-    // The icon and the strip's side come from the config's group and place as they are.
-    RunningAppGroup group;
+    // The icon and the strip's side come from the config's group and place as they are: a new
+    // group redraws the tab by itself (setConfig).
     bool blueStripAtTop = false;
     GroupFace face;
     appearance::TaskbarPalette ink;
@@ -233,8 +233,7 @@ void RunningAppGroupButton::refresh()
 RunningAppGroupButton::PaintInputs RunningAppGroupButton::paintInputs(const GroupFace& f) const
 {
     const AppModel& model = services_.model;
-    return { .group = config_.group,
-        .blueStripAtTop = config_.blueStripAtTop,
+    return { .blueStripAtTop = config_.blueStripAtTop,
         .face = f,
         .ink = ink_,
         .boldText = appearance::AppearanceScope::of(this).boldText,
@@ -318,6 +317,7 @@ bool RunningAppGroupButton::setConfig(Config config)
         && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
         && appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
     const bool renamed = config.group.appName != config_.group.appName;
+    const bool regrouped = !sameFace && !(config.group == config_.group);
     config_ = std::move(config);
     setToolTip(taskbar::groupTabToolTip(config_.group));
     // A screen reader that listens hears the new name; without one no answer is made for it.
@@ -330,6 +330,10 @@ bool RunningAppGroupButton::setConfig(Config config)
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     updateCloseGlyph();
     refresh();
+    // The icon and the windows it counts are drawn from the group itself, which the kept inputs
+    // leave out.
+    if (regrouped)
+        update();
     return true;
 }
 
@@ -640,23 +644,25 @@ void RunningAppGroupButton::paintIconRow(
     painter.setPen(inkColor);
     painter.setOpacity(painter.opacity() * face.titleOpacity);
     TitleLayout& layout = titleLayout_;
-    if (layout.title != face.title || layout.font != font || layout.width != titleBox.width()) {
+    if (!layout.text || layout.title != face.title || layout.font != font
+        || layout.width != titleBox.width()) {
         layout.title = face.title;
         layout.font = font;
         layout.width = titleBox.width();
-        layout.text.setText(QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, titleBox.width()));
-        layout.text.setTextFormat(Qt::PlainText);
-        layout.text.setPerformanceHint(QStaticText::AggressiveCaching);
-        layout.text.prepare(QTransform(), font);
+        QStaticText& text = layout.text.emplace(
+            QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, titleBox.width()));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
         const QFontMetricsF metrics(font);
         layout.lineHeight = metrics.ascent() + metrics.descent();
-        layout.textWidth = layout.text.size().width();
+        layout.textWidth = text.size().width();
     }
     // Centred on the box's middle and on its leading edge, as a one-line drawText places it.
     const double textWidth = layout.textWidth;
     const QPointF at(rtl ? titleBox.right() - textWidth : titleBox.left(),
         titleBox.top() + (titleBox.height() - layout.lineHeight) / 2);
-    painter.drawStaticText(at, layout.text);
+    painter.drawStaticText(at, *layout.text);
     painter.restore();
 }
 

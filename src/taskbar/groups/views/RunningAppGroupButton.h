@@ -205,7 +205,8 @@ private:
         QString title;
         QFont font;
         double width = -1;
-        QStaticText text;
+        // None until a title is drawn: a tab that shows only its icon holds no layout.
+        std::optional<QStaticText> text;
         // The laid-out text's width and line height, where the paint places it.
         double textWidth = 0;
         double lineHeight = 0;

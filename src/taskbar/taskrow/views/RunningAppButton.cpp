@@ -223,22 +223,23 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     QFont font = painter.font();
     font.setPixelSize(12);
     font.setBold(appearance::AppearanceScope::of(this).boldText);
-    if (title_.name != config_.item.name || title_.width != titleBox.width() || title_.bold != font.bold()) {
+    if (!title_.text || title_.name != config_.item.name || title_.width != titleBox.width()
+        || title_.bold != font.bold()) {
         title_.name = config_.item.name;
         title_.width = titleBox.width();
         title_.bold = font.bold();
-        title_.text = QStaticText(
+        QStaticText& text = title_.text.emplace(
             QFontMetricsF(font).elidedText(config_.item.name, Qt::ElideRight, titleBox.width()));
-        title_.text.setTextFormat(Qt::PlainText);
-        title_.text.prepare(QTransform(), font);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font);
     }
     painter.save();
     painter.setFont(font);
     // The ink carries the text opacity: the title shows it once.
     painter.setPen(inkColor);
-    const QSizeF size = title_.text.size();
+    const QSizeF size = title_.text->size();
     const double x = rtl ? titleBox.right() - size.width() : titleBox.left();
-    painter.drawStaticText(QPointF(x, titleBox.center().y() - size.height() / 2), title_.text);
+    painter.drawStaticText(QPointF(x, titleBox.center().y() - size.height() / 2), *title_.text);
     painter.restore();
 }
 

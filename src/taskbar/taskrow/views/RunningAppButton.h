@@ -144,7 +144,8 @@ private:
         QString name;
         double width = -1;
         bool bold = false;
-        QStaticText text;
+        // None until a title is drawn: a tab that shows only its icon holds no layout.
+        std::optional<QStaticText> text;
     };
     mutable TitleLayout title_;
     // The icon drawn as its bitmap is, converted once per image.

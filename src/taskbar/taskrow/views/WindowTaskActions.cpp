@@ -46,9 +46,16 @@ WindowTaskActions::WindowTaskActions(const WindowTaskRowContext& row, const Wind
       own_(isPseudoTask(slot.task.id)),
       workspace_(workspaceOfTask(row.model, slot.task.id)),
       orderSlot_(orderSlotOf(slot)),
-      existingGroups_(groupsWithout(row.commands, slot.task.id)),
-      colors_(row.model, row.commands, slot.task, windowTaskColorName(row.model, slot.task), workspace_)
+      existingGroups_(groupsWithout(row.commands, slot.task.id))
 { }
+
+const TaskColorActions& WindowTaskActions::colors() const
+{
+    if (!colors_)
+        colors_ = std::make_unique<TaskColorActions>(
+            row_.model, row_.commands, task_, windowTaskColorName(row_.model, task_), workspace_);
+    return *colors_;
+}
 
 std::optional<TaskOrderActions> WindowTaskActions::order() const
 {
@@ -246,7 +253,7 @@ void WindowTaskActions::addPivoPriorityMenu(QMenu& parent)
 
 void WindowTaskActions::fillColorOptions(QMenu& menu)
 {
-    fillColorOptionsMenu(menu, colors_, true, row_.colorPicker);
+    fillColorOptionsMenu(menu, colors(), true, row_.colorPicker);
 }
 
 } // namespace deze

@@ -36,9 +36,12 @@ public:
     std::optional<TaskOrderActions> order() const;
     // The custom groups that do not hold the task yet.
     const QList<RunningAppGroup>& existingGroups() const { return existingGroups_; }
-    const TaskColorActions& colors() const { return colors_; }
+    const TaskColorActions& colors() const;
     // The colours of another task (the group's first window's application) for the colour menus.
-    void setColors(TaskColorActions colors) { colors_ = std::move(colors); }
+    void setColors(TaskColorActions colors)
+    {
+        colors_ = std::make_unique<TaskColorActions>(std::move(colors));
+    }
 
     // TaskButtonActions
     void click() override;
@@ -78,7 +81,9 @@ private:
     // each plan, and nearly none of them is ever moved.
     std::optional<TaskOrderSlot> orderSlot_;
     QList<RunningAppGroup> existingGroups_;
-    TaskColorActions colors_;
+    // Made when a menu first asks: the row makes actions for every tab on each plan, and their
+    // colours are seldom asked for.
+    mutable std::unique_ptr<TaskColorActions> colors_;
 };
 
 } // namespace deze
