@@ -151,4 +151,23 @@ TEST_F(HostileClientsOnX11, AClaimFromAnotherMachineNamesNoProcessHere)
             << cases[i].title.toStdString();
 }
 
+// Any client may write the root window's properties, the window manager's desktops among them: an
+// absurd count of desktops is taken as the most there can be, not built a list of.
+TEST_F(HostileClientsOnX11, AnAbsurdCountOfDesktopsIsBounded)
+{
+    auto& client = start();
+    const auto spaces = [&] {
+        const auto displays = bundle->windowServer.managedDisplaySpaces();
+        return displays && !displays->isEmpty() && displays->front().spaces ? displays->front().spaces->size()
+                                                                            : qsizetype(0);
+    };
+    const auto before = spaces();
+    ASSERT_GT(before, 0) << "the window manager's desktops";
+    expectOk(client, "set root _NET_NUMBER_OF_DESKTOPS CARDINAL 32 numbers 5000000");
+    EXPECT_TRUE(wait([&] { return spaces() != before; }));
+    EXPECT_EQ(spaces(), 1000);
+    expectOk(client, "set root _NET_NUMBER_OF_DESKTOPS CARDINAL 32 numbers " + QByteArray::number(before));
+    EXPECT_TRUE(wait([&] { return spaces() == before; }));
+}
+
 } // namespace
