@@ -243,10 +243,7 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
     const auto& p = properties_;
     ClientInfo info;
     info.window = info_.window;
-    // A window's process is the one it was first read with, whatever the client writes later.
-    info.pid = info_.pid;
-    if (info.pid == 0)
-        info.pid = clientProcess_ > 0 ? clientProcess_ : claimedPid(p[Pid], p[ClientMachine]);
+    info.pid = clientProcess_ > 0 ? clientProcess_ : claimedPid(p[Pid], p[ClientMachine]);
     if (info.pid == 0)
         info.pid = processlessPid(info.window);
     info.title = X11Title::bounded(p[NetName].exists ? p[NetName].text() : p[Name].text());

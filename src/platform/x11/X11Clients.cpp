@@ -736,7 +736,10 @@ void X11Clients::readChangedProperties()
         const auto pid = known->second;
         const bool asked = snapshot->second.info().requestsAttention();
         const auto hintsIcon = snapshot->second.info().hintsIcon;
+        const auto pidBefore = snapshot->second.info().pid;
         snapshot->second.setProperty(*events_, atom, values[i]);
+        if (snapshot->second.info().pid != pidBefore)
+            byPidStale_ = true;
         // WM_HINTS changes for other reasons too: only a real change is news.
         if (snapshot->second.info().requestsAttention() != asked)
             queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
