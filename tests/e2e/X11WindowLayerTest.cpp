@@ -766,7 +766,13 @@ TEST_F(X11WindowLayer, AClientDestroyedBeforeTheListForgetsItIsNotAddedAgain)
 // the windows and their owners change between two asks.
 TEST_F(X11WindowLayer, EachProcesssClientsFollowTheStackingAndTheirOwners)
 {
-    xcb_connection_t* c = connection.xcb();
+    // The windows come over TCP, whose clients the X server names no process of: their
+    // _NET_WM_PID stands (a local client is the process the server names).
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QByteArray overTcp = "127.0.0.1" + display.mid(display.indexOf(u':')).toLatin1();
+    xcb_connection_t* c = xcb_connect(overTcp.constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closeTcp(c, &xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c)) << "the session's X server takes TCP clients";
     const auto sync = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
     const auto list = connection.atom(x11::Atom::NetClientList);
     const auto stackingList = connection.atom(x11::Atom::NetClientListStacking);

@@ -2,9 +2,12 @@
 
 #include "platform/x11/X11Title.h"
 
+#include <QSysInfo>
+
 #include <xcb/res.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -31,6 +34,7 @@ enum Slot : std::size_t {
     Opacity,
     IcccmState,
     Hints,
+    ClientMachine,
 };
 
 Property propertyOf(xcb_get_property_reply_t* reply)
@@ -80,6 +84,22 @@ std::vector<std::int32_t> clientProcesses(
     }
     return pids;
 }
+
+// The process a client the X server cannot name claims, where the claim can stand: on another
+// machine (WM_CLIENT_MACHINE) its number names some process of ours, or none.
+std::int32_t claimedPid(const Property& pid, const Property& machine)
+{
+    const auto claimed = pid.cardinal();
+    if (!claimed || *claimed == 0 || *claimed > static_cast<std::uint32_t>(INT32_MAX))
+        return 0;
+    if (const QString host = machine.text(); !host.isEmpty()) {
+        // One side may give the full domain name, the other the bare host name.
+        static const QString local = QSysInfo::machineHostName().section(u'.', 0, 0);
+        if (host.section(u'.', 0, 0).compare(local, Qt::CaseInsensitive) != 0 && host != u"localhost")
+            return 0;
+    }
+    return static_cast<std::int32_t>(*claimed);
+}
 } // namespace
 
 bool ClientInfo::hasState(xcb_atom_t a) const
@@ -111,6 +131,7 @@ std::array<xcb_atom_t, X11ClientSnapshot::propertyCount> X11ClientSnapshot::held
         connection.atom(Atom::NetWmWindowOpacity),
         connection.atom(Atom::WmState),
         XCB_ATOM_WM_HINTS,
+        XCB_ATOM_WM_CLIENT_MACHINE,
     };
 }
 
@@ -167,17 +188,15 @@ std::vector<X11ClientSnapshot> X11ClientSnapshot::read(
         snapshot.place_ = { origin->dst_x, origin->dst_y, geometry->width, geometry->height };
         snapshots.push_back(std::move(snapshot));
     }
-    // Older toolkits set no _NET_WM_PID: ask the X server for those clients' processes.
-    std::vector<std::size_t> withoutPid;
-    std::vector<xcb_window_t> windowsWithoutPid;
+    // The X server knows the process behind a local connection for certain; _NET_WM_PID is
+    // whatever the client wrote (older toolkits write none, a sandbox writes its own numbering).
+    std::vector<xcb_window_t> read;
+    read.reserve(snapshots.size());
+    for (const auto& snapshot : snapshots)
+        read.push_back(snapshot.info_.window);
+    const auto processes = clientProcesses(connection, read);
     for (std::size_t i = 0; i < snapshots.size(); ++i)
-        if (!snapshots[i].properties_[Pid].cardinal()) {
-            withoutPid.push_back(i);
-            windowsWithoutPid.push_back(snapshots[i].info_.window);
-        }
-    const auto processes = clientProcesses(connection, windowsWithoutPid);
-    for (std::size_t k = 0; k < withoutPid.size(); ++k)
-        snapshots[withoutPid[k]].clientProcess_ = processes[k];
+        snapshots[i].clientProcess_ = processes[i];
     for (auto& snapshot : snapshots)
         snapshot.decode(connection);
     return snapshots;
@@ -224,8 +243,8 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
     const auto& p = properties_;
     ClientInfo info;
     info.window = info_.window;
-    info.pid = p[Pid].cardinal() ? static_cast<std::int32_t>(*p[Pid].cardinal()) : clientProcess_;
-    if (info.pid <= 0)
+    info.pid = clientProcess_ > 0 ? clientProcess_ : claimedPid(p[Pid], p[ClientMachine]);
+    if (info.pid == 0)
         info.pid = processlessPid(info.window);
     info.title = X11Title::bounded(p[NetName].exists ? p[NetName].text() : p[Name].text());
     if (const auto cls = p[Class].texts(); !cls.isEmpty()) {

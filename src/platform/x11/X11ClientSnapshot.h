@@ -28,8 +28,9 @@ constexpr bool isProcessless(std::int32_t pid)
 // One managed client window as the backend knows it.
 struct ClientInfo {
     xcb_window_t window = XCB_NONE;
-    // _NET_WM_PID, else the process the X server knows for a local client; for a client whose
-    // process neither names (a remote one) the window's own key, processlessPid(window)
+    // The process the X server knows for a local client, else its _NET_WM_PID if it runs on this
+    // machine; for a client whose process neither names (a remote one) the window's own key,
+    // processlessPid(window)
     std::int32_t pid = 0;
     QString title; // _NET_WM_NAME, else WM_NAME, in its bounded form (X11Title)
     QString wmInstance, wmClass; // WM_CLASS
@@ -80,13 +81,13 @@ public:
     const ClientInfo& info() const { return info_; }
 
 private:
-    static constexpr std::size_t propertyCount = 15;
+    static constexpr std::size_t propertyCount = 16;
     static std::array<xcb_atom_t, propertyCount> heldProperties(const X11Connection& connection);
     void decode(const X11Connection& connection);
 
     std::array<Property, propertyCount> properties_;
     Place place_;
-    // The X server's answer for a client without _NET_WM_PID, asked once when it is read.
+    // The X server's answer for a local client, asked once when it is read; 0 for another.
     std::int32_t clientProcess_ = 0;
     double scale_ = 1.0;
     ClientInfo info_;

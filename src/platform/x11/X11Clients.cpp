@@ -318,7 +318,7 @@ void X11Clients::refreshDesktop(xcb_atom_t atom)
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const auto a = requests[i].second;
         if (a == atoms[0])
-            desktop_.count = p[i].cardinal().value_or(0);
+            desktop_.count = std::min(p[i].cardinal().value_or(0), mostDesktops);
         else if (a == atoms[1])
             desktop_.current = p[i].cardinal().value_or(0);
         else if (a == atoms[2])

@@ -28,9 +28,13 @@ class QSocketNotifier;
 
 namespace deze::x11 {
 
+// Any client may write the root's properties: a count of four billion desktops had every view
+// of them build a list of that length.
+constexpr std::uint32_t mostDesktops = 1000;
+
 // The EWMH root properties the desktop keeps.
 struct DesktopState {
-    std::uint32_t count = 0;
+    std::uint32_t count = 0; // at most mostDesktops
     std::uint32_t current = 0;
     QStringList names;
     xcb_window_t active = XCB_NONE;
