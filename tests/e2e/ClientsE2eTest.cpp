@@ -36,22 +36,9 @@ protected:
         startTracking();
     }
 
-    void TearDown() override
-    {
-        for (auto& p : clients) {
-            p->closeWriteChannel();
-            if (!p->waitForFinished(2000))
-                p->kill();
-            p->waitForFinished(2000);
-        }
-    }
-
     QProcess& start(const QString& program, const QStringList& arguments)
     {
-        auto& p = *clients.emplace_back(std::make_unique<QProcess>());
-        p.start(program, arguments);
-        EXPECT_TRUE(p.waitForStarted(5000)) << program.toStdString();
-        return p;
+        return clients.start(program, arguments);
     }
     // The attention client, once its window is mapped; `windowClass` is its WM_CLASS class.
     QProcess& startAsker(const QString& title, const QString& windowClass = {})
@@ -125,7 +112,7 @@ protected:
         ASSERT_TRUE(e2e::waitUntil([] { return e2e::activeWindowName() == u"alpha"_s; }, 15s));
     }
 
-    std::vector<std::unique_ptr<QProcess>> clients;
+    e2e::ClientProcesses clients;
 };
 
 TEST_F(ClientsOnX11, WindowsWithoutAPidAreTasksOfTheirProcess)
@@ -153,15 +140,8 @@ TEST_F(ClientsOnX11, WindowsWithoutAPidAreTasksOfTheirProcess)
 // window is an application of its own, keyed by the window, and ends with it.
 TEST_F(ClientsOnX11, AClientWithoutAProcessIsAnApplicationOfItsWindow)
 {
-    const QString display = qEnvironmentVariable("DISPLAY");
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_s, u"127.0.0.1"_s + display.mid(display.indexOf(u':')));
     const auto startRemote = [&](const QString& title) -> QProcess& {
-        auto& p = *clients.emplace_back(std::make_unique<QProcess>());
-        p.setProcessEnvironment(environment);
-        p.start(u"xlogo"_s, { u"-title"_s, title });
-        EXPECT_TRUE(p.waitForStarted(5000));
-        return p;
+        return clients.start(u"xlogo"_s, { u"-title"_s, title }, true);
     };
     auto& first = startRemote(u"remote one"_s);
     startRemote(u"remote two"_s);

@@ -28,29 +28,10 @@ protected:
         startTracking();
     }
 
-    void TearDown() override
-    {
-        for (auto& p : clients) {
-            p->closeWriteChannel();
-            if (!p->waitForFinished(5000))
-                p->kill();
-            p->waitForFinished(2000);
-        }
-    }
-
     // A client on the display, or over TCP to it (a client the X server names no process of).
     QProcess& start(bool overTcp = false)
     {
-        auto& p = *clients.emplace_back(std::make_unique<QProcess>());
-        if (overTcp) {
-            auto environment = QProcessEnvironment::systemEnvironment();
-            const QString display = environment.value(u"DISPLAY"_s);
-            environment.insert(u"DISPLAY"_s, u"127.0.0.1"_s + display.mid(display.indexOf(u':')));
-            p.setProcessEnvironment(environment);
-        }
-        p.start(QStringLiteral(DEZE_HOSTILE_CLIENT), {});
-        EXPECT_TRUE(p.waitForStarted(5000));
-        return p;
+        return clients.start(QStringLiteral(DEZE_HOSTILE_CLIENT), {}, overTcp);
     }
     // The client's answer to one command line.
     static QByteArray tell(QProcess& p, const QByteArray& command)
@@ -81,7 +62,7 @@ protected:
         });
     }
 
-    std::vector<std::unique_ptr<QProcess>> clients;
+    e2e::ClientProcesses clients;
 };
 
 // What a local client writes as its _NET_WM_PID names any process (a sandbox writes its own

@@ -11,6 +11,7 @@
 #include "tracking/Tracking.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace deze::e2e {
 
@@ -79,6 +81,43 @@ protected:
     std::unique_ptr<platform::Platform> bundle;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
+};
+
+// The X clients a test starts, each driven through its standard input; when the test ends each is
+// told to end (its input closed) and waited for, then killed.
+class ClientProcesses {
+public:
+    ClientProcesses() = default;
+    ClientProcesses(const ClientProcesses&) = delete;
+    ClientProcesses& operator=(const ClientProcesses&) = delete;
+    ~ClientProcesses()
+    {
+        for (auto& p : processes_) {
+            p->closeWriteChannel();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished(2000);
+        }
+    }
+
+    // Over TCP the X server names no process of the client.
+    QProcess& start(const QString& program, const QStringList& arguments = {}, bool overTcp = false)
+    {
+        auto& p = *processes_.emplace_back(std::make_unique<QProcess>());
+        if (overTcp) {
+            auto environment = QProcessEnvironment::systemEnvironment();
+            const QString display = environment.value(QStringLiteral("DISPLAY"));
+            environment.insert(
+                QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1") + display.mid(display.indexOf(u':')));
+            p.setProcessEnvironment(environment);
+        }
+        p.start(program, arguments);
+        EXPECT_TRUE(p.waitForStarted(5000)) << program.toStdString();
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
 } // namespace deze::e2e
