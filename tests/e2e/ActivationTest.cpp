@@ -29,10 +29,9 @@ class ActivationOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        startTracking();
+        TrackingOnX11Fixture::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(e2e::waitUntil(
             [&] { return e2e::windowTitled(u"alpha"_s) && e2e::windowTitled(u"beta"_s); }, 15s));
         ASSERT_TRUE(e2e::waitUntil(

@@ -28,14 +28,6 @@ namespace {
 // small client of ours that asks for attention and changes its icon on command.
 class ClientsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void SetUp() override
-    {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        startTracking();
-    }
-
     QProcess& start(const QString& program, const QStringList& arguments)
     {
         return clients.start(program, arguments);

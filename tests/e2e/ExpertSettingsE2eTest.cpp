@@ -20,13 +20,6 @@ namespace {
 
 class ExpertSettingsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void SetUp() override
-    {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        startTracking();
-    }
     void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
     // The window of the title, by its id, so that it can be found again once untitled.
     static QString windowId(const QString& title)

@@ -23,14 +23,6 @@ namespace {
 // The task groups of the real window layer: three xterm processes, one window each.
 class GroupsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void SetUp() override
-    {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        startTracking();
-    }
-
     // Each entry as "auto" for a group of one application or "task" for a plain one.
     QStringList kinds(bool groupAll)
     {

@@ -20,14 +20,6 @@ namespace {
 // Clients that write into their windows' properties what no toolkit would, driven line by line.
 class HostileClientsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void SetUp() override
-    {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        startTracking();
-    }
-
     // A client on the display, or over TCP to it (a client the X server names no process of).
     QProcess& start(bool overTcp = false)
     {

@@ -33,6 +33,16 @@ protected:
         return defaults.domain(QString::fromLatin1(build::bundleIdentifier));
     }
 
+    // Tracking on the test's desktop, with the second heavy-load method (on by default) off, as
+    // most tests here need; a fixture with a SetUp of its own calls startTracking itself.
+    void SetUp() override
+    {
+        if (!onX11())
+            GTEST_SKIP() << "needs an X display";
+        domain().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
+        startTracking();
+    }
+
     // The platform once; then a model and tracking on it, trusted and past the start-up wait.
     // Called again, it starts them anew on the same defaults, as a restart of the program does.
     void startTracking()

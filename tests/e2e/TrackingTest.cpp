@@ -32,14 +32,6 @@ namespace {
 // gamma), with the real window layer and user defaults kept in memory.
 class TrackingOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void SetUp() override
-    {
-        if (!onX11())
-            GTEST_SKIP() << "needs an X display";
-        domain().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
-        startTracking();
-    }
-
     void TearDown() override
     {
         for (auto& p : xterms) {
