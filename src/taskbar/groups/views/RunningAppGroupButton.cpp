@@ -317,7 +317,7 @@ bool RunningAppGroupButton::setConfig(Config config)
         && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
         && appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
     const bool renamed = config.group.appName != config_.group.appName;
-    const bool regrouped = !sameFace && !(config.group == config_.group);
+    const bool regrouped = !(config.group == config_.group);
     config_ = std::move(config);
     setToolTip(taskbar::groupTabToolTip(config_.group));
     // A screen reader that listens hears the new name; without one no answer is made for it.
