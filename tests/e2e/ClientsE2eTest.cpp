@@ -55,7 +55,6 @@ protected:
         EXPECT_TRUE(answered(p, "ok")) << command.toStdString();
     }
 
-    void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
     // Published by tracking's own reaction: nothing here refreshes.
     bool showsAttention(const QString& title)
     {

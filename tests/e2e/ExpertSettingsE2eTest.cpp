@@ -20,7 +20,6 @@ namespace {
 
 class ExpertSettingsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
-    void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
     // The window of the title, by its id, so that it can be found again once untitled.
     static QString windowId(const QString& title)
     {

@@ -45,7 +45,6 @@ protected:
         return words.size() == 3 && words[0] == "window" ? words[2].toUInt() : 0;
     }
 
-    void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
     bool tasksShown(const QStringList& wanted)
     {
         return wait([&] {

@@ -78,6 +78,8 @@ protected:
     }
     // An empty task when none has the title.
     RunningAppItem task(const QString& title) const { return findTask(title).value_or(RunningAppItem {}); }
+    // The running applications scanned again and published now.
+    void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
     static bool wait(const std::function<bool()>& condition)
     {
         return waitUntil(condition, std::chrono::seconds(15));
