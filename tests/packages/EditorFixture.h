@@ -4,6 +4,7 @@
 
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/InstalledApplicationIndex.h"
+#include "platform/WebGet.h"
 #include "support/ZipForge.h"
 
 #include <QBuffer>
@@ -74,8 +75,21 @@ protected:
             .ownBundleIdentifier = ownIdentifier,
             .version = QStringLiteral("3.1"),
             .storeSearchAddress = storeAddress,
+            .web = storeWeb,
         };
     }
+
+    // Records what the store is asked and never answers: the rules need no network, and a real
+    // request cancelled as the test ends can leave Qt's network thread busy as the program ends.
+    struct UnansweredWeb final : platform::WebGet {
+        std::unique_ptr<platform::WebRequest> get(
+            const QUrl& url, const platform::WebGetOptions&, std::function<void(const platform::WebAnswer&)>) override
+        {
+            asked.append(url);
+            return std::make_unique<platform::WebRequest>();
+        }
+        QList<QUrl> asked;
+    };
 
     // The import recorded, the crop and fitting windows answering as the test set them.
     struct ScriptedPeers final : PackageDocumentPeers {
@@ -178,6 +192,9 @@ protected:
     ScriptedApplicationIndex applicationIndex;
     QString ownIdentifier = QStringLiteral("com.dezesoftware.deze26");
     QUrl storeAddress = QUrl(QStringLiteral("http://127.0.0.1:9"));
+    UnansweredWeb unansweredWeb;
+    // The tests that talk to a store service of their own ask it through the network module.
+    platform::WebGet* storeWeb = &unansweredWeb;
     QStringList imported;
     int crops = 0;
     // The crop's answer: none cancels, a null image gives the image back as it was.

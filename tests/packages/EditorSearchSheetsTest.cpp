@@ -23,7 +23,11 @@ namespace {
 
 class EditorSheetsTest : public EditorTest {
 protected:
-    void SetUp() override { storeAddress = service.address(); }
+    void SetUp() override
+    {
+        storeAddress = service.address();
+        storeWeb = nullptr;
+    }
     // A search from the sheet's field, answered with these three results.
     void searchThree(StoreSearchSheet& sheet)
     {

@@ -16,7 +16,11 @@ namespace {
 
 class EditorStoreTest : public EditorTest {
 protected:
-    void SetUp() override { storeAddress = service.address(); }
+    void SetUp() override
+    {
+        storeAddress = service.address();
+        storeWeb = nullptr;
+    }
     bool searched() { return QTest::qWaitFor([&] { return !document().isSearchingStore(); }, 20000); }
     StoreService service;
 };
@@ -133,6 +137,7 @@ TEST_F(EditorTest, PlainHttpToAnotherHostIsNeverAsked)
         EXPECT_FALSE(document().isSearchingStore()) << address.toStdString();
         EXPECT_EQ(document().storeSearchStatus(), DezePackageDocument::initialStoreStatus);
     }
+    EXPECT_TRUE(unansweredWeb.asked.isEmpty());
 }
 
 } // namespace

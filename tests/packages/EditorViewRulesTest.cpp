@@ -253,6 +253,7 @@ TEST_F(EditorRulesTest, TheStoreSearchForAnEntryNeedsTwoLettersAndASelection)
     EXPECT_EQ(state.storeSearchTerm(), u"No"_s);
     EXPECT_TRUE(state.selectedStoreIDs().isEmpty());
     EXPECT_TRUE(document().isSearchingStore());
+    EXPECT_EQ(unansweredWeb.asked.size(), 1);
     document().cancelStoreSearch();
 
     openStoreSearchForAdding(state);

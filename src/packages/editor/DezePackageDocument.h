@@ -37,6 +37,7 @@ namespace deze::platform {
 enum class DesktopFeature;
 class IconFiles;
 class Paths;
+class WebGet;
 class WebRequest;
 class Workspace;
 struct WebAnswer;
@@ -102,6 +103,8 @@ public:
         QString version;
         // The store search's service: https, or http to the loopback address.
         QUrl storeSearchAddress;
+        // What the store is asked through; none: the process's own (Qt's network module).
+        platform::WebGet* web = nullptr;
         QString starterTemplateResource = QStringLiteral(":/deze/DezeStarterTemplate.json");
     };
 

@@ -49,7 +49,7 @@ void DezePackageDocument::searchStore(const QString& text)
     setStoreSearchStatus(u"Searching Mac App Store…"_s);
 
     QString unavailable;
-    platform::WebGet* web = platform::webGet(&unavailable);
+    platform::WebGet* web = services_.web ? services_.web : platform::webGet(&unavailable);
     if (!web) {
         setSearchingStore(false);
         setStoreSearchStatus(u"Search failed: "_s + unavailable);
