@@ -28,6 +28,26 @@ namespace deze::install {
 
 namespace {
 const QString appDefaultsProfile = u"App Defaults"_s;
+
+// For the start's log line, which a user reads.
+QString resultName(InstallResult result)
+{
+    switch (result) {
+    case InstallResult::FreshInstall:
+        return InstallMethod::freshInstall;
+    case InstallResult::InPlaceUpgrade:
+        return InstallMethod::inPlaceUpgrade;
+    case InstallResult::Uninstall:
+        return InstallMethod::uninstall;
+    case InstallResult::DevJustRun:
+        return InstallMethod::devJustRun;
+    case InstallResult::Quit:
+        return u"quit"_s;
+    case InstallResult::AlreadyInstalled:
+        return u"already installed"_s;
+    }
+    return QString::number(static_cast<int>(result));
+}
 } // namespace
 
 InstallationDecision::InstallationDecision(Services services) : services_(std::move(services))
@@ -78,7 +98,7 @@ void InstallationDecision::runInstallationSteps(std::function<void(bool)> done)
 {
     const InstallResult result = checkInstallationState();
     result_ = result;
-    qCInfo(lcInstall) << "installation decision:" << static_cast<int>(result);
+    qCInfo(lcInstall).noquote() << "installation decision:" << resultName(result);
     switch (result) {
     case InstallResult::AlreadyInstalled:
         done(true);

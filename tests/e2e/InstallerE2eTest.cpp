@@ -435,7 +435,8 @@ TEST(Installer, AnInPlaceUpgradeWithTheLoginItemOnRePointsItAtTheUpgradedCopy)
     screenshot(u"installation-in-place-upgrade"_s);
     ASSERT_TRUE(upgraded.click(u"installation:checkForUpdatesNow"_s));
     ASSERT_TRUE(upgraded.click(u"installation:continue"_s));
-    ASSERT_TRUE(waitUntil([&] { return upgraded.log().contains(u"installation decision: 1"_s); }, 20s))
+    ASSERT_TRUE(
+        waitUntil([&] { return upgraded.log().contains(u"installation decision: In-Place Upgrade"_s); }, 20s))
         << upgraded.log().toStdString();
     const QString exec = installedBundle() + u"/Contents/MacOS/deze"_s;
     EXPECT_TRUE(waitUntil([&] { return autostartEntries().contains(exec); }, 40s))
