@@ -148,8 +148,10 @@ void IconThemes::apply(const Setup& setup)
     QIcon::setFallbackSearchPaths(setup.fallbackSearchPaths);
     QIcon::setFallbackThemeName(setup.fallbackThemeName);
     QIcon::setThemeName(setup.themeName);
-    qCInfo(lcLinux) << "icon theme" << setup.themeName << "then" << setup.fallbackThemeName << "and"
-                    << setup.fallbackSearchPaths;
+    const QString loose = setup.fallbackSearchPaths.isEmpty()
+        ? QString()
+        : QStringLiteral(", then the icons in ") + setup.fallbackSearchPaths.join(u", ");
+    qCInfo(lcLinux).noquote() << "icon theme" << setup.themeName << "then" << setup.fallbackThemeName + loose;
 }
 
 } // namespace deze::native
