@@ -107,13 +107,15 @@ std::optional<platform::ApplicationRuntimes> ProcessMaps::read(std::int32_t pid)
     QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A file of /proc has no size: read until it ends.
+    // A file of /proc has no size: read until it ends, through a small buffer: a terminal's maps
+    // are a few kilobytes, and every read of a quarter-megabyte block allocated the whole block.
     QByteArray maps;
+    char buffer[16 * 1024];
     while (maps.size() < readLimit) {
-        const QByteArray chunk = file.read(256 * 1024);
-        if (chunk.isEmpty())
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got <= 0)
             break;
-        maps += chunk;
+        maps.append(buffer, got);
     }
     if (maps.isEmpty())
         return std::nullopt; // a process that ended or one we may not read
