@@ -160,6 +160,10 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         .cycle = refreshCycle_,
         .recordIssue = [this](const RuntimeIssue& issue) { recordIssue_(issue); },
     });
+    // A kind remembered of the process is older than its launch: a regular application that
+    // started as an accessory went unlisted, and stayed so while nothing else changed.
+    connect(&platform_.workspace, &platform::Workspace::applicationLaunched, this,
+        [this](const platform::RunningApplication& app) { runner_->forgetAppKind(app.pid); });
     actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler, *this);
     activation_ = std::make_unique<TaskActivation>(
         model_, platform_, *access_, *observers_, *recentWindows_, *actionRefresh_);

@@ -123,6 +123,52 @@ TEST_F(HostileClientsOnX11, AClaimFromAnotherMachineNamesNoProcessHere)
             << cases[i].title.toStdString();
 }
 
+// Over TCP the claim is all there is, and a client may make it after its window was listed: one
+// that writes its _NET_WM_PID only then, one that names another machine only then. The window
+// moves to the process it names now, and keeps its task.
+TEST_F(HostileClientsOnX11, AWindowWhoseClaimChangesAfterItIsListedKeepsItsTask)
+{
+    auto& client = start(true);
+    const auto own = static_cast<std::int32_t>(client.processId());
+    const struct {
+        QString title;
+        QByteArray before, after; // "set N ..." lines, N the window's number
+        bool ownAfter;
+    } cases[] = {
+        { u"claims its process late"_s, "_NET_WM_PID CARDINAL 32 numbers 0",
+            "_NET_WM_PID CARDINAL 32 numbers " + QByteArray::number(own), true },
+        { u"names another machine late"_s,
+            "WM_CLIENT_MACHINE STRING 8 text " + QSysInfo::machineHostName().toUtf8(),
+            "WM_CLIENT_MACHINE STRING 8 text elsewhere.example.org", false },
+    };
+    std::vector<quint32> windows;
+    QStringList all;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto n = QByteArray::number(i);
+        windows.push_back(windowOf(tell(client, "unmapped " + cases[i].title.toUtf8())));
+        expectOk(client, "set " + n + ' ' + cases[i].before);
+        expectOk(client, "map " + n);
+        all.append(cases[i].title);
+    }
+    ASSERT_TRUE(tasksShown(all)) << titles().join(u", "_s).toStdString();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        expectOk(client, "set " + QByteArray::number(i) + ' ' + cases[i].after);
+    // Retitled too: a task left behind with the process the window named before keeps the old title.
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        expectOk(client,
+            "set " + QByteArray::number(i) + " _NET_WM_NAME UTF8_STRING 8 text " + cases[i].title.toUtf8()
+                + " now");
+    for (QString& title : all)
+        title += u" now"_s;
+    ASSERT_TRUE(tasksShown(all)) << titles().join(u", "_s).toStdString();
+    for (const auto& c : cases)
+        EXPECT_FALSE(findTask(c.title)) << "left behind: " << c.title.toStdString();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(
+            task(all[i]).processIdentifier, cases[i].ownAfter ? own : -static_cast<std::int32_t>(windows[i]))
+            << all[i].toStdString();
+}
+
 // Any client may write the root window's properties, the window manager's desktops among them: an
 // absurd count of desktops is taken as the most there can be, not built a list of.
 TEST_F(HostileClientsOnX11, AnAbsurdCountOfDesktopsIsBounded)

@@ -166,4 +166,59 @@ TEST(TaskbarEntries, AfterAFloodOfTitleChangesTheTabShowsTheLastTitle)
     xcb_disconnect(c);
 }
 
+// A program whose first window stays off the taskbar (a splash, a tool window) is an accessory
+// until its first task window comes; the bar lists that window then, though it knew the process
+// as an accessory a moment before and nothing else changes after.
+TEST(TaskbarEntries, AProgramThatShowsATaskWindowAfterAnUnlistedOneGetsItsTab)
+{
+    keepTaskbarShown();
+    DezeProcess deze({}, { QStringLiteral("QT_LOGGING_RULES=deze.taskbar.debug=true") });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && titlesNaming(*entries, QStringLiteral("alpha")) == 1;
+        },
+        30s))
+        << deze.output().toStdString();
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const auto intern = [c](const char* name) {
+        auto* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    };
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto open = [&](const std::string& title, bool listed) {
+        const xcb_window_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+            static_cast<std::uint32_t>(title.size()), title.data());
+        if (!listed) {
+            const xcb_atom_t skip = intern("_NET_WM_STATE_SKIP_TASKBAR");
+            xcb_change_property(
+                c, XCB_PROP_MODE_REPLACE, window, intern("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &skip);
+        }
+        xcb_map_window(c, window);
+        xcb_flush(c);
+    };
+    open("unlisted splash", false);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(QStringLiteral("unlisted splash")).has_value(); }, 20s));
+    // Long enough for the bar to have taken the process in as it was.
+    pause(2s);
+    open("listed after the splash", true);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && titlesNaming(*entries, QStringLiteral("listed after the splash")) == 1;
+        },
+        20s))
+        << deze.output().toStdString();
+    EXPECT_EQ(titlesNaming(*lastShownEntries(deze.output()), QStringLiteral("unlisted splash")), 0);
+    xcb_disconnect(c);
+}
+
 } // namespace

@@ -733,13 +733,20 @@ void X11Clients::readChangedProperties()
         const auto snapshot = snapshots_.find(window);
         if (known == known_.end() || snapshot == snapshots_.end())
             continue;
-        const auto pid = known->second;
         const bool asked = snapshot->second.info().requestsAttention();
         const auto hintsIcon = snapshot->second.info().hintsIcon;
-        const auto pidBefore = snapshot->second.info().pid;
         snapshot->second.setProperty(*events_, atom, values[i]);
-        if (snapshot->second.info().pid != pidBefore)
+        // A claim the X server cannot check may come, or change, after the window was listed
+        // (a client over TCP): the window leaves the process it was told with for the one it
+        // names now, as if closed there and opened here, or it would be asked of the old one.
+        if (const auto now = snapshot->second.info().pid; now != known->second) {
+            const auto before = std::exchange(known->second, now);
             byPidStale_ = true;
+            forgetWindows({ { window, before } });
+            queueSignal([this, window, before] { Q_EMIT clientRemoved(window, before); });
+            queueSignal([this, window, now] { Q_EMIT clientAdded(window, now); });
+        }
+        const auto pid = known->second;
         // WM_HINTS changes for other reasons too: only a real change is news.
         if (snapshot->second.info().requestsAttention() != asked)
             queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });

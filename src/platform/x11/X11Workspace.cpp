@@ -49,11 +49,13 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
         if (it == apps_.end())
             return;
         ++revision_;
+        const bool hadTaskWindows = !it->second.taskWindows.isEmpty();
         const auto info = clients_.read(window);
         if (info && clients_.isTaskWindow(*info))
             it->second.taskWindows.insert(window);
         else
             it->second.taskWindows.remove(window);
+        announceIfRegularNow(it->second, hadTaskWindows);
     });
     connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
     connect(&clients_, &X11Clients::iconChanged, this, &X11Workspace::onIconChanged);
@@ -136,6 +138,7 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
             settleEntries();
         matchEntry(app, { info->gtkApplicationId, info->wmClass, info->wmInstance });
     }
+    const bool hadTaskWindows = !app.taskWindows.isEmpty();
     app.windows.insert(window);
     app.exitWatch.reset();
     if (clients_.isTaskWindow(*info))
@@ -145,7 +148,20 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
     if (isNew && announce) {
         const auto snap = snapshot(app);
         post([this, snap] { Q_EMIT applicationLaunched(snap); });
+    } else if (announce) {
+        announceIfRegularNow(app, hadTaskWindows);
     }
+}
+
+void X11Workspace::announceIfRegularNow(App& app, bool hadTaskWindows)
+{
+    // A process whose windows were all kept off the taskbar (a splash, a tool window) was told
+    // as an accessory; its first task window makes it a regular application, and that is told as
+    // the launch it now is, as the other platform tells of a background process come forward.
+    if (hadTaskWindows || app.taskWindows.isEmpty() || app.pid == clients_.ownPid())
+        return;
+    const auto snap = snapshot(app);
+    post([this, snap] { Q_EMIT applicationLaunched(snap); });
 }
 
 void X11Workspace::matchEntry(App& app, const MatchKeys& keys)

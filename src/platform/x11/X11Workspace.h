@@ -104,6 +104,8 @@ private:
 
     void addClient(xcb_window_t window, std::int32_t pid, bool announce);
     void removeClient(xcb_window_t window, std::int32_t pid);
+    // Tells of the process as launched when its first task window came just now.
+    void announceIfRegularNow(App& app, bool hadTaskWindows);
     // `ended`: the process is known to have ended (its exit watch said so).
     void checkEnded(std::int32_t pid, bool ended = false);
     // `atStart`: the window active when the workspace is made, told on the loop's first turn.

@@ -76,6 +76,8 @@ public:
     // Drops the per-process state of processes that no longer run (or are no longer listed).
     void pruneToLiveProcesses(const PidSet& livePIDs);
 
+    // A process told launched is of a kind not seen yet: new, or come forward from the background.
+    void forgetAppKind(qint32 pid) { rememberedAppKinds_.remove(pid); }
     // Remembered application kinds (heavy-load setting), by process.
     std::size_t rememberedAppKindCount() const
     {
