@@ -12,10 +12,27 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace deze {
 namespace {
+
+// An item that hands its probe its showing, as the bar's tabs do.
+class ProbedItem final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::unique_ptr<TaskbarHighlightProbe> probe;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (probe)
+            probe->itemShown();
+        QWidget::showEvent(event);
+    }
+};
 
 class TaskbarHighlight : public test::TaskbarFixture {
 protected:
@@ -38,18 +55,19 @@ protected:
         advance(0);
         QCoreApplication::processEvents();
     }
-    TaskbarHighlightProbe* probe(QWidget& item, const QString& name)
+    TaskbarHighlightProbe* probe(ProbedItem& item, const QString& name)
     {
-        return new TaskbarHighlightProbe(coordinator, [this, name](bool on) { log << name + (on ? u"+"_s : u"-"_s); },
-            &item);
+        item.probe = std::make_unique<TaskbarHighlightProbe>(
+            coordinator, [this, name](bool on) { log << name + (on ? u"+"_s : u"-"_s); }, item);
+        return item.probe.get();
     }
 
     // Before the probes, which report their last clearing as they go.
     QStringList log;
     TaskbarHighlightCoordinator coordinator { model(), sim.eventMonitors };
     QWidget bar;
-    QWidget first { &bar };
-    QWidget second { &bar };
+    ProbedItem first { &bar };
+    ProbedItem second { &bar };
 };
 
 TEST_F(TaskbarHighlight, OneProbeAtATimeClearedBeforeTheNext)
@@ -118,7 +136,7 @@ TEST_F(TaskbarHighlight, FadedDisabledAndHiddenTaskbarsReportNothing)
     EXPECT_TRUE(coordinator.isMonitoring());
 
     // The last probe leaving stops the monitors.
-    delete a;
+    first.probe.reset();
     EXPECT_FALSE(coordinator.isMonitoring());
     EXPECT_EQ(sim.eventMonitors.installed(), 0);
 }
@@ -144,7 +162,10 @@ TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
     window->show();
     group->show();
     QCoreApplication::processEvents();
-    const auto washed = [](QWidget& tab) { return tab.findChild<TaskbarHighlightProbe*>()->isProbeHovered(); };
+    const auto washed = [this](QWidget& tab) {
+        const TaskbarHighlightProbe* active = coordinator.activeProbe();
+        return active != nullptr && &active->item() == &tab && active->isProbeHovered();
+    };
     const auto picture = [](QWidget& tab) {
         QImage image(tab.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
@@ -173,6 +194,49 @@ TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
     EXPECT_TRUE(washed(*group));
     moveTo({ 151, 110 });
     EXPECT_TRUE(washed(*window));
+}
+
+// The tabs hand the tracking their showing themselves: a tab made while its row is hidden, as the
+// rows build their tabs, takes part once the row shows, and again after the row hid and showed.
+TEST_F(TaskbarHighlight, TabsMadeInAHiddenRowTakePartOnceItShows)
+{
+    test::RecordingTaskCommands commands;
+    RevealPulse pulse(model(), sim.clock);
+    QWidget row(&bar);
+    row.setGeometry(0, 0, 200, 28);
+    row.hide();
+    RunningAppButton::Config windowTab;
+    windowTab.item = test::RecordingTaskCommands::window(u"w1"_s, u"alpha"_s);
+    windowTab.buttonWidth = 100;
+    auto* window = new RunningAppButton(
+        { model(), platform(), commands, pulse, nullptr, &coordinator }, std::move(windowTab), &row);
+    RunningAppGroupButton::Config groupTab;
+    groupTab.group = { .id = u"app:t"_s,
+        .appName = u"Terminal"_s,
+        .windows = { test::RecordingTaskCommands::window(u"w2"_s, u"two"_s),
+            test::RecordingTaskCommands::window(u"w3"_s, u"three"_s) } };
+    groupTab.width = 100;
+    auto* group
+        = new RunningAppGroupButton({ model(), commands, nullptr, &coordinator }, std::move(groupTab), &row);
+    group->move(100, 0);
+    const auto hovered
+        = [this] { return coordinator.activeProbe() ? &coordinator.activeProbe()->item() : nullptr; };
+
+    moveTo({ 150, 110 });
+    EXPECT_EQ(hovered(), nullptr) << "no tab shows yet";
+    row.show();
+    QCoreApplication::processEvents();
+    for (int round = 0; round < 2; ++round) {
+        moveTo({ 150, 110 });
+        EXPECT_EQ(hovered(), window) << "round " << round;
+        moveTo({ 250, 110 });
+        EXPECT_EQ(hovered(), group) << "round " << round;
+        row.hide();
+        moveTo({ 251, 110 });
+        EXPECT_EQ(hovered(), nullptr) << "a hidden tab is never hovered, round " << round;
+        row.show();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -191,7 +191,7 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
 RunningAppGroupButton::~RunningAppGroupButton()
 {
     // The probes report their last clearing to this button: they go while the button is whole.
-    delete probe_;
+    probe_.reset();
     delete swellProbe_;
 }
 
@@ -204,6 +204,13 @@ bool RunningAppGroupButton::event(QEvent* event)
         return true;
     }
     return QAbstractButton::event(event);
+}
+
+void RunningAppGroupButton::showEvent(QShowEvent* event)
+{
+    if (probe_)
+        probe_->itemShown();
+    QAbstractButton::showEvent(event);
 }
 
 void RunningAppGroupButton::refresh()

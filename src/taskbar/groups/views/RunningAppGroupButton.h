@@ -151,6 +151,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -188,7 +189,7 @@ private:
     bool hovered_ = false;
     QRect paintedAt_;
     QString paintedTitle_;
-    TaskbarHighlightProbe* probe_ = nullptr;
+    std::unique_ptr<TaskbarHighlightProbe> probe_;
     std::unique_ptr<StripGrow> strip_;
     SwellProbe* swellProbe_ = nullptr;
     bool covered_ = false; // the magnifier shows the enlarged copy

@@ -14,32 +14,34 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-TaskbarHighlightProbe* TaskbarHighlightProbe::attach(
+std::unique_ptr<TaskbarHighlightProbe> TaskbarHighlightProbe::attach(
     TaskbarHighlightCoordinator* coordinator, QWidget& item, std::function<void(bool)> setHovered)
 {
     if (!coordinator)
         return nullptr;
-    auto* probe = new TaskbarHighlightProbe(*coordinator, std::move(setHovered), &item);
+    auto probe = std::make_unique<TaskbarHighlightProbe>(*coordinator, std::move(setHovered), item);
     probe->followsSetting_ = true;
     return probe;
 }
 
 TaskbarHighlightProbe::TaskbarHighlightProbe(
-    TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget* item)
-    : QObject(item), coordinator_(&coordinator), setHovered_(std::move(setHovered)), item_(item)
+    TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget& item)
+    : coordinator_(&coordinator), setHovered_(std::move(setHovered)), item_(item)
 {
-    if (!item)
-        return;
-    // Takes part from the item's first showing on.
-    item->installEventFilter(this);
-    if (item->isVisible())
+    if (item.isVisible())
         coordinator.registerProbe(*this);
 }
 
 TaskbarHighlightProbe::~TaskbarHighlightProbe()
 {
-    if (coordinator_)
-        coordinator_->unregisterProbe(*this);
+    if (TaskbarHighlightCoordinator* coordinator = coordinator_.data())
+        coordinator->unregisterProbe(*this);
+}
+
+void TaskbarHighlightProbe::itemShown()
+{
+    if (TaskbarHighlightCoordinator* coordinator = coordinator_.data())
+        coordinator->registerProbe(*this);
 }
 
 void TaskbarHighlightProbe::setProbeEnabled(bool enabled)
@@ -47,29 +49,25 @@ void TaskbarHighlightProbe::setProbeEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    if (coordinator_)
-        coordinator_->refresh();
+    if (TaskbarHighlightCoordinator* coordinator = coordinator_.data())
+        coordinator->refresh();
 }
 
 QRect TaskbarHighlightProbe::screenRect() const
 {
     // Measured when asked (a pass reads only shown probes): watching every ancestor's moves
     // instead put one event filter per tab on the bar's window and rows.
-    if (const QWidget* item = item_.data())
-        return QRect(item->mapToGlobal(QPoint(0, 0)), item->size());
-    return {};
+    return QRect(item_.mapToGlobal(QPoint(0, 0)), item_.size());
 }
 
 bool TaskbarHighlightProbe::isShown() const
 {
-    const QWidget* item = item_.data();
-    return item != nullptr && item->isVisible();
+    return item_.isVisible();
 }
 
 const QWidget* TaskbarHighlightProbe::window() const
 {
-    const QWidget* item = item_.data();
-    return item != nullptr ? item->window() : nullptr;
+    return item_.window();
 }
 
 void TaskbarHighlightProbe::setProbeHovered(bool hovered)
@@ -77,13 +75,6 @@ void TaskbarHighlightProbe::setProbeHovered(bool hovered)
     hovered_ = hovered;
     if (setHovered_)
         setHovered_(hovered);
-}
-
-bool TaskbarHighlightProbe::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == item_ && event->type() == QEvent::Show && coordinator_)
-        coordinator_->registerProbe(*this);
-    return false;
 }
 
 TaskbarHighlightCoordinator::TaskbarHighlightCoordinator(
@@ -126,15 +117,14 @@ void TaskbarHighlightCoordinator::unregisterProbe(TaskbarHighlightProbe& probe)
     if (probe.hovered_)
         probe.setProbeHovered(false);
     probe.registered_ = false;
-    std::erase_if(probes_, [&](const auto& p) { return !p || p == &probe; });
+    std::erase(probes_, &probe);
     if (probes_.empty())
         stopMonitors();
 }
 
 void TaskbarHighlightCoordinator::clearActive()
 {
-    TaskbarHighlightProbe* active = active_.data();
-    active_ = nullptr;
+    TaskbarHighlightProbe* active = std::exchange(active_, nullptr);
     if (active != nullptr && active->hovered_)
         active->setProbeHovered(false);
 }
@@ -146,7 +136,7 @@ bool TaskbarHighlightCoordinator::takesPart(const TaskbarHighlightProbe& probe) 
 
 void TaskbarHighlightCoordinator::refresh()
 {
-    if (const TaskbarHighlightProbe* active = active_.data(); active != nullptr && !takesPart(*active))
+    if (active_ != nullptr && !takesPart(*active_))
         clearActive();
     ensureMonitors();
 }
@@ -201,9 +191,8 @@ bool TaskbarHighlightCoordinator::eventFilter(QObject* watched, QEvent* event)
 void TaskbarHighlightCoordinator::updateHover(QPointF p)
 {
     TaskbarHighlightProbe* hit = nullptr;
-    for (const auto& entry : probes_) {
-        TaskbarHighlightProbe* probe = entry.data();
-        if (probe == nullptr || !takesPart(*probe))
+    for (TaskbarHighlightProbe* probe : probes_) {
+        if (!takesPart(*probe))
             continue;
         const QWidget* window = probe->window();
         // A fading bar reports no hover.
@@ -214,7 +203,7 @@ void TaskbarHighlightCoordinator::updateHover(QPointF p)
             break;
         }
     }
-    if (hit == active_.data())
+    if (hit == active_)
         return;
     clearActive();
     active_ = hit;

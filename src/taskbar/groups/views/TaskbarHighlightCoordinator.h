@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace deze {
@@ -17,31 +18,33 @@ class AppModel;
 class TaskbarHighlightCoordinator;
 
 // What a highlightable item takes part in the tracking with: it tells its item when the
-// coordinator finds the pointer on the item. A plain object, not a widget of its own: the bar
-// holds hundreds of tabs.
-class TaskbarHighlightProbe final : public QObject {
-    Q_OBJECT
+// coordinator finds the pointer on the item. A plain object, neither a widget nor a QObject that
+// watches the item's events: the bar holds hundreds of tabs, and the item hands it its showing.
+class TaskbarHighlightProbe final {
 public:
-    TaskbarHighlightProbe(TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered,
-        QWidget* item);
-    ~TaskbarHighlightProbe() override;
+    TaskbarHighlightProbe(
+        TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget& item);
+    ~TaskbarHighlightProbe();
+    TaskbarHighlightProbe(const TaskbarHighlightProbe&) = delete;
+    TaskbarHighlightProbe& operator=(const TaskbarHighlightProbe&) = delete;
 
     // A probe for `item` that takes part while "dezeHoverHighlights" is on, as the coordinator
-    // reads it once for all its probes; none without a coordinator. The item deletes it first in
-    // its destructor: the last clearing reaches it.
-    static TaskbarHighlightProbe* attach(
+    // reads it once for all its probes; none without a coordinator. The item owns it and lets it
+    // go first in its destructor: the last clearing reaches it.
+    static std::unique_ptr<TaskbarHighlightProbe> attach(
         TaskbarHighlightCoordinator* coordinator, QWidget& item, std::function<void(bool)> setHovered);
+
+    // The item calls this from its showEvent: the probe takes part from the first showing on.
+    void itemShown();
 
     void setProbeEnabled(bool enabled);
     bool probeEnabled() const { return enabled_; }
     bool isProbeHovered() const { return hovered_; }
+    const QWidget& item() const { return item_; }
     // Where its item is on screen now, and whether it shows.
     QRect screenRect() const;
     bool isShown() const;
     const QWidget* window() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TaskbarHighlightCoordinator;
@@ -50,13 +53,13 @@ private:
     // The coordinator may go first when the views outlive it.
     QPointer<TaskbarHighlightCoordinator> coordinator_;
     std::function<void(bool)> setHovered_;
+    QWidget& item_;
     bool enabled_ = true;
     // Off with the hover setting as well.
     bool followsSetting_ = false;
     bool hovered_ = false;
     // In the coordinator's list: a tab shown again as the rows move it is not looked for there.
     bool registered_ = false;
-    QPointer<QWidget> item_;
 };
 
 // The one watcher of the pointer for the taskbar's hover washes: while any probe is in a window
@@ -91,8 +94,9 @@ private:
 
     AppModel& model_;
     platform::EventMonitors& monitors_;
-    std::vector<QPointer<TaskbarHighlightProbe>> probes_;
-    QPointer<TaskbarHighlightProbe> active_;
+    // Each probe leaves the list as it goes.
+    std::vector<TaskbarHighlightProbe*> probes_;
+    TaskbarHighlightProbe* active_ = nullptr;
     bool taskbarHidden_ = false;
     // "dezeHoverHighlights", watched here once rather than by each of the bar's tabs.
     bool hoverHighlights_ = true;

@@ -80,7 +80,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
 
 RunningAppButton::~RunningAppButton()
 {
-    delete highlight_;
+    highlight_.reset();
     delete probe_;
 }
 
@@ -365,6 +365,13 @@ bool RunningAppButton::event(QEvent* event)
     if (event->type() == QEvent::ToolTip)
         qCDebug(lcTaskbar).noquote() << "tool tip" << toolTip();
     return QAbstractButton::event(event);
+}
+
+void RunningAppButton::showEvent(QShowEvent* event)
+{
+    if (highlight_)
+        highlight_->itemShown();
+    QAbstractButton::showEvent(event);
 }
 
 void RunningAppButton::paintEvent(QPaintEvent*)

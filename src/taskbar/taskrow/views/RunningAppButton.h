@@ -103,6 +103,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -137,7 +138,7 @@ private:
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_; // none until the tab shows a badge
     SwellProbe* probe_ = nullptr;
-    TaskbarHighlightProbe* highlight_ = nullptr;
+    std::unique_ptr<TaskbarHighlightProbe> highlight_;
     bool washed_ = false; // the hover tracking found the pointer on the tab
     // The laid-out title, kept while its text, room and weight stay.
     struct TitleLayout {

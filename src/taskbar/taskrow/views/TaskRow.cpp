@@ -420,9 +420,11 @@ QWidget* TaskRow::taskEntryView(
         kept->retake(*item, inputs, std::move(config));
         return kept;
     }
+    // Made inside the row, not as a window of its own: a window's font asks for its screen, and
+    // the top-level data that brings stays with the tab once its slot takes it.
     auto* button = new RunningAppButton(
         { model, services_.platform, services_.commands, services_.pulse, services_.swell, services_.hover },
-        std::move(config));
+        std::move(config), parent);
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
     auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);

@@ -59,7 +59,7 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
 
 WorkspaceGroupTaskButton::~WorkspaceGroupTaskButton()
 {
-    delete highlight_;
+    highlight_.reset();
     delete probe_;
 }
 
@@ -196,6 +196,13 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
     const double edge = std::max(0.0, model.workspaceIconSize());
     const QRectF square(box.center().x() - edge / 2, box.center().y() - edge / 2, edge, edge);
     originalIcon_.paint(p, square, 1.0, tilt());
+}
+
+void WorkspaceGroupTaskButton::showEvent(QShowEvent* event)
+{
+    if (highlight_)
+        highlight_->itemShown();
+    QAbstractButton::showEvent(event);
 }
 
 void WorkspaceGroupTaskButton::enterEvent(QEnterEvent* event)

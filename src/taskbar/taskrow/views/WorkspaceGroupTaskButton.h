@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QMenu;
@@ -85,6 +86,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -105,7 +107,7 @@ private:
     bool hovered_ = false;
     bool covered_ = false;
     SwellProbe* probe_ = nullptr;
-    TaskbarHighlightProbe* highlight_ = nullptr;
+    std::unique_ptr<TaskbarHighlightProbe> highlight_;
 };
 
 } // namespace deze
