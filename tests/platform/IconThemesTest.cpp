@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+namespace deze::native {
+struct XdgIconFilesHold {
+    static std::unique_lock<std::mutex> hold(XdgIconFiles& files) { return std::unique_lock(files.mutex_); }
+};
+} // namespace deze::native
+
 using deze::native::IconThemes;
 using deze::native::XdgIconFiles;
 using namespace Qt::Literals::StringLiterals;
@@ -357,6 +363,22 @@ TEST_F(IconThemesTest, NamesLookedUpOnAWorkerAreKeptForTheMainThreadAndHeardWhen
     EXPECT_EQ(nextChange(files), QStringList { u"late"_s });
     EXPECT_EQ(files.iconFile(u"late"_s, 48), apps + u"late.png"_s);
     EXPECT_EQ(files.iconFile(u"missing"_s, 48), std::nullopt);
+    EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), apps + u"only-hicolor.png"_s);
+}
+
+// A lookup held up (as by another thread's walk through folders that read slowly) does not hold
+// the main thread: it goes on without the icon, asks no second time while the first is out, and
+// is told once the answer is in, which is kept.
+TEST_F(IconThemesTest, TheMainThreadGoesOnWithoutALookupHeldUpAndIsToldOnceItIsIn)
+{
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+    const QString apps = sys() + u"/icons/hicolor/48x48/apps/"_s;
+    {
+        const auto held = deze::native::XdgIconFilesHold::hold(files);
+        EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), std::nullopt);
+        EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), std::nullopt);
+    }
+    EXPECT_EQ(nextChange(files), QStringList { u"only-hicolor"_s });
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), apps + u"only-hicolor.png"_s);
 }
 

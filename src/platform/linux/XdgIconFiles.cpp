@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -31,6 +35,9 @@ const QStringList strippedExtensions
 constexpr qint64 largestIndex = 1024 * 1024;
 // Far more names than the applications installed give at the sizes drawn.
 constexpr qsizetype mostAnswers = 8192;
+// How long this object's thread waits for a lookup aside: far longer than one takes on an idle
+// disk, so that an icon there is in the first paint as before.
+constexpr auto asideWait = std::chrono::milliseconds(250);
 
 QStringList listValue(const QString& value)
 {
@@ -68,6 +75,12 @@ QStringList existingFolders(const QStringList& folders)
 std::uint32_t nameHash(QByteArrayView name)
 {
     return static_cast<std::uint32_t>(qHash(name, 0));
+}
+
+// What an answer is kept by: the theme, the size and the name.
+QString answerKey(const QString& themeName, int pixels, const QString& name)
+{
+    return themeName + u'\n' + QString::number(pixels) + u'\n' + name;
 }
 
 QString fileStamp(const QString& path)
@@ -196,9 +209,23 @@ XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
     QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
     toWatch_ = setup_.fallbackSearchPaths;
     QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+    aside_.setMaxThreadCount(1);
 }
 
-XdgIconFiles::~XdgIconFiles() = default;
+XdgIconFiles::~XdgIconFiles()
+{
+    aside_.clear();
+    aside_.waitForDone();
+}
+
+// Where the thread that asked and the lookup aside meet.
+struct XdgIconFiles::AsideLookup {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool givenUp = false;
+    std::optional<QString> file;
+};
 
 // The hashes of a folder's entry names, sorted, each with its kind as the folder tells it: a
 // regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
@@ -418,29 +445,88 @@ std::optional<QString> XdgIconFiles::lookupUnthemed(const QString& name) const
 
 std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize)
 {
+    if (QThread::currentThread() == thread())
+        return iconFileWithoutWaiting(name, pixelSize);
     const std::lock_guard lock(mutex_);
     return keptOrLookedUp(name, pixelSize);
 }
 
-std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pixelSize)
+std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name, int pixelSize)
 {
+    {
+        const std::unique_lock lock(mutex_, std::try_to_lock);
+        if (lock.owns_lock())
+            if (auto known = kept(name, pixelSize))
+                return *known;
+    }
+    const QString trimmed = name.trimmed();
+    if (givenUp_.contains(trimmed))
+        return std::nullopt;
+    auto asked = std::make_shared<AsideLookup>();
+    aside_.start([this, asked, trimmed, pixelSize] {
+        std::optional<QString> file;
+        {
+            const std::lock_guard lock(mutex_);
+            file = keptOrLookedUp(trimmed, pixelSize);
+        }
+        bool givenUp = false;
+        {
+            const std::lock_guard lock(asked->mutex);
+            asked->file = std::move(file);
+            asked->done = true;
+            givenUp = asked->givenUp;
+        }
+        asked->finished.notify_all();
+        if (givenUp)
+            QMetaObject::invokeMethod(
+                this, [this, trimmed] { answeredAside(trimmed); }, Qt::QueuedConnection);
+    });
+    std::unique_lock lock(asked->mutex);
+    // While a lookup given up on is still out, the disk is slow: none is waited for.
+    const auto wait = givenUp_.isEmpty() ? asideWait : std::chrono::milliseconds(0);
+    if (asked->finished.wait_for(lock, wait, [&] { return asked->done; }))
+        return asked->file;
+    asked->givenUp = true;
+    givenUp_.insert(trimmed);
+    qCDebug(lcLinux) << "icon" << trimmed << "is looked up aside: the folders read slowly";
+    return std::nullopt;
+}
+
+void XdgIconFiles::answeredAside(const QString& name)
+{
+    givenUp_.remove(name);
+    Q_EMIT filesChanged({ name });
+}
+
+std::optional<std::optional<QString>> XdgIconFiles::kept(const QString& name, int pixelSize)
+{
+    using Known = std::optional<std::optional<QString>>;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        return std::nullopt;
+        return Known(std::in_place);
     if (QFileInfo(trimmed).isAbsolute()) {
         const QFileInfo file(trimmed);
-        return file.isFile() ? std::optional<QString>(QDir::cleanPath(trimmed)) : std::nullopt;
+        return file.isFile() ? Known(std::in_place, QDir::cleanPath(trimmed)) : Known(std::in_place);
     }
     if (trimmed.contains(u'/') || trimmed.startsWith(u'.'))
-        return std::nullopt;
+        return Known(std::in_place);
+    if (const auto found = answers_.constFind(answerKey(setup_.themeName, std::max(pixelSize, 1), trimmed));
+        found != answers_.cend())
+        return Known(std::in_place, found->file);
+    return std::nullopt;
+}
+
+std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pixelSize)
+{
+    if (auto known = kept(name, pixelSize))
+        return *known;
+    const QString trimmed = name.trimmed();
     const int pixels = std::max(pixelSize, 1);
-    const QString key = setup_.themeName + u'\n' + QString::number(pixels) + u'\n' + trimmed;
-    if (const auto kept = answers_.constFind(key); kept != answers_.cend())
-        return kept->file;
     if (answers_.size() >= mostAnswers)
         answers_.clear();
     auto file = lookup(trimmed, pixels);
-    answers_.insert(key, Answer { trimmed, pixels, file, file ? fileStamp(*file) : QString() });
+    answers_.insert(answerKey(setup_.themeName, pixels, trimmed),
+        Answer { trimmed, pixels, file, file ? fileStamp(*file) : QString() });
     return file;
 }
 
@@ -486,7 +572,12 @@ void XdgIconFiles::watchQueued()
 {
     QStringList folders;
     {
-        const std::lock_guard lock(mutex_);
+        // A lookup aside may hold the lock for as long as the disk takes: the watch comes later.
+        const std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) {
+            QTimer::singleShot(100, this, &XdgIconFiles::watchQueued);
+            return;
+        }
         folders = std::exchange(toWatch_, {});
     }
     if (!folders.isEmpty())

@@ -5,8 +5,10 @@
 #include "platform/linux/PathWatch.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,9 @@ namespace deze::native {
 //
 // `iconFile` may be asked from any thread (a catalogue read names its icons ahead on a worker, so
 // the answers are kept here before the main thread asks); the watching and its signal stay on the
-// thread the object lives on.
+// thread the object lives on. On that thread a name not kept yet is looked up aside and waited
+// for a moment only: a lookup reads folders, and on a busy disk it held the main thread (and the
+// bar without its windows) for seconds. One given up on is told by `filesChanged` once it is in.
 class XdgIconFiles final : public platform::IconFiles {
 public:
     explicit XdgIconFiles(IconThemes::Setup setup);
@@ -59,6 +63,9 @@ public:
     static std::optional<Theme> parseIndex(const QByteArray& text);
 
 private:
+    // The tests hold the lock as a slow lookup on another thread would.
+    friend struct XdgIconFilesHold;
+
     struct Answer {
         QString name;
         int pixels = 0;
@@ -76,7 +83,13 @@ private:
     // A theme's index with what its folders hold, read once.
     struct LoadedTheme;
 
+    struct AsideLookup;
+    std::optional<QString> iconFileWithoutWaiting(const QString& name, int pixelSize);
+    void answeredAside(const QString& name);
+
     // The lock is held by the caller of everything below.
+    // The kept answer, none when there is none yet; reads no folder.
+    std::optional<std::optional<QString>> kept(const QString& name, int pixelSize);
     std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
     std::optional<QString> lookup(const QString& name, int pixelSize);
     LoadedTheme& loaded(const QString& name);
@@ -103,6 +116,12 @@ private:
     PathWatch watch_;
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
+
+    // This object's thread only: the names whose lookup aside it stopped waiting for, and
+    // whether it waits at all (not while one of those is still out: the disk is slow now).
+    QSet<QString> givenUp_;
+    // The lookups aside, one at a time: each takes the lock anyway. Waited for when this goes.
+    QThreadPool aside_;
 };
 
 } // namespace deze::native
