@@ -16,6 +16,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+{
+    auto* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+}
+
 // The last list of entries the taskbar said it shows: the titles in its bar row.
 struct ShownEntries {
     int shown = -1;
@@ -119,13 +128,7 @@ TEST(TaskbarEntries, AfterAFloodOfTitleChangesTheTabShowsTheLastTitle)
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
-    const auto intern = [c](const char* name) {
-        auto* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return atom;
-    };
+    const auto intern = [c](const char* name) { return internAtom(c, name); };
     const xcb_atom_t netName = intern("_NET_WM_NAME"), utf8 = intern("UTF8_STRING");
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t window = xcb_generate_id(c);
@@ -183,13 +186,7 @@ TEST(TaskbarEntries, AProgramThatShowsATaskWindowAfterAnUnlistedOneGetsItsTab)
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
-    const auto intern = [c](const char* name) {
-        auto* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return atom;
-    };
+    const auto intern = [c](const char* name) { return internAtom(c, name); };
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const auto open = [&](const std::string& title, bool listed) {
         const xcb_window_t window = xcb_generate_id(c);
