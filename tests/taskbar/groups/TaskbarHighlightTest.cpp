@@ -62,9 +62,32 @@ protected:
         return item.probe.get();
     }
 
+    // A window tab of "alpha" and a group tab of two terminals, each 100 pixels wide.
+    RunningAppButton* windowTab(QWidget* parent)
+    {
+        RunningAppButton::Config config;
+        config.item = test::RecordingTaskCommands::window(u"w1"_s, u"alpha"_s);
+        config.buttonWidth = 100;
+        return new RunningAppButton(
+            { model(), platform(), commands, pulse, nullptr, &coordinator }, std::move(config), parent);
+    }
+    RunningAppGroupButton* groupTab(QWidget* parent)
+    {
+        RunningAppGroupButton::Config config;
+        config.group = { .id = u"app:t"_s,
+            .appName = u"Terminal"_s,
+            .windows = { test::RecordingTaskCommands::window(u"w2"_s, u"two"_s),
+                test::RecordingTaskCommands::window(u"w3"_s, u"three"_s) } };
+        config.width = 100;
+        return new RunningAppGroupButton({ model(), commands, nullptr, &coordinator }, std::move(config), parent);
+    }
+
     // Before the probes, which report their last clearing as they go.
     QStringList log;
     TaskbarHighlightCoordinator coordinator { model(), sim.eventMonitors };
+    // Before the tabs, which hold them.
+    test::RecordingTaskCommands commands;
+    RevealPulse pulse { model(), sim.clock };
     QWidget bar;
     ProbedItem first { &bar };
     ProbedItem second { &bar };
@@ -146,19 +169,8 @@ TEST_F(TaskbarHighlight, FadedDisabledAndHiddenTaskbarsReportNothing)
 // under the pointer shows it, and it goes when the pointer moves on.
 TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
 {
-    test::RecordingTaskCommands commands;
-    RevealPulse pulse(model(), sim.clock);
-    RunningAppButton::Config windowTab;
-    windowTab.item = test::RecordingTaskCommands::window(u"w1"_s, u"alpha"_s);
-    windowTab.buttonWidth = 100;
-    auto* window = new RunningAppButton(
-        { model(), platform(), commands, pulse, nullptr, &coordinator }, std::move(windowTab), &first);
-    RunningAppGroupButton::Config groupTab;
-    groupTab.group = { .id = u"app:t"_s, .appName = u"Terminal"_s,
-        .windows = { test::RecordingTaskCommands::window(u"w2"_s, u"two"_s),
-            test::RecordingTaskCommands::window(u"w3"_s, u"three"_s) } };
-    groupTab.width = 100;
-    auto* group = new RunningAppGroupButton({ model(), commands, nullptr, &coordinator }, std::move(groupTab), &second);
+    auto* window = windowTab(&first);
+    auto* group = groupTab(&second);
     window->show();
     group->show();
     QCoreApplication::processEvents();
@@ -200,24 +212,11 @@ TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
 // rows build their tabs, takes part once the row shows, and again after the row hid and showed.
 TEST_F(TaskbarHighlight, TabsMadeInAHiddenRowTakePartOnceItShows)
 {
-    test::RecordingTaskCommands commands;
-    RevealPulse pulse(model(), sim.clock);
     QWidget row(&bar);
     row.setGeometry(0, 0, 200, 28);
     row.hide();
-    RunningAppButton::Config windowTab;
-    windowTab.item = test::RecordingTaskCommands::window(u"w1"_s, u"alpha"_s);
-    windowTab.buttonWidth = 100;
-    auto* window = new RunningAppButton(
-        { model(), platform(), commands, pulse, nullptr, &coordinator }, std::move(windowTab), &row);
-    RunningAppGroupButton::Config groupTab;
-    groupTab.group = { .id = u"app:t"_s,
-        .appName = u"Terminal"_s,
-        .windows = { test::RecordingTaskCommands::window(u"w2"_s, u"two"_s),
-            test::RecordingTaskCommands::window(u"w3"_s, u"three"_s) } };
-    groupTab.width = 100;
-    auto* group
-        = new RunningAppGroupButton({ model(), commands, nullptr, &coordinator }, std::move(groupTab), &row);
+    auto* window = windowTab(&row);
+    auto* group = groupTab(&row);
     group->move(100, 0);
     const auto hovered
         = [this] { return coordinator.activeProbe() ? &coordinator.activeProbe()->item() : nullptr; };
