@@ -145,12 +145,16 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
         app.taskWindows.insert(window);
     if (info->requestsAttention())
         app.attentionWindows.insert(window);
-    if (isNew && announce) {
-        const auto snap = snapshot(app);
-        post([this, snap] { Q_EMIT applicationLaunched(snap); });
-    } else if (announce) {
+    if (isNew && announce)
+        announceLaunched(app);
+    else if (announce)
         announceIfRegularNow(app, hadTaskWindows);
-    }
+}
+
+void X11Workspace::announceLaunched(App& app)
+{
+    const auto snap = snapshot(app);
+    post([this, snap] { Q_EMIT applicationLaunched(snap); });
 }
 
 void X11Workspace::announceIfRegularNow(App& app, bool hadTaskWindows)
@@ -158,10 +162,8 @@ void X11Workspace::announceIfRegularNow(App& app, bool hadTaskWindows)
     // A process whose windows were all kept off the taskbar (a splash, a tool window) was told
     // as an accessory; its first task window makes it a regular application, and that is told as
     // the launch it now is, as the other platform tells of a background process come forward.
-    if (hadTaskWindows || app.taskWindows.isEmpty() || app.pid == clients_.ownPid())
-        return;
-    const auto snap = snapshot(app);
-    post([this, snap] { Q_EMIT applicationLaunched(snap); });
+    if (!hadTaskWindows && !app.taskWindows.isEmpty() && app.pid != clients_.ownPid())
+        announceLaunched(app);
 }
 
 void X11Workspace::matchEntry(App& app, const MatchKeys& keys)

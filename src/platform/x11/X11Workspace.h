@@ -104,6 +104,7 @@ private:
 
     void addClient(xcb_window_t window, std::int32_t pid, bool announce);
     void removeClient(xcb_window_t window, std::int32_t pid);
+    void announceLaunched(App& app);
     // Tells of the process as launched when its first task window came just now.
     void announceIfRegularNow(App& app, bool hadTaskWindows);
     // `ended`: the process is known to have ended (its exit watch said so).
