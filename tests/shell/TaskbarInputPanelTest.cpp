@@ -227,13 +227,19 @@ TEST_F(TaskbarInputPanelTest, TheInputShapeFollowsTheRevealedPartToTheWholeWindo
 
 // The window's picture is drawn only where the shape shows it: what the content draws must be
 // there wherever the window shows, after the window grew past its shape and after the shape grew.
+class Filled final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted += event->region();
+        QPainter(this).fillRect(rect(), Qt::red);
+    }
+    QRegion painted;
+};
+
 TEST_F(TaskbarInputPanelTest, TheContentShowsWhereverTheShapeShowsAfterTheWindowGrows)
 {
-    class Filled final : public QWidget {
-    public:
-        using QWidget::QWidget;
-        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
-    };
     sim.desktop.pointer = QPointF(-500, -500);
     panel.setGeometry(0, 0, 1000, 80);
     auto* content = new Filled;
@@ -261,6 +267,58 @@ TEST_F(TaskbarInputPanelTest, TheContentShowsWhereverTheShapeShowsAfterTheWindow
     EXPECT_EQ(panel.mask(), QRegion(0, 0, 1000, 400));
     for (const QPoint at : { QPoint(500, 30), QPoint(10, 200), QPoint(999, 399) })
         EXPECT_TRUE(shows(at)) << at.x() << "," << at.y();
+}
+
+// Rows opened on hover drew the picture far past the bar: a while after they closed, the picture
+// is made anew, drawn where the shape shows and nowhere else. A shape that shrinks a little, or
+// grows again before the while is over, keeps the picture as it is.
+TEST_F(TaskbarInputPanelTest, ThePictureGivesBackWhatAClosedShapeNoLongerShows)
+{
+    struct Case {
+        const char* name;
+        int shrunkTo; // the region's height once the rows closed
+        double reopenAfter; // seconds; 0: they stay closed
+        bool madeAnew;
+    };
+    const Case cases[] = {
+        { "rows closed", 60, 0, true },
+        { "rows closed and opened again", 60, 1, false },
+        { "a few lines less", 390, 0, false },
+    };
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 0, 1000, 600);
+    auto* content = new Filled;
+    panel.setContent(content);
+    auto* region = new TaskbarInputProbeView(content);
+    panel.show();
+    const auto color = [&](QPoint at) {
+        QPaintDevice* device = panel.backingStore()->paintDevice();
+        const auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        return image && image->rect().contains(at) ? image->pixelColor(at) : QColor();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        region->setGeometry(0, 0, 1000, 400);
+        turn();
+        sim.clock.advanceSeconds(5);
+        turn();
+        ASSERT_EQ(color(QPoint(10, 395)), QColor(Qt::red));
+
+        region->setGeometry(0, 0, 1000, c.shrunkTo);
+        turn();
+        if (c.reopenAfter > 0) {
+            sim.clock.advanceSeconds(c.reopenAfter);
+            turn();
+            region->setGeometry(0, 0, 1000, 400);
+            turn();
+        }
+        content->painted = QRegion();
+        sim.clock.advanceSeconds(5);
+        turn();
+        EXPECT_EQ(content->painted, c.madeAnew ? panel.mask() : QRegion());
+        EXPECT_EQ(color(QPoint(500, 30)), QColor(Qt::red));
+        EXPECT_EQ(color(QPoint(999, c.shrunkTo - 1)), QColor(Qt::red));
+    }
 }
 
 } // namespace

@@ -188,6 +188,7 @@ void TaskbarInputPanel::applyVisibleShape()
         clearMask();
     else
         setMask(shape);
+    notePictureShape(shape);
     // The window's picture holds only what the old shape showed (see resizeEvent): what comes
     // into sight is drawn. Qt draws it itself only once the shape is cleared.
     if (!shape.isEmpty() && !before.isEmpty() && isVisible()) {
@@ -195,6 +196,37 @@ void TaskbarInputPanel::applyVisibleShape()
         if (!grown.isEmpty())
             update(grown);
     }
+}
+
+void TaskbarInputPanel::notePictureShape(const QRegion& shape)
+{
+    // Rows that opened on hover drew the picture far beyond the bar; once closed, those pages stay
+    // taken (the X server's shared memory) until the picture is made anew. Done a while after the
+    // shape shrank, so rows opened and closed again in a moment are not drawn twice.
+    constexpr double worthTrimming = 512 * 1024;
+    const QRect shows = shape.isEmpty() ? rect() : shape.boundingRect();
+    pictureDrawn_ |= shows;
+    const auto area = [](const QRect& r) { return double(r.width()) * r.height(); };
+    const double ratio = devicePixelRatio();
+    if ((area(pictureDrawn_) - area(shows)) * 4 * ratio * ratio < worthTrimming) {
+        pictureTrim_.cancel();
+        return;
+    }
+    pictureTrim_ = services_.scheduler.singleShot(platform::seconds(3), [this] { trimPicture(); });
+}
+
+void TaskbarInputPanel::trimPicture()
+{
+    QBackingStore* store = backingStore();
+    const QRegion shape = mask();
+    if (!store || shape.isEmpty() || !isVisible() || store->size() != size())
+        return;
+    // A picture of another size is new memory; the one of the window's size that replaces it
+    // is drawn at once where the shape shows, with the same pixels, before anything flushes.
+    store->resize(QSize(width(), 1));
+    store->resize(size());
+    pictureDrawn_ = shape.boundingRect();
+    repaint(shape);
 }
 
 void TaskbarInputPanel::setRevealed(std::optional<QRect> part)
@@ -256,8 +288,10 @@ void TaskbarInputPanel::resizeEvent(QResizeEvent* event)
         content->setGeometry(rect());
     refreshMouseHandling();
     if (shaped) {
-        if (store->size() != size())
+        if (store->size() != size()) {
             store->resize(size());
+            pictureDrawn_ = mask().boundingRect();
+        }
         // Draws what the shape shows.
         setUpdatesEnabled(true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/InputEvents.h"
+#include "platform/Scheduler.h"
 #include "shell/InputRegionTracker.h"
 
 #include <QPointer>
@@ -101,6 +102,8 @@ protected:
 private:
     platform::InputEvents::PointerState pointer();
     void monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons);
+    void notePictureShape(const QRegion& shape);
+    void trimPicture();
 
     Services services_;
     InputRegionTracker tracker_;
@@ -120,6 +123,9 @@ private:
         std::optional<QRect> cut;
     };
     std::optional<ShapeInputs> shapeFrom_;
+    // The part of the window's picture drawn since it was last made anew.
+    QRect pictureDrawn_;
+    platform::ScopedTimer pictureTrim_;
     QPointer<QWidget> content_;
 };
 
