@@ -269,7 +269,7 @@ TEST_F(ClientsOnX11, ANewWindowIconReachesTheApplicationAndIsAnnounced)
 
 // An application's icon from its window is kept no larger than it is drawn (the smallest size at
 // least that large, scaled down, else the largest there is); one of 1024 pixels, or a ladder of
-// sizes up to it, is read whole.
+// sizes up to it, is read whole, and so are sizes that lie past the first part read of the icon.
 TEST_F(ClientsOnX11, AWindowsIconIsKeptAtTheSizeItIsDrawn)
 {
     auto& ladder = startAsker(u"ladder"_s);
@@ -286,6 +286,8 @@ TEST_F(ClientsOnX11, AWindowsIconIsKeptAtTheSizeItIsDrawn)
         { "icons 1024", { 256, 256 } },
         { "icons 16 48", { 48, 48 } },
         { "icons 16 32 48 64 128 256 512 1024", { 256, 256 } },
+        { "icons 200 200 200 250", { 250, 250 } },
+        { "icons 200 200 200 200 240", { 240, 240 } },
     };
     for (const auto& [command, expected] : cases) {
         tell(ladder, command);

@@ -381,8 +381,13 @@ QImage X11Clients::readIcon(xcb_window_t window) const
     constexpr std::uint32_t largestDrawn = 256, largestRead = 1024;
     // Room for every size from 16 to the largest read, each with its width and height.
     constexpr std::uint32_t readLongs = 3u << 19;
-    const auto p = connection_.property(window, connection_.atom(Atom::NetWmIcon), readLongs);
-    const auto values = p.cardinals();
+    // The first read holds every size up to the largest drawn, so most icons come whole in one
+    // request; of sizes past it only the headers are read, and the pixels of the one chosen.
+    constexpr std::uint32_t firstLongs = 1u << 17;
+    const xcb_atom_t atom = connection_.atom(Atom::NetWmIcon);
+    const auto first = connection_.property(window, atom, firstLongs);
+    const auto values = first.cardinals();
+    const std::size_t total = std::min<std::size_t>(values.size() + first.bytesAfter / 4, readLongs);
     // Of the sizes at least as large as drawn the smallest, else the largest there is.
     const auto better = [](std::uint32_t w, std::uint32_t best) {
         if (best == 0)
@@ -394,10 +399,21 @@ QImage X11Clients::readIcon(xcb_window_t window) const
     std::uint32_t bestWidth = 0, bestHeight = 0;
     std::size_t bestAt = 0;
     std::size_t i = 0;
-    while (i + 2 <= values.size()) {
-        const auto w = values[i], h = values[i + 1];
+    while (i + 2 <= total) {
+        std::uint32_t w = 0, h = 0;
+        if (i + 2 <= values.size()) {
+            w = values[i];
+            h = values[i + 1];
+        } else {
+            const auto header
+                = connection_.propertyPart(window, atom, static_cast<std::uint32_t>(i), 2).cardinals();
+            if (header.size() < 2)
+                break;
+            w = header[0];
+            h = header[1];
+        }
         const std::size_t count = static_cast<std::size_t>(w) * h;
-        if (w == 0 || h == 0 || w > largestRead || h > largestRead || i + 2 + count > values.size())
+        if (w == 0 || h == 0 || w > largestRead || h > largestRead || i + 2 + count > total)
             break;
         if (better(w, bestWidth)) {
             bestWidth = w;
@@ -407,10 +423,25 @@ QImage X11Clients::readIcon(xcb_window_t window) const
         i += 2 + count;
     }
     QImage best;
-    if (bestWidth > 0) {
+    const std::size_t bestCount = static_cast<std::size_t>(bestWidth) * bestHeight;
+    std::vector<std::uint32_t> far;
+    const std::uint32_t* pixels = nullptr;
+    if (bestWidth > 0 && bestAt + bestCount <= values.size())
+        pixels = &values[bestAt];
+    else if (bestWidth > 0) {
+        // The property may have changed since: its notice reads it again.
+        far = connection_
+                  .propertyPart(
+                      window, atom, static_cast<std::uint32_t>(bestAt), static_cast<std::uint32_t>(bestCount))
+                  .cardinals();
+        if (far.size() == bestCount)
+            pixels = far.data();
+    }
+    if (pixels) {
         QImage image(static_cast<int>(bestWidth), static_cast<int>(bestHeight), QImage::Format_ARGB32);
         for (std::uint32_t y = 0; y < bestHeight; ++y)
-            std::memcpy(image.scanLine(static_cast<int>(y)), &values[bestAt + y * bestWidth], bestWidth * 4);
+            std::memcpy(
+                image.scanLine(static_cast<int>(y)), pixels + std::size_t(y) * bestWidth, bestWidth * 4);
         best = bestWidth > largestDrawn || bestHeight > largestDrawn
             ? image.scaled(largestDrawn, largestDrawn, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             : std::move(image);

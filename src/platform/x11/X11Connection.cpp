@@ -245,6 +245,22 @@ std::vector<bool> X11Connection::selectEvents(std::span<const xcb_window_t> wind
     return selected;
 }
 
+namespace {
+Property propertyOf(const xcb_get_property_reply_t* reply)
+{
+    Property p;
+    if (!reply || reply->type == XCB_NONE)
+        return p;
+    p.exists = true;
+    p.type = reply->type;
+    p.format = reply->format;
+    p.bytesAfter = reply->bytes_after;
+    const int length = xcb_get_property_value_length(reply);
+    p.value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), length);
+    return p;
+}
+} // namespace
+
 std::vector<Property> X11Connection::properties(
     std::span<const std::pair<xcb_window_t, xcb_atom_t>> requests, std::uint32_t maxLongs) const
 {
@@ -261,14 +277,7 @@ std::vector<Property> X11Connection::properties(
         Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection_, cookies[i], &rawError), &std::free);
         std::free(rawError);
-        if (!reply || reply->type == XCB_NONE)
-            continue;
-        auto& p = result[i];
-        p.exists = true;
-        p.type = reply->type;
-        p.format = reply->format;
-        const int length = xcb_get_property_value_length(reply.get());
-        p.value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+        result[i] = propertyOf(reply.get());
     }
     return result;
 }
@@ -277,6 +286,19 @@ Property X11Connection::property(xcb_window_t window, xcb_atom_t atom, std::uint
 {
     const std::pair<xcb_window_t, xcb_atom_t> request { window, atom };
     return properties(std::span(&request, 1), maxLongs).front();
+}
+
+Property X11Connection::propertyPart(
+    xcb_window_t window, xcb_atom_t atom, std::uint32_t offsetLongs, std::uint32_t maxLongs) const
+{
+    if (!connection_)
+        return {};
+    const auto cookie
+        = xcb_get_property(connection_, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, offsetLongs, maxLongs);
+    xcb_generic_error_t* rawError = nullptr;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, &rawError), &std::free);
+    std::free(rawError);
+    return propertyOf(reply.get());
 }
 
 void X11Connection::sendClientMessage(xcb_window_t about, xcb_atom_t type, std::array<std::uint32_t, 5> data,

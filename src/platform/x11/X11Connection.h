@@ -70,6 +70,7 @@ struct Property {
     xcb_atom_t type = XCB_NONE;
     std::uint8_t format = 0;
     QByteArray value;
+    std::uint32_t bytesAfter = 0; // what the property holds past the part read
 
     std::vector<std::uint32_t> cardinals() const; // format 32 values
     std::optional<std::uint32_t> cardinal() const;
@@ -108,6 +109,9 @@ public:
     std::vector<Property> properties(
         std::span<const std::pair<xcb_window_t, xcb_atom_t>> requests, std::uint32_t maxLongs = 1024) const;
     Property property(xcb_window_t window, xcb_atom_t atom, std::uint32_t maxLongs = 1024) const;
+    // The part of a property from `offsetLongs` on, at most `maxLongs` long.
+    Property propertyPart(
+        xcb_window_t window, xcb_atom_t atom, std::uint32_t offsetLongs, std::uint32_t maxLongs) const;
 
     // An EWMH client message, sent to the root with the redirect masks unless `to` is given.
     void sendClientMessage(xcb_window_t about, xcb_atom_t type, std::array<std::uint32_t, 5> data,
