@@ -288,6 +288,11 @@ TEST_F(ClientsOnX11, AWindowsIconIsKeptAtTheSizeItIsDrawn)
         { "icons 16 32 48 64 128 256 512 1024", { 256, 256 } },
         { "icons 200 200 200 250", { 250, 250 } },
         { "icons 200 200 200 200 240", { 240, 240 } },
+        // Past the first read a size's header is asked of the server by itself: a client packing
+        // dozens of tiny sizes there gets only the first of them looked at.
+        { "icons 200 200 200 200 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 "
+          "16 16 16 16 16 16 16 16 16 16 16 16 16 16 250",
+            { 200, 200 } },
     };
     for (const auto& [command, expected] : cases) {
         tell(ladder, command);

@@ -399,12 +399,18 @@ QImage X11Clients::readIcon(xcb_window_t window) const
     std::uint32_t bestWidth = 0, bestHeight = 0;
     std::size_t bestAt = 0;
     std::size_t i = 0;
+    // Each header past the first read is a round trip: a ladder has a dozen sizes, a client that
+    // packs thousands of tiny ones past it would hold the thread for seconds.
+    int headersAsked = 0;
+    constexpr int mostHeadersAsked = 32;
     while (i + 2 <= total) {
         std::uint32_t w = 0, h = 0;
         if (i + 2 <= values.size()) {
             w = values[i];
             h = values[i + 1];
         } else {
+            if (++headersAsked > mostHeadersAsked)
+                break;
             const auto header
                 = connection_.propertyPart(window, atom, static_cast<std::uint32_t>(i), 2).cardinals();
             if (header.size() < 2)
