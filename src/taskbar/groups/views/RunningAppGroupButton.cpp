@@ -9,6 +9,7 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "model/NotificationCenter.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/FontCacheRelease.h"
@@ -126,6 +127,47 @@ QAccessibleInterface* groupTabAccessible(const QString& className, QObject* obje
 
 } // namespace
 
+// Opens the list of the group an outside drag came over. One watcher for all the tabs of a
+// notification centre, which hands each post to the tabs of the group it names: a watch of each
+// tab's own cost every one of the bar's tabs its share of the heap.
+class RunningAppGroupButton::GroupHoverOpenWatch final : public QObject {
+public:
+    static GroupHoverOpenWatch& of(NotificationCenter& centre)
+    {
+        static const QString name = u"groupHoverOpenWatch"_s;
+        if (auto* found = centre.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return *static_cast<GroupHoverOpenWatch*>(found);
+        auto* watch = new GroupHoverOpenWatch(centre);
+        watch->setObjectName(name);
+        return *watch;
+    }
+
+    void add(RunningAppGroupButton& tab) { tabs_.append(&tab); }
+    void remove(RunningAppGroupButton& tab) { tabs_.removeOne(&tab); }
+
+private:
+    explicit GroupHoverOpenWatch(NotificationCenter& centre) : QObject(&centre)
+    {
+        centre.observe(externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
+            const QVariant object = info.value(u"object"_s);
+            if (object.typeId() != QMetaType::QString)
+                return;
+            // A tab's opening may rebuild the row and take other tabs with it.
+            const QString id = object.toString();
+            QList<QPointer<RunningAppGroupButton>> tabs;
+            for (RunningAppGroupButton* tab : std::as_const(tabs_))
+                if (tab->group().id == id)
+                    tabs.append(tab);
+            for (const QPointer<RunningAppGroupButton>& tab : std::as_const(tabs))
+                if (RunningAppGroupButton* alive = tab.data())
+                    alive->runOpeningSteps();
+        });
+    }
+
+    // In the order they were made; a post is rare, a lookup by id would cost each tab a node.
+    QList<RunningAppGroupButton*> tabs_;
+};
+
 // Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
 // which repaint the tab themselves.
 struct RunningAppGroupButton::PaintInputs {
@@ -177,12 +219,8 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         hovered_ = hovered;
         update();
     });
-    model.notificationCenter().observe(
-        externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
-            const QVariant object = info.value(u"object"_s);
-            if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
-                runOpeningSteps();
-        });
+    openWatch_ = &GroupHoverOpenWatch::of(model.notificationCenter());
+    openWatch_->add(*this);
     // A tab of the bar: it draws with the bar's settings.
     model.onChanges(taskbar::taskbarReads(), this, [this] { refresh(); });
     refresh();
@@ -193,6 +231,8 @@ RunningAppGroupButton::~RunningAppGroupButton()
     // The probes report their last clearing to this button: they go while the button is whole.
     probe_.reset();
     delete swellProbe_;
+    if (GroupHoverOpenWatch* watch = openWatch_.data())
+        watch->remove(*this);
 }
 
 bool RunningAppGroupButton::event(QEvent* event)

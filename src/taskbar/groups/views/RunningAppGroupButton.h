@@ -9,6 +9,7 @@
 #include "taskbar/groups/views/GroupTabMenu.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QSet>
 #include <QStaticText>
 
@@ -163,6 +164,7 @@ protected:
 
 private:
     struct PaintInputs;
+    class GroupHoverOpenWatch;
 
     void runOpeningSteps();
     // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier;
@@ -225,6 +227,8 @@ private:
     std::optional<QString> sortMode_;
     bool selectiveCloseVisible_ = false;
     QSet<QString> selectedIDs_;
+    // Where the tab is known by its group's id for the outside drags' opening.
+    QPointer<GroupHoverOpenWatch> openWatch_;
 };
 
 } // namespace deze
