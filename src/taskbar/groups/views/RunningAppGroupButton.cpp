@@ -237,6 +237,9 @@ RunningAppGroupButton::~RunningAppGroupButton()
 
 bool RunningAppGroupButton::event(QEvent* event)
 {
+    // Held here: a drop may rebuild the row, which hands the tab a new config.
+    if (const std::shared_ptr<Row> row = config_.row; row && row->tabEvent(*this, *event))
+        return true;
     // The laid-out title holds its font engine: it goes with the font cache, and the next paint
     // lays the title out again with the engine the cache then loads.
     if (event->type() == shell::fontCacheReleaseEvent()) {

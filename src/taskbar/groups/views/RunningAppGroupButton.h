@@ -68,6 +68,14 @@ public:
         // The row's part of the tab's menus for its group, made when a menu opens: the rows hand
         // every kept tab a new config on each plan, and nearly none of them ever shows a menu.
         virtual std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup& group) = 0;
+        // The row's part in the tab's events (its drags and drops), before the tab's own: true
+        // when the row took the event.
+        virtual bool tabEvent(RunningAppGroupButton& button, QEvent& event)
+        {
+            Q_UNUSED(button);
+            Q_UNUSED(event);
+            return false;
+        }
     };
     struct Config {
         RunningAppGroup group;

@@ -378,7 +378,10 @@ ModelReads TaskRow::reads()
 }
 
 TaskRow::TaskRow(Services services, QObject* parent)
-    : QObject(parent), services_(services), hoverActions_(services_.platform.scheduler)
+    : QObject(parent),
+      services_(services),
+      hoverActions_(services_.platform.scheduler),
+      groupDrags_(std::make_unique<GroupTabDragAndDrop>(*this))
 { }
 
 TaskRow::~TaskRow()
@@ -462,6 +465,10 @@ public:
     {
         return row_.groupMenuActions(group, inputs_);
     }
+    bool tabEvent(RunningAppGroupButton& button, QEvent& event) override
+    {
+        return row_.groupDrags_->answer(button, inputs_, event);
+    }
 
 private:
     TaskRow& row_;
@@ -487,11 +494,8 @@ QWidget* TaskRow::groupEntryView(
                 &services_.pulse, services_.swell },
             std::move(config), parent);
     }
-    // A kept tab keeps its drag handling and hover opener: it serves the same group.
-    if (GroupTabDragAndDrop* kept = GroupTabDragAndDrop::of(*button))
-        kept->setInputs(inputs);
-    else
-        new GroupTabDragAndDrop(*this, *button, inputs);
+    // Its drags and drops go to the row's one handling, through the tab's config.
+    button->setAcceptDrops(true);
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);

@@ -31,6 +31,7 @@ class Alerts;
 class Requests;
 } // namespace shell
 class AppModel;
+class GroupTabDragAndDrop;
 class GroupWindowListPopup;
 class RevealPulse;
 class RunningAppGroupButton;
@@ -194,6 +195,8 @@ private:
         QPointer<TaskResizeHandle> handle;
     };
     QHash<const QWidget*, Resizable> resizable_;
+    // The group tabs' drags and drops, with the press that may become one.
+    std::unique_ptr<GroupTabDragAndDrop> groupDrags_;
 };
 
 } // namespace deze
