@@ -127,17 +127,18 @@ QAccessibleInterface* groupTabAccessible(const QString& className, QObject* obje
 
 } // namespace
 
-// Opens the list of the group an outside drag came over. One watcher for all the tabs of a
-// notification centre, which hands each post to the tabs of the group it names: a watch of each
-// tab's own cost every one of the bar's tabs its share of the heap.
-class RunningAppGroupButton::GroupHoverOpenWatch final : public QObject {
+// What every group tab of a model follows: the bar's settings, which it draws with, and the
+// outside drags that open a group's list. One watcher for all of them, which hands each change
+// to the tabs in the order they were made and each post to the tabs of the group it names: a
+// watch of each tab's own cost every one of the bar's tabs its share of the heap.
+class RunningAppGroupButton::Watch final : public QObject {
 public:
-    static GroupHoverOpenWatch& of(NotificationCenter& centre)
+    static Watch& of(AppModel& model)
     {
-        static const QString name = u"groupHoverOpenWatch"_s;
-        if (auto* found = centre.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-            return *static_cast<GroupHoverOpenWatch*>(found);
-        auto* watch = new GroupHoverOpenWatch(centre);
+        static const QString name = u"groupTabWatch"_s;
+        if (auto* found = model.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return *static_cast<Watch*>(found);
+        auto* watch = new Watch(model);
         watch->setObjectName(name);
         return *watch;
     }
@@ -146,25 +147,38 @@ public:
     void remove(RunningAppGroupButton& tab) { tabs_.removeOne(&tab); }
 
 private:
-    explicit GroupHoverOpenWatch(NotificationCenter& centre) : QObject(&centre)
+    explicit Watch(AppModel& model) : QObject(&model)
     {
-        centre.observe(externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
-            const QVariant object = info.value(u"object"_s);
-            if (object.typeId() != QMetaType::QString)
-                return;
-            // A tab's opening may rebuild the row and take other tabs with it.
-            const QString id = object.toString();
-            QList<QPointer<RunningAppGroupButton>> tabs;
-            for (RunningAppGroupButton* tab : std::as_const(tabs_))
-                if (tab->group().id == id)
-                    tabs.append(tab);
-            for (const QPointer<RunningAppGroupButton>& tab : std::as_const(tabs))
+        model.notificationCenter().observe(
+            externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
+                const QVariant object = info.value(u"object"_s);
+                if (object.typeId() != QMetaType::QString)
+                    return;
+                const QString id = object.toString();
+                for (const QPointer<RunningAppGroupButton>& tab :
+                    tabsNow([&id](const RunningAppGroupButton& t) { return t.group().id == id; }))
+                    if (RunningAppGroupButton* alive = tab.data())
+                        alive->runOpeningSteps();
+            });
+        model.onChanges(taskbar::taskbarReads(), this, [this] {
+            for (const QPointer<RunningAppGroupButton>& tab :
+                tabsNow([](const RunningAppGroupButton&) { return true; }))
                 if (RunningAppGroupButton* alive = tab.data())
-                    alive->runOpeningSteps();
+                    alive->refresh();
         });
     }
 
-    // In the order they were made; a post is rare, a lookup by id would cost each tab a node.
+    // The tabs as they stand before any is called: one may rebuild the row, which takes tabs
+    // with it and makes new ones.
+    template<typename Pick> QList<QPointer<RunningAppGroupButton>> tabsNow(Pick pick) const
+    {
+        QList<QPointer<RunningAppGroupButton>> tabs;
+        for (RunningAppGroupButton* tab : tabs_)
+            if (pick(*tab))
+                tabs.append(tab);
+        return tabs;
+    }
+
     QList<RunningAppGroupButton*> tabs_;
 };
 
@@ -219,20 +233,18 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         hovered_ = hovered;
         update();
     });
-    openWatch_ = &GroupHoverOpenWatch::of(model.notificationCenter());
-    openWatch_->add(*this);
-    // A tab of the bar: it draws with the bar's settings.
-    model.onChanges(taskbar::taskbarReads(), this, [this] { refresh(); });
+    watch_ = &Watch::of(model);
+    watch_->add(*this);
     refresh();
 }
 
 RunningAppGroupButton::~RunningAppGroupButton()
 {
+    if (Watch* watch = watch_.data())
+        watch->remove(*this);
     // The probes report their last clearing to this button: they go while the button is whole.
     probe_.reset();
     delete swellProbe_;
-    if (GroupHoverOpenWatch* watch = openWatch_.data())
-        watch->remove(*this);
 }
 
 bool RunningAppGroupButton::event(QEvent* event)

@@ -172,7 +172,7 @@ protected:
 
 private:
     struct PaintInputs;
-    class GroupHoverOpenWatch;
+    class Watch;
 
     void runOpeningSteps();
     // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier;
@@ -235,8 +235,8 @@ private:
     std::optional<QString> sortMode_;
     bool selectiveCloseVisible_ = false;
     QSet<QString> selectedIDs_;
-    // Where the tab is known by its group's id for the outside drags' opening.
-    QPointer<GroupHoverOpenWatch> openWatch_;
+    // What tells the tab of the model's changes and of the outside drags over its group.
+    QPointer<Watch> watch_;
 };
 
 } // namespace deze
