@@ -182,20 +182,11 @@ private:
     QList<RunningAppGroupButton*> tabs_;
 };
 
-// Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
-// which repaint the tab themselves.
-struct RunningAppGroupButton::PaintInputs {
-    // The icon and the strip's side come from the config's group and place as they are: a new
-    // group redraws the tab by itself (setConfig).
-    bool blueStripAtTop = false;
-    GroupFace face;
-    appearance::TaskbarPalette ink;
-    bool boldText = false;
-    qint64 badgeImage = 0;
-    qint64 groupPicture = 0;
-    double hue = 0;
-    double tilt = 0;
-    double zoomTilt = 0;
+namespace {
+
+// What every tab of the bar draws alike from the model. One copy for all of them: each tab's own
+// cost every one of the bar's tabs its share of the heap.
+struct BarLook {
     StackGlyph stackGlyph;
     bool hoverHighlights = false;
     QString activeHighlightColor;
@@ -207,6 +198,58 @@ struct RunningAppGroupButton::PaintInputs {
     QString allWindowsGlyph;
     QString badgeColor;
     double badgeImageOpacity = 0;
+
+    bool operator==(const BarLook&) const = default;
+};
+
+// The tabs' one copy, as the model now reads; a new one only when the look changed.
+class SharedBarLook {
+public:
+    static SharedBarLook of(const AppModel& model)
+    {
+        static std::shared_ptr<const BarLook> last;
+        BarLook look { .stackGlyph = stackGlyph(model),
+            .hoverHighlights = model.dezeHoverHighlights(),
+            .activeHighlightColor = model.activeHighlightColor(),
+            .inactiveHighlightColor = model.inactiveHighlightColor(),
+            .activeHighlightOpacity = model.activeHighlightOpacity(),
+            .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
+            .tabColorOpacity = model.tabColorOpacity(),
+            .iconOpacity = model.iconElementOpacity(),
+            .allWindowsGlyph = model.allWindowsGlyph(),
+            .badgeColor = model.notificationBadgeColor(),
+            .badgeImageOpacity = model.notificationBadgeImageOpacity() };
+        if (!last || !(*last == look))
+            last = std::make_shared<const BarLook>(std::move(look));
+        return SharedBarLook(last);
+    }
+
+    bool operator==(const SharedBarLook& other) const
+    {
+        return look_ == other.look_ || (look_ && other.look_ && *look_ == *other.look_);
+    }
+
+private:
+    explicit SharedBarLook(std::shared_ptr<const BarLook> look) : look_(std::move(look)) { }
+    std::shared_ptr<const BarLook> look_;
+};
+
+} // namespace
+
+// Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
+// which repaint the tab themselves, and besides the ink (the tab's own, compared as it is read).
+struct RunningAppGroupButton::PaintInputs {
+    // The icon and the strip's side come from the config's group and place as they are: a new
+    // group redraws the tab by itself (setConfig).
+    bool blueStripAtTop = false;
+    GroupFace face;
+    bool boldText = false;
+    qint64 badgeImage = 0;
+    qint64 groupPicture = 0;
+    double hue = 0;
+    double tilt = 0;
+    double zoomTilt = 0;
+    SharedBarLook bar;
 
     bool operator==(const PaintInputs&) const = default;
 };
@@ -271,7 +314,10 @@ void RunningAppGroupButton::showEvent(QShowEvent* event)
 void RunningAppGroupButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    appearance::TaskbarPalette ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const bool newInk = ink != ink_;
+    ink_ = std::move(ink);
     refreshedIn_ = parentWidget();
     refreshedDirection_ = layoutDirection();
     badgeImage_ = services_.commands.customBadgeImage();
@@ -286,7 +332,7 @@ void RunningAppGroupButton::refresh()
     }
     updateMagnification(f);
     PaintInputs inputs = paintInputs(f);
-    if (painted_ && *painted_ == inputs)
+    if (painted_ && !newInk && *painted_ == inputs)
         return;
     painted_ = std::make_unique<PaintInputs>(std::move(inputs));
     update();
@@ -297,24 +343,13 @@ RunningAppGroupButton::PaintInputs RunningAppGroupButton::paintInputs(const Grou
     const AppModel& model = services_.model;
     return { .blueStripAtTop = config_.blueStripAtTop,
         .face = f,
-        .ink = ink_,
         .boldText = appearance::AppearanceScope::of(this).boldText,
         .badgeImage = badgeImage_.cacheKey(),
         .groupPicture = groupPicture_.cacheKey(),
         .hue = iconLook().hue,
         .tilt = tilt(f, false),
         .zoomTilt = tilt(f, true),
-        .stackGlyph = stackGlyph(model),
-        .hoverHighlights = model.dezeHoverHighlights(),
-        .activeHighlightColor = model.activeHighlightColor(),
-        .inactiveHighlightColor = model.inactiveHighlightColor(),
-        .activeHighlightOpacity = model.activeHighlightOpacity(),
-        .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
-        .tabColorOpacity = model.tabColorOpacity(),
-        .iconOpacity = model.iconElementOpacity(),
-        .allWindowsGlyph = model.allWindowsGlyph(),
-        .badgeColor = model.notificationBadgeColor(),
-        .badgeImageOpacity = model.notificationBadgeImageOpacity() };
+        .bar = SharedBarLook::of(model) };
 }
 
 void RunningAppGroupButton::updateMagnification(const GroupFace& f)
