@@ -19,6 +19,7 @@
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/effects/views/TabTitleFont.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/groups/TabToolTips.h"
@@ -733,9 +734,8 @@ void RunningAppGroupButton::paintIconRow(
         return;
     const double left = inset + padding + iconEdge + 7;
     const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(painted_ ? painted_->boldText : appearance::AppearanceScope::of(this).boldText);
+    const QFont font = tabTitleFont(
+        painter, painted_ ? painted_->boldText : appearance::AppearanceScope::of(this).boldText);
     painter.save();
     painter.setFont(font);
     painter.setPen(inkColor);
