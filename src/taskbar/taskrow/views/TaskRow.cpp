@@ -501,11 +501,14 @@ QWidget* TaskRow::groupEntryView(
     return button;
 }
 
-WindowTaskRowContext TaskRow::windowTaskRow()
+const std::shared_ptr<const WindowTaskRowContext>& TaskRow::windowTaskRow()
 {
-    return { services_.model, services_.platform, services_.commands, services_.colorPicker,
-        services_.requests, services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
-        [this](const PidSet& processes) { rescanStale(processes); } };
+    if (!windowTaskRow_)
+        windowTaskRow_ = std::make_shared<const WindowTaskRowContext>(WindowTaskRowContext { services_.model,
+            services_.platform, services_.commands, services_.colorPicker, services_.requests,
+            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
+            [this](const PidSet& processes) { rescanStale(processes); } });
+    return windowTaskRow_;
 }
 
 std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
@@ -528,7 +531,7 @@ std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
     else if (!lone && task.bundleIdentifier)
         // A default colour set for the whole group releases the group and all its windows.
         colors.releaseOnDefault(releasedTaskIDs(group, std::nullopt));
-    return std::make_shared<GroupTabRowActions>(windowTaskRow(), group,
+    return std::make_shared<GroupTabRowActions>(*windowTaskRow(), group,
         TaskOrderActions(model, services_.commands, groupSubject(group),
             { group.id, inputs.entries, inputs.mainRowCount, inputs.setLastUnlocks }),
         std::move(colors));
