@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
 
@@ -28,8 +29,12 @@ protected:
           row({ model(), platform(), actions, requests, pulse, popup, colorPicker })
     { }
 
-    // A group's tab as the row makes it.
+    // A group's tab as the row makes it; with `reuse`, the rebuilt row's, handed the tab it had.
     std::unique_ptr<QWidget> groupTab(const QString& id)
+    {
+        return std::unique_ptr<QWidget>(groupTab(id, nullptr));
+    }
+    QWidget* groupTab(const QString& id, QWidget* reuse)
     {
         RunningAppGroup group;
         group.id = id;
@@ -45,7 +50,7 @@ protected:
         inputs.width = 100;
         inputs.entries = { entry };
         inputs.mainRowCount = 1;
-        return std::unique_ptr<QWidget>(row.taskEntryView(0, entry, inputs, nullptr));
+        return row.taskEntryView(0, entry, inputs, nullptr, reuse);
     }
 
     static QMimeData* files()
@@ -93,6 +98,49 @@ TEST_F(GroupTabHover, AFileEnteringAGroupTabAsksItsListToOpenAtOnce)
     EXPECT_EQ(asked, QStringList { u"auto:5"_s });
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(send(drop));
+}
+
+// A left press on a group's tab that moves 8 points drags the group; the press stays through a
+// rebuild of the row that keeps the tab, and a release or a press elsewhere ends it.
+TEST_F(GroupTabHover, APressThatMovesDragsTheGroupThroughARebuildOfTheRow)
+{
+    QStringList began;
+    QObject::connect(&row, &TaskRow::stateChanged, [&] {
+        if (row.state().draggedTaskID)
+            began << *row.state().draggedTaskID;
+    });
+    const auto send = [](QWidget& to, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, to.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&to, &event);
+    };
+    const QPointF press(30, 14), far(42, 14), near(34, 14);
+    const struct {
+        const char* what;
+        bool rebuilt;
+        bool released;
+        QStringList began;
+    } cases[] = {
+        { "pressed and moved", false, false, { u"group::auto:5"_s } },
+        { "the row rebuilt in between", true, false, { u"group::auto:5"_s } },
+        { "released in between", false, true, {} },
+    };
+    for (const auto& c : cases) {
+        began.clear();
+        std::unique_ptr<QWidget> tab = groupTab(u"auto:5"_s);
+        ASSERT_TRUE(tab);
+        send(*tab, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        send(*tab, QEvent::MouseMove, near, Qt::NoButton);
+        if (c.rebuilt) {
+            QWidget* kept = groupTab(u"auto:5"_s, tab.get());
+            ASSERT_EQ(kept, tab.get()) << c.what;
+        }
+        if (c.released)
+            send(*tab, QEvent::MouseButtonRelease, near, Qt::LeftButton);
+        send(*tab, QEvent::MouseMove, far, Qt::NoButton);
+        EXPECT_EQ(began, c.began) << c.what;
+        EXPECT_FALSE(row.state().draggedTaskID) << c.what << ": the drag ended with its exec";
+    }
 }
 
 // A window's tab brings its window forward once a file from another program is held over it for

@@ -84,7 +84,8 @@ protected:
 
     RunningAppButton::Config button(const RunningAppItem& t)
     {
-        const WindowTaskRowContext row { model(), platform(), commands, colorPicker, requests, false, {} };
+        const auto row = std::make_shared<const WindowTaskRowContext>(
+            WindowTaskRowContext { model(), platform(), commands, colorPicker, requests, false, {} });
         return windowTaskButtonConfig(row, { t, 120, false, false, { TaskbarEntry { t.id, t } }, 1 });
     }
     RunningAppButton::Config button(const QString& id) { return button(task(id)); }

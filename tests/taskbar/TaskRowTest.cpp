@@ -69,7 +69,11 @@ QAction* action(const QMenu& menu, const QString& title)
 class TaskRowTest : public test::TaskbarFixture {
 protected:
     test::CountedRequests requests;
-    WindowTaskRowContext row() { return { model(), platform(), actions, colorPicker, requests, false, {} }; }
+    std::shared_ptr<const WindowTaskRowContext> row()
+    {
+        return std::make_shared<const WindowTaskRowContext>(
+            WindowTaskRowContext { model(), platform(), actions, colorPicker, requests, false, {} });
+    }
     RunningAppButton::Config config(const RunningAppItem& t, int count = 3, int mainRow = 3)
     {
         QList<TaskbarEntry> list = entries(count);

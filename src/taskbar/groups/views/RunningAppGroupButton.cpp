@@ -9,6 +9,7 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "model/NotificationCenter.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/FontCacheRelease.h"
@@ -18,6 +19,7 @@
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/effects/views/TabTitleFont.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/groups/TabToolTips.h"
@@ -126,20 +128,66 @@ QAccessibleInterface* groupTabAccessible(const QString& className, QObject* obje
 
 } // namespace
 
-// Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
-// which repaint the tab themselves.
-struct RunningAppGroupButton::PaintInputs {
-    // The icon and the strip's side come from the config's group and place as they are: a new
-    // group redraws the tab by itself (setConfig).
-    bool blueStripAtTop = false;
-    GroupFace face;
-    appearance::TaskbarPalette ink;
-    bool boldText = false;
-    qint64 badgeImage = 0;
-    qint64 groupPicture = 0;
-    double hue = 0;
-    double tilt = 0;
-    double zoomTilt = 0;
+// What every group tab of a model follows: the bar's settings, which it draws with, and the
+// outside drags that open a group's list. One watcher for all of them, which hands each change
+// to the tabs in the order they were made and each post to the tabs of the group it names: a
+// watch of each tab's own cost every one of the bar's tabs its share of the heap.
+class RunningAppGroupButton::Watch final : public QObject {
+public:
+    static Watch& of(AppModel& model)
+    {
+        static const QString name = u"groupTabWatch"_s;
+        if (auto* found = model.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return *static_cast<Watch*>(found);
+        auto* watch = new Watch(model);
+        watch->setObjectName(name);
+        return *watch;
+    }
+
+    void add(RunningAppGroupButton& tab) { tabs_.append(&tab); }
+    void remove(RunningAppGroupButton& tab) { tabs_.removeOne(&tab); }
+
+private:
+    explicit Watch(AppModel& model) : QObject(&model)
+    {
+        model.notificationCenter().observe(
+            externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
+                const QVariant object = info.value(u"object"_s);
+                if (object.typeId() != QMetaType::QString)
+                    return;
+                const QString id = object.toString();
+                for (const QPointer<RunningAppGroupButton>& tab :
+                    tabsNow([&id](const RunningAppGroupButton& t) { return t.group().id == id; }))
+                    if (RunningAppGroupButton* alive = tab.data())
+                        alive->runOpeningSteps();
+            });
+        model.onChanges(taskbar::taskbarReads(), this, [this] {
+            for (const QPointer<RunningAppGroupButton>& tab :
+                tabsNow([](const RunningAppGroupButton&) { return true; }))
+                if (RunningAppGroupButton* alive = tab.data())
+                    alive->refresh();
+        });
+    }
+
+    // The tabs as they stand before any is called: one may rebuild the row, which takes tabs
+    // with it and makes new ones.
+    template<typename Pick> QList<QPointer<RunningAppGroupButton>> tabsNow(Pick pick) const
+    {
+        QList<QPointer<RunningAppGroupButton>> tabs;
+        for (RunningAppGroupButton* tab : tabs_)
+            if (pick(*tab))
+                tabs.append(tab);
+        return tabs;
+    }
+
+    QList<RunningAppGroupButton*> tabs_;
+};
+
+namespace {
+
+// What every tab of the bar draws alike from the model. One copy for all of them: each tab's own
+// cost every one of the bar's tabs its share of the heap.
+struct BarLook {
     StackGlyph stackGlyph;
     bool hoverHighlights = false;
     QString activeHighlightColor;
@@ -151,6 +199,58 @@ struct RunningAppGroupButton::PaintInputs {
     QString allWindowsGlyph;
     QString badgeColor;
     double badgeImageOpacity = 0;
+
+    bool operator==(const BarLook&) const = default;
+};
+
+// The tabs' one copy, as the model now reads; a new one only when the look changed.
+class SharedBarLook {
+public:
+    static SharedBarLook of(const AppModel& model)
+    {
+        static std::shared_ptr<const BarLook> last;
+        BarLook look { .stackGlyph = stackGlyph(model),
+            .hoverHighlights = model.dezeHoverHighlights(),
+            .activeHighlightColor = model.activeHighlightColor(),
+            .inactiveHighlightColor = model.inactiveHighlightColor(),
+            .activeHighlightOpacity = model.activeHighlightOpacity(),
+            .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
+            .tabColorOpacity = model.tabColorOpacity(),
+            .iconOpacity = model.iconElementOpacity(),
+            .allWindowsGlyph = model.allWindowsGlyph(),
+            .badgeColor = model.notificationBadgeColor(),
+            .badgeImageOpacity = model.notificationBadgeImageOpacity() };
+        if (!last || !(*last == look))
+            last = std::make_shared<const BarLook>(std::move(look));
+        return SharedBarLook(last);
+    }
+
+    bool operator==(const SharedBarLook& other) const
+    {
+        return look_ == other.look_ || (look_ && other.look_ && *look_ == *other.look_);
+    }
+
+private:
+    explicit SharedBarLook(std::shared_ptr<const BarLook> look) : look_(std::move(look)) { }
+    std::shared_ptr<const BarLook> look_;
+};
+
+} // namespace
+
+// Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
+// which repaint the tab themselves, and besides the ink (the tab's own, compared as it is read).
+struct RunningAppGroupButton::PaintInputs {
+    // The icon and the strip's side come from the config's group and place as they are: a new
+    // group redraws the tab by itself (setConfig).
+    bool blueStripAtTop = false;
+    GroupFace face;
+    bool boldText = false;
+    qint64 badgeImage = 0;
+    qint64 groupPicture = 0;
+    double hue = 0;
+    double tilt = 0;
+    double zoomTilt = 0;
+    SharedBarLook bar;
 
     bool operator==(const PaintInputs&) const = default;
 };
@@ -177,19 +277,15 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         hovered_ = hovered;
         update();
     });
-    model.notificationCenter().observe(
-        externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
-            const QVariant object = info.value(u"object"_s);
-            if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
-                runOpeningSteps();
-        });
-    // A tab of the bar: it draws with the bar's settings.
-    model.onChanges(taskbar::taskbarReads(), this, [this] { refresh(); });
+    watch_ = &Watch::of(model);
+    watch_->add(*this);
     refresh();
 }
 
 RunningAppGroupButton::~RunningAppGroupButton()
 {
+    if (Watch* watch = watch_.data())
+        watch->remove(*this);
     // The probes report their last clearing to this button: they go while the button is whole.
     probe_.reset();
     delete swellProbe_;
@@ -197,6 +293,9 @@ RunningAppGroupButton::~RunningAppGroupButton()
 
 bool RunningAppGroupButton::event(QEvent* event)
 {
+    // Held here: a drop may rebuild the row, which hands the tab a new config.
+    if (const std::shared_ptr<Row> row = config_.row; row && row->tabEvent(*this, *event))
+        return true;
     // The laid-out title holds its font engine: it goes with the font cache, and the next paint
     // lays the title out again with the engine the cache then loads.
     if (event->type() == shell::fontCacheReleaseEvent()) {
@@ -216,7 +315,10 @@ void RunningAppGroupButton::showEvent(QShowEvent* event)
 void RunningAppGroupButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    appearance::TaskbarPalette ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const bool newInk = ink != ink_;
+    ink_ = std::move(ink);
     refreshedIn_ = parentWidget();
     refreshedDirection_ = layoutDirection();
     badgeImage_ = services_.commands.customBadgeImage();
@@ -231,7 +333,7 @@ void RunningAppGroupButton::refresh()
     }
     updateMagnification(f);
     PaintInputs inputs = paintInputs(f);
-    if (painted_ && *painted_ == inputs)
+    if (painted_ && !newInk && *painted_ == inputs)
         return;
     painted_ = std::make_unique<PaintInputs>(std::move(inputs));
     update();
@@ -242,24 +344,13 @@ RunningAppGroupButton::PaintInputs RunningAppGroupButton::paintInputs(const Grou
     const AppModel& model = services_.model;
     return { .blueStripAtTop = config_.blueStripAtTop,
         .face = f,
-        .ink = ink_,
         .boldText = appearance::AppearanceScope::of(this).boldText,
         .badgeImage = badgeImage_.cacheKey(),
         .groupPicture = groupPicture_.cacheKey(),
         .hue = iconLook().hue,
         .tilt = tilt(f, false),
         .zoomTilt = tilt(f, true),
-        .stackGlyph = stackGlyph(model),
-        .hoverHighlights = model.dezeHoverHighlights(),
-        .activeHighlightColor = model.activeHighlightColor(),
-        .inactiveHighlightColor = model.inactiveHighlightColor(),
-        .activeHighlightOpacity = model.activeHighlightOpacity(),
-        .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
-        .tabColorOpacity = model.tabColorOpacity(),
-        .iconOpacity = model.iconElementOpacity(),
-        .allWindowsGlyph = model.allWindowsGlyph(),
-        .badgeColor = model.notificationBadgeColor(),
-        .badgeImageOpacity = model.notificationBadgeImageOpacity() };
+        .bar = SharedBarLook::of(model) };
 }
 
 void RunningAppGroupButton::updateMagnification(const GroupFace& f)
@@ -643,9 +734,8 @@ void RunningAppGroupButton::paintIconRow(
         return;
     const double left = inset + padding + iconEdge + 7;
     const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(painted_ ? painted_->boldText : appearance::AppearanceScope::of(this).boldText);
+    const QFont font = tabTitleFont(
+        painter, painted_ ? painted_->boldText : appearance::AppearanceScope::of(this).boldText);
     painter.save();
     painter.setFont(font);
     painter.setPen(inkColor);

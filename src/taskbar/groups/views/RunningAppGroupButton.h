@@ -9,6 +9,7 @@
 #include "taskbar/groups/views/GroupTabMenu.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QSet>
 #include <QStaticText>
 
@@ -67,6 +68,14 @@ public:
         // The row's part of the tab's menus for its group, made when a menu opens: the rows hand
         // every kept tab a new config on each plan, and nearly none of them ever shows a menu.
         virtual std::shared_ptr<TabRowActions> menuActions(const RunningAppGroup& group) = 0;
+        // The row's part in the tab's events (its drags and drops), before the tab's own: true
+        // when the row took the event.
+        virtual bool tabEvent(RunningAppGroupButton& button, QEvent& event)
+        {
+            Q_UNUSED(button);
+            Q_UNUSED(event);
+            return false;
+        }
     };
     struct Config {
         RunningAppGroup group;
@@ -163,6 +172,7 @@ protected:
 
 private:
     struct PaintInputs;
+    class Watch;
 
     void runOpeningSteps();
     // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier;
@@ -225,6 +235,8 @@ private:
     std::optional<QString> sortMode_;
     bool selectiveCloseVisible_ = false;
     QSet<QString> selectedIDs_;
+    // What tells the tab of the model's changes and of the outside drags over its group.
+    QPointer<Watch> watch_;
 };
 
 } // namespace deze

@@ -3,40 +3,35 @@
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 
-#include <QObject>
 #include <QPointF>
+#include <QPointer>
 
-#include <optional>
+class QEvent;
 
 namespace deze {
 
 class RunningAppGroupButton;
 
-// A group's tab on the task row as a drag source ("group::" and the group's id) and as a drop
-// target for the row's own drags: its ends reorder, its middle takes the dragged entry in.
-// A drag of files from another program opens the group's list (its hover opener); one object for
-// both, as each of the bar's tabs holds one.
-class GroupTabDragAndDrop final : public QObject {
-    Q_OBJECT
+// The group tabs on the task row as drag sources ("group::" and the group's id) and as drop
+// targets for the row's own drags: a tab's ends reorder, its middle takes the dragged entry in.
+// A drag of files from another program opens the group's list (the hover opener). One for the
+// row, which hands it its tabs' events: the press it keeps outlives a rebuild of the row, as
+// the tab it was on is kept.
+class GroupTabDragAndDrop final {
 public:
-    GroupTabDragAndDrop(TaskRow& row, RunningAppGroupButton& tab, TaskSlotInputs inputs);
+    explicit GroupTabDragAndDrop(TaskRow& row);
 
-    // The one of a kept tab, if it has one.
-    static GroupTabDragAndDrop* of(RunningAppGroupButton& tab);
-    void setInputs(TaskSlotInputs inputs) { inputs_ = std::move(inputs); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the tab's event was taken here; `inputs` are the tab's slot of this plan.
+    bool answer(RunningAppGroupButton& tab, const TaskSlotInputs& inputs, QEvent& event);
 
 private:
-    double leadingX(QPointF position) const;
-    void startDrag();
+    void startDrag(RunningAppGroupButton& tab);
 
     TaskRow& row_;
-    RunningAppGroupButton& tab_;
     ExternalGroupHoverOpener opener_;
-    TaskSlotInputs inputs_;
-    std::optional<QPointF> pressAt_;
+    // The left press that may become a drag, and its tab; none once released or dragged.
+    QPointer<RunningAppGroupButton> pressed_;
+    QPointF pressAt_;
 };
 
 } // namespace deze

@@ -17,6 +17,7 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/effects/views/TabTitleFont.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/TabToolTips.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
@@ -220,9 +221,7 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     const double left = padding + inset + iconEdge + 7;
     const QRectF titleBox
         = mirrored(QRectF(left, 0, std::max(width - left - padding, 0.0), tabHeight), width, rtl);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(appearance::AppearanceScope::of(this).boldText);
+    const QFont font = tabTitleFont(painter, appearance::AppearanceScope::of(this).boldText);
     if (!title_.text || title_.name != config_.item.name || title_.width != titleBox.width()
         || title_.bold != font.bold()) {
         title_.name = config_.item.name;

@@ -107,23 +107,18 @@ private:
 // its cue.
 class WindowTaskSlot final : public QWidget {
 public:
-    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs,
-        bool draggable, QWidget* parent)
-        : QWidget(parent),
-          row_(row),
-          button_(button),
-          task_(std::move(task)),
-          inputs_(std::move(inputs)),
-          draggable_(draggable)
+    WindowTaskSlot(
+        TaskRow& row, RunningAppButton* button, TaskSlotInputs inputs, bool draggable, QWidget* parent)
+        : QWidget(parent), row_(row), button_(button), inputs_(std::move(inputs)), draggable_(draggable)
     {
-        setObjectName(u"taskSlot:"_s + task_.id);
+        setObjectName(u"taskSlot:"_s + task().id);
         button_->setParent(this);
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
         // A file held over the tab brings its window forward after the hover delay (see event()).
         setAcceptDrops(true);
         if (draggable_) {
             button_->installEventFilter(this);
-            row.attachResizeHandle(button_, task_.id, inputs_.width);
+            row.attachResizeHandle(button_, task().id, inputs_.width);
         }
     }
 
@@ -133,20 +128,19 @@ public:
             hover->cancel(hoverKey());
     }
 
-    const QString& taskID() const { return task_.id; }
+    const QString& taskID() const { return task().id; }
     bool hasTrailing() const { return trailing_ != nullptr; }
 
     // The slot of the same task in a rebuilt row: the button takes the task's new state.
-    void retake(RunningAppItem task, TaskSlotInputs inputs, RunningAppButton::Config config)
+    void retake(TaskSlotInputs inputs, RunningAppButton::Config config)
     {
-        task_ = std::move(task);
         inputs_ = std::move(inputs);
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
         button_->setConfig(std::move(config));
         if (cue_)
             cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
         if (draggable_)
-            row_.attachResizeHandle(button_, task_.id, inputs_.width);
+            row_.attachResizeHandle(button_, task().id, inputs_.width);
     }
 
     void addTrailing(QWidget* widget)
@@ -186,7 +180,7 @@ protected:
             // itself, where a drop target object on each of the bar's tabs cost its share.
             if (shell::ExternalHoverOnlyDropTarget::answer(
                     hoverActions(), hoverKey(), row_.model().dragHoverActivationSeconds(),
-                    [r = &row_, id = task_.id] { r->activateHeldTask(id); }, *event))
+                    [r = &row_, id = task().id] { r->activateHeldTask(id); }, *event))
                 return true;
             break;
         default:
@@ -236,7 +230,7 @@ protected:
             if (isShortDragClick(d)) {
                 // A nudge while clicking still counts as the click, but only once.
                 button_->setDown(false);
-                row_.shortDragClick(task_);
+                row_.shortDragClick(task());
                 return true;
             }
             break;
@@ -254,23 +248,23 @@ protected:
         // The cue is made when the row's own drag first comes over the slot: the row's cue names
         // a window's slot only from that slot's own drag events.
         if (!cue_) {
-            cue_ = new DropCueOverlay(row_, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
+            cue_ = new DropCueOverlay(row_, task().id, inputs_.isOverflow, inputs_.cueMirrored, this);
             placeChildren();
             cue_->show();
         }
-        row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
+        row_.hoverTab(task().id, leadingX(*event), inputs_.width);
     }
     void dragMoveEvent(QDragMoveEvent* event) override
     {
         if (acceptIfOurs(event))
-            row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
+            row_.hoverTab(task().id, leadingX(*event), inputs_.width);
     }
-    void dragLeaveEvent(QDragLeaveEvent*) override { row_.leaveTab(task_.id); }
+    void dragLeaveEvent(QDragLeaveEvent*) override { row_.leaveTab(task().id); }
     void dropEvent(QDropEvent* event) override
     {
         if (!acceptIfOurs(event))
             return;
-        if (row_.dropOnWindowTab(task_, leadingX(*event), inputs_))
+        if (row_.dropOnWindowTab(task(), leadingX(*event), inputs_))
             event->acceptProposedAction();
         else
             event->ignore();
@@ -282,7 +276,9 @@ private:
     {
         return hoverAlive_.expired() ? nullptr : &row_.hoverActions();
     }
-    QString hoverKey() const { return u"item:"_s + task_.id; }
+    QString hoverKey() const { return u"item:"_s + task().id; }
+    // The task as its button shows it: the slot and the button are always handed the same.
+    const RunningAppItem& task() const { return button_->config().item; }
 
     QSize trailingSize() const
     {
@@ -323,9 +319,10 @@ private:
 
     void startDrag()
     {
-        row_.beginDrag(task_.id, { task_.id });
+        const QString id = task().id;
+        row_.beginDrag(id, { id });
         auto* mime = new QMimeData;
-        mime->setText(task_.id);
+        mime->setText(id);
         mime->setData(dragOriginFormat, QByteArray("1"));
         QPointer<QDrag> drag = new QDrag(this);
         drag->setMimeData(mime);
@@ -338,7 +335,6 @@ private:
 
     TaskRow& row_;
     RunningAppButton* button_;
-    RunningAppItem task_;
     TaskSlotInputs inputs_;
     bool draggable_;
     std::weak_ptr<const void> hoverAlive_ = row_.hoverActions().lifetime();
@@ -378,7 +374,10 @@ ModelReads TaskRow::reads()
 }
 
 TaskRow::TaskRow(Services services, QObject* parent)
-    : QObject(parent), services_(services), hoverActions_(services_.platform.scheduler)
+    : QObject(parent),
+      services_(services),
+      hoverActions_(services_.platform.scheduler),
+      groupDrags_(std::make_unique<GroupTabDragAndDrop>(*this))
 { }
 
 TaskRow::~TaskRow()
@@ -417,7 +416,7 @@ QWidget* TaskRow::taskEntryView(
     const bool hinted = item->id == u"deze-settings"_s && !model.accessibilityTrusted();
     if (auto* kept = dynamic_cast<WindowTaskSlot*>(reuse);
         kept && kept->taskID() == item->id && kept->hasTrailing() == hinted) {
-        kept->retake(*item, inputs, std::move(config));
+        kept->retake(inputs, std::move(config));
         return kept;
     }
     // Made inside the row, not as a window of its own: a window's font asks for its screen, and
@@ -427,7 +426,7 @@ QWidget* TaskRow::taskEntryView(
         std::move(config), parent);
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
-    auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
+    auto* view = new WindowTaskSlot(*this, button, inputs, !styles, parent);
     if (hinted) {
         auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
         QFont font = hint->font();
@@ -462,6 +461,10 @@ public:
     {
         return row_.groupMenuActions(group, inputs_);
     }
+    bool tabEvent(RunningAppGroupButton& button, QEvent& event) override
+    {
+        return row_.groupDrags_->answer(button, inputs_, event);
+    }
 
 private:
     TaskRow& row_;
@@ -487,11 +490,8 @@ QWidget* TaskRow::groupEntryView(
                 &services_.pulse, services_.swell },
             std::move(config), parent);
     }
-    // A kept tab keeps its drag handling and hover opener: it serves the same group.
-    if (GroupTabDragAndDrop* kept = GroupTabDragAndDrop::of(*button))
-        kept->setInputs(inputs);
-    else
-        new GroupTabDragAndDrop(*this, *button, inputs);
+    // Its drags and drops go to the row's one handling, through the tab's config.
+    button->setAcceptDrops(true);
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);
@@ -501,11 +501,14 @@ QWidget* TaskRow::groupEntryView(
     return button;
 }
 
-WindowTaskRowContext TaskRow::windowTaskRow()
+const std::shared_ptr<const WindowTaskRowContext>& TaskRow::windowTaskRow()
 {
-    return { services_.model, services_.platform, services_.commands, services_.colorPicker,
-        services_.requests, services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
-        [this](const PidSet& processes) { rescanStale(processes); } };
+    if (!windowTaskRow_)
+        windowTaskRow_ = std::make_shared<const WindowTaskRowContext>(WindowTaskRowContext { services_.model,
+            services_.platform, services_.commands, services_.colorPicker, services_.requests,
+            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); },
+            [this](const PidSet& processes) { rescanStale(processes); } });
+    return windowTaskRow_;
 }
 
 std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
@@ -528,7 +531,7 @@ std::shared_ptr<TabRowActions> TaskRow::groupMenuActions(
     else if (!lone && task.bundleIdentifier)
         // A default colour set for the whole group releases the group and all its windows.
         colors.releaseOnDefault(releasedTaskIDs(group, std::nullopt));
-    return std::make_shared<GroupTabRowActions>(windowTaskRow(), group,
+    return std::make_shared<GroupTabRowActions>(*windowTaskRow(), group,
         TaskOrderActions(model, services_.commands, groupSubject(group),
             { group.id, inputs.entries, inputs.mainRowCount, inputs.setLastUnlocks }),
         std::move(colors));

@@ -31,6 +31,7 @@ class Alerts;
 class Requests;
 } // namespace shell
 class AppModel;
+class GroupTabDragAndDrop;
 class GroupWindowListPopup;
 class RevealPulse;
 class RunningAppGroupButton;
@@ -172,8 +173,8 @@ private:
     class ResizeTarget;
     class ListHost;
     void presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs);
-    // What a window task's actions reach of the row.
-    WindowTaskRowContext windowTaskRow();
+    // What a window task's actions reach of the row: one for all of them.
+    const std::shared_ptr<const WindowTaskRowContext>& windowTaskRow();
     // The row's part of a group tab's menus: the tab's moves, priority, colours and resize.
     std::shared_ptr<TabRowActions> groupMenuActions(
         const RunningAppGroup& group, const TaskSlotInputs& inputs);
@@ -194,6 +195,9 @@ private:
         QPointer<TaskResizeHandle> handle;
     };
     QHash<const QWidget*, Resizable> resizable_;
+    std::shared_ptr<const WindowTaskRowContext> windowTaskRow_; // made with the first
+    // The group tabs' drags and drops, with the press that may become one.
+    std::unique_ptr<GroupTabDragAndDrop> groupDrags_;
 };
 
 } // namespace deze

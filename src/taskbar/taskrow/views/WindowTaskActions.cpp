@@ -40,13 +40,15 @@ QList<RunningAppGroup> groupsWithout(taskbar::TaskCommands& commands, const QStr
 }
 } // namespace
 
-WindowTaskActions::WindowTaskActions(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
-    : row_(row),
+WindowTaskActions::WindowTaskActions(
+    std::shared_ptr<const WindowTaskRowContext> row, const WindowTaskSlotInputs& slot)
+    : rowHeld_(std::move(row)),
+      row_(*rowHeld_),
       task_(slot.task),
       own_(isPseudoTask(slot.task.id)),
-      workspace_(workspaceOfTask(row.model, slot.task.id)),
+      workspace_(workspaceOfTask(row_.model, slot.task.id)),
       orderSlot_(orderSlotOf(slot)),
-      existingGroups_(groupsWithout(row.commands, slot.task.id))
+      existingGroups_(groupsWithout(row_.commands, slot.task.id))
 { }
 
 const TaskColorActions& WindowTaskActions::colors() const

@@ -21,7 +21,8 @@ class WindowTaskActions final : public TaskButtonActions,
                                 public TabRowActions,
                                 public std::enable_shared_from_this<WindowTaskActions> {
 public:
-    WindowTaskActions(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
+    // `row` is the row's one context, which every tab's actions share.
+    WindowTaskActions(std::shared_ptr<const WindowTaskRowContext> row, const WindowTaskSlotInputs& slot);
 
     taskbar::TaskCommands& commands() const { return row_.commands; }
     appearance::TabSystemColorPicker& colorPicker() const { return row_.colorPicker; }
@@ -71,7 +72,8 @@ public:
     void fillColorOptions(QMenu& menu) override;
 
 private:
-    WindowTaskRowContext row_;
+    std::shared_ptr<const WindowTaskRowContext> rowHeld_;
+    const WindowTaskRowContext& row_;
     RunningAppItem task_;
     bool own_;
     std::optional<ManagedWorkspaceTask> workspace_;

@@ -82,8 +82,9 @@ std::optional<QString> windowTaskColorName(const AppModel& model, const RunningA
 }
 
 RunningAppButton::Config windowTaskButtonConfig(
-    const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
+    const std::shared_ptr<const WindowTaskRowContext>& shared, const WindowTaskSlotInputs& slot)
 {
+    const WindowTaskRowContext& row = *shared;
     const AppModel& model = row.model;
     const RunningAppItem& t = slot.task;
     RunningAppButton::Config c;
@@ -109,7 +110,7 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.customColorName = windowTaskColorName(model, t);
     c.customColorOpacity = model.tabColorOpacity();
     c.customBadgeImage = row.commands.customBadgeImage();
-    c.actions = std::make_shared<WindowTaskActions>(row, slot);
+    c.actions = std::make_shared<WindowTaskActions>(shared, slot);
     return c;
 }
 

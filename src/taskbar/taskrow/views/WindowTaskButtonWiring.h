@@ -53,8 +53,9 @@ std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const
 QColor stripColorOfName(const QString& name, const QColor& fallback);
 
 // Every field of the window task button, its actions bound to the model's operations.
+// `row` is shared by the actions of every tab made with it.
 RunningAppButton::Config windowTaskButtonConfig(
-    const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
+    const std::shared_ptr<const WindowTaskRowContext>& row, const WindowTaskSlotInputs& slot);
 // The colour a task's tab shows now: the full badge's, the package editor's preview, else the
 // task's own.
 std::optional<QString> windowTaskColorName(const AppModel& model, const RunningAppItem& task);
