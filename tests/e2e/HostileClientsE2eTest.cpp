@@ -95,32 +95,43 @@ TEST_F(HostileClientsOnX11, AWindowBelongsToTheProcessTheXServerNamesWhateverItC
 }
 
 // A client over TCP, which the X server names no process of: its _NET_WM_PID stands when it runs
-// on this machine (WM_CLIENT_MACHINE); one from another machine names a process there, and is an
-// application of its own window.
+// on this machine (WM_CLIENT_MACHINE) and names a live process; one from another machine names a
+// process there, and one that has ended can be followed no more: either is an application of its
+// own window.
 TEST_F(HostileClientsOnX11, AClaimFromAnotherMachineNamesNoProcessHere)
 {
     auto& client = start(true);
     const auto own = static_cast<std::int32_t>(client.processId());
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
     const struct {
         QByteArray machine;
+        QByteArray claim; // a "pid N ..." word; empty: the client's own
         QString title;
         bool local;
     } cases[] = {
-        { QSysInfo::machineHostName().toUtf8(), u"from this machine"_s, true },
-        { "elsewhere.example.org", u"from another machine"_s, false },
+        { here, {}, u"from this machine"_s, true },
+        { "elsewhere.example.org", {}, u"from another machine"_s, false },
+        { here, "gone", u"from this machine, of a process that ended"_s, false },
     };
     std::vector<quint32> windows;
+    QStringList all;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto n = QByteArray::number(i);
         windows.push_back(windowOf(tell(client, "unmapped " + cases[i].title.toUtf8())));
-        expectOk(
-            client, "set " + QByteArray::number(i) + " WM_CLIENT_MACHINE STRING 8 text " + cases[i].machine);
-        expectOk(client, "map " + QByteArray::number(i));
+        expectOk(client, "set " + n + " WM_CLIENT_MACHINE STRING 8 text " + cases[i].machine);
+        if (!cases[i].claim.isEmpty())
+            expectOk(client, "pid " + n + ' ' + cases[i].claim);
+        expectOk(client, "map " + n);
+        all.append(cases[i].title);
     }
-    ASSERT_TRUE(tasksShown({ cases[0].title, cases[1].title })) << titles().join(u", "_s).toStdString();
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(task(cases[i].title).processIdentifier,
-            cases[i].local ? own : -static_cast<std::int32_t>(windows[i]))
+    ASSERT_TRUE(tasksShown(all)) << titles().join(u", "_s).toStdString();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto owner = task(cases[i].title).processIdentifier;
+        EXPECT_EQ(owner, cases[i].local ? own : -static_cast<std::int32_t>(windows[i]))
             << cases[i].title.toStdString();
+        // Followed through an observer: one that cannot be made has the application polled.
+        EXPECT_FALSE(model->fallbackAXPollingPIDs().contains(owner)) << cases[i].title.toStdString();
+    }
 }
 
 // Over TCP the claim is all there is, and a client may make it after its window was listed: one

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -779,8 +782,27 @@ TEST_F(X11WindowLayer, EachProcesssClientsFollowTheStackingAndTheirOwners)
     const auto pidAtom = connection.atom(x11::Atom::NetWmPid);
     const auto kept = connection.property(connection.root(), list, 65536).cardinals();
     const auto keptStacking = connection.property(connection.root(), stackingList, 65536).cardinals();
-    // Numbers no process of the desktop has.
-    constexpr std::int32_t first = 3'900'001, second = 3'900'002, third = 3'900'003;
+    // Processes of the test's own, alive while it runs: a claim of one that has ended names none.
+    struct Sleepers {
+        std::array<pid_t, 3> pids {};
+        Sleepers()
+        {
+            for (auto& pid : pids)
+                if ((pid = ::fork()) == 0) {
+                    ::pause();
+                    ::_exit(0);
+                }
+        }
+        ~Sleepers()
+        {
+            for (const auto pid : pids)
+                if (pid > 0) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, nullptr, 0);
+                }
+        }
+    } sleepers;
+    const std::int32_t first = sleepers.pids[0], second = sleepers.pids[1], third = sleepers.pids[2];
     std::map<xcb_window_t, std::int32_t> owner;
     std::vector<xcb_window_t> stacking; // ours, bottom to top
     const auto setOwner = [&](xcb_window_t window, std::int32_t pid) {

@@ -1,5 +1,7 @@
 #include "platform/x11/X11ClientSnapshot.h"
 
+#include "platform/linux/ProcFs.h"
+
 #include "platform/x11/X11Title.h"
 
 #include <QSysInfo>
@@ -86,7 +88,10 @@ std::vector<std::int32_t> clientProcesses(
 }
 
 // The process a client the X server cannot name claims, where the claim can stand: on another
-// machine (WM_CLIENT_MACHINE) its number names some process of ours, or none.
+// machine (WM_CLIENT_MACHINE) its number names some process of ours, or none; a process that has
+// ended can be followed no more (no observer, no name), so its window is one of its own. Asked
+// when the claim is read, not at each change of the window: the claimed process may end later
+// while its window stays, and the number may be taken by another process then.
 std::int32_t claimedPid(const Property& pid, const Property& machine)
 {
     const auto claimed = pid.cardinal();
@@ -98,7 +103,10 @@ std::int32_t claimedPid(const Property& pid, const Property& machine)
         if (host.section(u'.', 0, 0).compare(local, Qt::CaseInsensitive) != 0 && host != u"localhost")
             return 0;
     }
-    return static_cast<std::int32_t>(*claimed);
+    const auto process = static_cast<std::int32_t>(*claimed);
+    if (!native::procfs::exists(process) || native::procfs::hasExited(process))
+        return 0;
+    return process;
 }
 } // namespace
 
@@ -197,8 +205,10 @@ std::vector<X11ClientSnapshot> X11ClientSnapshot::read(
     const auto processes = clientProcesses(connection, read);
     for (std::size_t i = 0; i < snapshots.size(); ++i)
         snapshots[i].clientProcess_ = processes[i];
-    for (auto& snapshot : snapshots)
+    for (auto& snapshot : snapshots) {
+        snapshot.readClaim();
         snapshot.decode(connection);
+    }
     return snapshots;
 }
 
@@ -228,7 +238,10 @@ void X11ClientSnapshot::setProperty(const X11Connection& connection, xcb_atom_t 
     const auto it = std::find(held.begin(), held.end(), property);
     if (property == XCB_NONE || it == held.end())
         return;
-    properties_[static_cast<std::size_t>(it - held.begin())] = std::move(value);
+    const auto slot = static_cast<std::size_t>(it - held.begin());
+    properties_[slot] = std::move(value);
+    if (slot == Pid || slot == ClientMachine)
+        readClaim();
     decode(connection);
 }
 
@@ -238,12 +251,17 @@ void X11ClientSnapshot::setPlace(const X11Connection& connection, const Place& p
     decode(connection);
 }
 
+void X11ClientSnapshot::readClaim()
+{
+    claimedProcess_ = clientProcess_ > 0 ? 0 : claimedPid(properties_[Pid], properties_[ClientMachine]);
+}
+
 void X11ClientSnapshot::decode(const X11Connection& connection)
 {
     const auto& p = properties_;
     ClientInfo info;
     info.window = info_.window;
-    info.pid = clientProcess_ > 0 ? clientProcess_ : claimedPid(p[Pid], p[ClientMachine]);
+    info.pid = clientProcess_ > 0 ? clientProcess_ : claimedProcess_;
     if (info.pid == 0)
         info.pid = processlessPid(info.window);
     info.title = X11Title::bounded(p[NetName].exists ? p[NetName].text() : p[Name].text());

@@ -29,8 +29,8 @@ constexpr bool isProcessless(std::int32_t pid)
 struct ClientInfo {
     xcb_window_t window = XCB_NONE;
     // The process the X server knows for a local client, else its _NET_WM_PID if it runs on this
-    // machine; for a client whose process neither names (a remote one) the window's own key,
-    // processlessPid(window)
+    // machine and names a live process; for a client whose process neither names (a remote one, one
+    // whose claimed process has ended) the window's own key, processlessPid(window)
     std::int32_t pid = 0;
     QString title; // _NET_WM_NAME, else WM_NAME, in its bounded form (X11Title)
     QString wmInstance, wmClass; // WM_CLASS
@@ -83,12 +83,15 @@ public:
 private:
     static constexpr std::size_t propertyCount = 16;
     static std::array<xcb_atom_t, propertyCount> heldProperties(const X11Connection& connection);
+    void readClaim();
     void decode(const X11Connection& connection);
 
     std::array<Property, propertyCount> properties_;
     Place place_;
     // The X server's answer for a local client, asked once when it is read; 0 for another.
     std::int32_t clientProcess_ = 0;
+    // The live process of ours the client's _NET_WM_PID names, as it was when the claim was read.
+    std::int32_t claimedProcess_ = 0;
     double scale_ = 1.0;
     ClientInfo info_;
 };
