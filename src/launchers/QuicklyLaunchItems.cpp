@@ -276,8 +276,13 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
                 = kind == Kind::finder && !platform_.systemInfo.hasFeature(platform::DesktopFeature::Finder);
             const auto role = RoleApplication::resolve(platform_.workspace, app->bundleIdentifier.toString(),
                 fileManager ? u"File Manager"_s : app->name.toString());
-            item.icon = applicationEntryIcon(app->name.toString(), app->bundleIdentifier.toString());
+            item.icon
+                = applicationEntryIcon(app->name.toString(), app->bundleIdentifier.toString(), role.path);
             item.name = role.name;
+            // Said as unavailableReason says it: by the entry's stored name.
+            if (!role.path)
+                item.unavailable
+                    = RoleApplication::missingText(app->bundleIdentifier.toString(), app->name.toString());
         } else if (kind == Kind::piVo) {
             item.name = u"Pivo Switcher"_s;
             item.icon = pivoSwitcherIconImage();
@@ -287,6 +292,7 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
         } else {
             item.name = u"Screenshot"_s;
             item.icon = screenshotIconImage();
+            item.unavailable = unavailableReason(item.id);
         }
         items.append(std::move(item));
     }
@@ -388,12 +394,13 @@ QString QuicklyLaunchItems::localIconsFolder() const
     return platform_.paths.applicationSupport() + u"/Local_No_Export"_s;
 }
 
-QImage QuicklyLaunchItems::applicationEntryIcon(const QString& name, const QString& bundleIdentifier)
+QImage QuicklyLaunchItems::applicationEntryIcon(
+    const QString& name, const QString& bundleIdentifier, const std::optional<QString>& path)
 {
     auto& icons = tracking_.appIcons();
     if (auto custom = icons.customIcons().customAppIconImage(name, bundleIdentifier))
         return *custom;
-    if (const auto path = platform_.workspace.urlForApplication(bundleIdentifier))
+    if (path)
         return fileIcon(u"bundle:"_s + bundleIdentifier, *path, bundleIdentifier);
     return symbol(u"app"_s);
 }

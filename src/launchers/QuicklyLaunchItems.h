@@ -95,7 +95,9 @@ Q_SIGNALS:
     void rowChanged();
 
 private:
-    QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
+    // `path`: the application that plays the entry's part (as resolved for it), if any.
+    QImage applicationEntryIcon(
+        const QString& name, const QString& bundleIdentifier, const std::optional<QString>& path);
     QImage symbol(const QString& name);
     // The switcher's symbol darkened at 512 pixels and written as an icon cache file.
     QImage drawnPivoSwitcherIcon();

@@ -35,6 +35,8 @@ struct QuicklyLaunchItem {
     QImage icon;
     Kind kind = Kind::custom;
     std::optional<QString> path;
+    // Why nothing on this desktop runs it, as the list was built; empty when something does.
+    QString unavailable;
 
     static QString rawValue(Kind kind);
     static std::optional<Kind> kindFromRawValue(QStringView raw);
@@ -43,7 +45,7 @@ struct QuicklyLaunchItem {
     friend bool operator==(const QuicklyLaunchItem& a, const QuicklyLaunchItem& b)
     {
         return a.id == b.id && a.name == b.name && a.icon.cacheKey() == b.icon.cacheKey() && a.kind == b.kind
-            && a.path == b.path;
+            && a.path == b.path && a.unavailable == b.unavailable;
     }
 };
 

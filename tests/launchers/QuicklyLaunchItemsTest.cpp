@@ -87,6 +87,7 @@ TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWha
         ASSERT_TRUE(item) << c.id;
         EXPECT_EQ(item->name, c.name) << c.id;
         EXPECT_EQ(items().unavailableReason(item->id), c.unavailable) << c.id;
+        EXPECT_EQ(item->unavailable, c.unavailable) << c.id << ": the built entry says the same";
     }
 }
 

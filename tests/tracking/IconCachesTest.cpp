@@ -96,6 +96,23 @@ TEST_F(IconCachesTest, StartUpLoadsOnlyWholeBitmapsOfOurOwnKeys)
         QStringLiteral("odd"), QImage(100, 80, QImage::Format_ARGB32), 512));
 }
 
+// The files are read beside the start: an icon drawn anew before the read was taken in is the
+// one kept, never the older picture from disk, and a key forgotten then stays forgotten.
+TEST_F(IconCachesTest, AnIconDrawnOrForgottenWhileTheFilesAreReadOutlivesTheirPictures)
+{
+    writeFile(IconCacheFiles::iconCacheFileName(QStringLiteral("drawn"), 512), pixels(512, 200, 100));
+    writeFile(IconCacheFiles::iconCacheFileName(QStringLiteral("forgotten"), 512), pixels(512, 200, 100));
+    auto second = restarted();
+    auto& icons = second->appIcons();
+    QImage fresh(512, 512, QImage::Format_RGBA8888_Premultiplied);
+    fresh.fill(QColor(10, 20, 30, 255));
+    icons.store(QStringLiteral("drawn"), fresh);
+    icons.remove(QStringLiteral("forgotten"));
+    ASSERT_TRUE(icons.cached(QStringLiteral("drawn")));
+    EXPECT_EQ(icons.cached(QStringLiteral("drawn"))->cacheKey(), fresh.cacheKey());
+    EXPECT_FALSE(icons.cached(QStringLiteral("forgotten")));
+}
+
 TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
 {
     const auto white = tracking().workspaceIcons().workspaceIcon();

@@ -61,8 +61,24 @@ int AppIcons::iconPixelSize() const
     return appearance::iconPixelSizeForQuality(model_.effectiveIconQuality());
 }
 
+void AppIcons::preload(std::function<KeptIcons()> read)
+{
+    takePreloaded();
+    preloaded_ = std::async(std::launch::async, std::move(read));
+}
+
+void AppIcons::takePreloaded()
+{
+    if (!preloaded_.valid())
+        return;
+    cache_.setMaxCost(model_.appIconCacheCountLimit());
+    for (auto& [key, image] : preloaded_.get())
+        cache_.insert(key, new QImage(std::move(image)), 1);
+}
+
 std::optional<QImage> AppIcons::cached(const QString& key)
 {
+    takePreloaded();
     cache_.setMaxCost(model_.appIconCacheCountLimit());
     if (const QImage* image = cache_.object(key))
         return *image;
@@ -71,17 +87,20 @@ std::optional<QImage> AppIcons::cached(const QString& key)
 
 void AppIcons::store(const QString& key, const QImage& image)
 {
+    takePreloaded();
     cache_.setMaxCost(model_.appIconCacheCountLimit());
     cache_.insert(key, new QImage(image), 1);
 }
 
 void AppIcons::remove(const QString& key)
 {
+    takePreloaded();
     cache_.remove(key);
 }
 
 void AppIcons::clear()
 {
+    takePreloaded();
     cache_.clear();
     metadata_.clear();
 }
@@ -178,6 +197,7 @@ QString AppIcons::runningKey(const platform::RunningApplication& app) const
 
 void AppIcons::forgetApplication(const platform::RunningApplication& app)
 {
+    takePreloaded();
     metadata_.remove(app.pid);
     cache_.remove(runningKey(app));
     if (!app.bundlePath.isEmpty()) {

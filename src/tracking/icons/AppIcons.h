@@ -9,7 +9,11 @@
 #include <QIcon>
 #include <QImage>
 
+#include <functional>
+#include <future>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace deze {
 class AppModel;
@@ -53,6 +57,10 @@ public:
     std::optional<QImage> cached(const QString& key) override;
     void store(const QString& key, const QImage& image) override;
     void remove(const QString& key) override;
+    // The kept bitmap files of the last run: `read` runs on a thread of its own, and what it read
+    // is taken into the cache before the cache is next used (so nothing is asked of it earlier).
+    using KeptIcons = std::vector<std::pair<QString, QImage>>;
+    void preload(std::function<KeptIcons()> read);
 
     // A system symbol by name (the glyph table's), drawn at the pixel size and shown at 64 points.
     QImage systemSymbol(const QString& name, int pixelSize);
@@ -66,12 +74,14 @@ private:
     void keepPackIconsSharp(int pixelSize);
     QString runningKey(const platform::RunningApplication& app) const;
     QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
+    void takePreloaded();
 
     AppModel& model_;
     platform::IconFiles& iconFiles_;
     appearance::CustomIcons custom_;
     QCache<QString, QImage> cache_;
     AppMetadataMap metadata_;
+    std::future<KeptIcons> preloaded_;
 };
 
 } // namespace deze::tracking

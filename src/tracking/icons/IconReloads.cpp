@@ -123,8 +123,13 @@ void IconReloads::reloadApplicationIcon(qint32 pid)
 
 void IconReloads::preloadIconCache()
 {
-    caches_.cacheFiles().loadIconCacheFiles(
-        [this](const QString& key, const QImage& image) { icons_.store(key, image); });
+    // A megabyte a file: read beside the rest of the start, by a copy of the folder's name only.
+    icons_.preload([files = caches_.cacheFiles()] {
+        AppIcons::KeptIcons kept;
+        files.loadIconCacheFiles(
+            [&kept](const QString& key, const QImage& image) { kept.emplace_back(key, image); });
+        return kept;
+    });
 }
 
 void IconReloads::clearApplicationIconCache()

@@ -61,7 +61,7 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
     setObjectName(u"quicklyLaunchItem:"_s + item_.id);
     setAccessibleName(item_.name);
     // An item nothing runs here stays, faded, and says why; its menu still removes it.
-    unavailable_ = row_.launchers().unavailableReason(item_.id);
+    unavailable_ = item_.unavailable;
     setToolTip(unavailable_.isEmpty() ? item_.name : item_.name + u"\n"_s + unavailable_);
     setFixedSize(side_, int(rowHeight));
     setAcceptDrops(true);
