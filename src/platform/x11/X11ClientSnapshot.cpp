@@ -39,19 +39,6 @@ enum Slot : std::size_t {
     ClientMachine,
 };
 
-Property propertyOf(xcb_get_property_reply_t* reply)
-{
-    Property p;
-    if (!reply || reply->type == XCB_NONE)
-        return p;
-    p.exists = true;
-    p.type = reply->type;
-    p.format = reply->format;
-    p.value = QByteArray(
-        static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    return p;
-}
-
 // The process behind each client, as the X server knows it from the client's local connection;
 // 0 where it has no answer. One round trip for the batch.
 std::vector<std::int32_t> clientProcesses(
@@ -181,7 +168,7 @@ std::vector<X11ClientSnapshot> X11ClientSnapshot::read(
             Reply<xcb_get_property_reply_t> reply(
                 xcb_get_property_reply(c, pending[i].properties[k], &error), &std::free);
             std::free(error);
-            snapshot.properties_[k] = propertyOf(reply.get());
+            snapshot.properties_[k] = Property::of(reply.get());
         }
         xcb_generic_error_t* error = nullptr;
         Reply<xcb_get_geometry_reply_t> geometry(

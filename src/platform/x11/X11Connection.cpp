@@ -245,8 +245,7 @@ std::vector<bool> X11Connection::selectEvents(std::span<const xcb_window_t> wind
     return selected;
 }
 
-namespace {
-Property propertyOf(const xcb_get_property_reply_t* reply)
+Property Property::of(const xcb_get_property_reply_t* reply)
 {
     Property p;
     if (!reply || reply->type == XCB_NONE)
@@ -259,7 +258,6 @@ Property propertyOf(const xcb_get_property_reply_t* reply)
     p.value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), length);
     return p;
 }
-} // namespace
 
 std::vector<Property> X11Connection::properties(
     std::span<const std::pair<xcb_window_t, xcb_atom_t>> requests, std::uint32_t maxLongs) const
@@ -277,7 +275,7 @@ std::vector<Property> X11Connection::properties(
         Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection_, cookies[i], &rawError), &std::free);
         std::free(rawError);
-        result[i] = propertyOf(reply.get());
+        result[i] = Property::of(reply.get());
     }
     return result;
 }
@@ -298,7 +296,7 @@ Property X11Connection::propertyPart(
     xcb_generic_error_t* rawError = nullptr;
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, &rawError), &std::free);
     std::free(rawError);
-    return propertyOf(reply.get());
+    return Property::of(reply.get());
 }
 
 void X11Connection::sendClientMessage(xcb_window_t about, xcb_atom_t type, std::array<std::uint32_t, 5> data,

@@ -76,6 +76,9 @@ struct Property {
     std::optional<std::uint32_t> cardinal() const;
     QString text() const; // UTF-8 or Latin-1 by type, up to the first NUL
     QStringList texts() const; // NUL-separated list
+
+    // The property a get-property reply holds; none for no reply or a property that is not there.
+    static Property of(const xcb_get_property_reply_t* reply);
 };
 
 // Qt's own xcb connection (or one of our own, see openOwn()), with the atoms and the root window.
