@@ -1,8 +1,15 @@
 #include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
+#include "platform/IconFiles.h"
 #include "platform/Workspace.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/linux/XdgPaths.h"
+#include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Workspace.h"
 #include "tracking/icons/AppIcons.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace deze;
@@ -490,6 +505,104 @@ TEST_F(ClientsOnX11, AnIconInstalledWhileDezeRunsReachesItsTab)
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
+}
+
+// Icon names to one file, whatever kind of file it is.
+class OneIconFile final : public platform::IconFiles {
+public:
+    OneIconFile(QString name, QString file) : name_(std::move(name)), file_(std::move(file)) { }
+    QStringList bundleIconNames(const QString&) override { return {}; }
+    std::optional<QString> iconFile(const QString& name, int) override
+    {
+        return name == name_ ? std::optional(file_) : std::nullopt;
+    }
+
+private:
+    QString name_, file_;
+};
+
+// A picture that is slow to read (a FIFO nothing writes yet) holds no one asking for the
+// applications: the task is there without it, and gets it once it is in.
+TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
+{
+    const QString fifo = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze-slow.png"_s;
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray png;
+    {
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 255));
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    }
+    // The writer waits for the word, or at most 10 s, so a reader stuck in the FIFO is let go and
+    // the test fails rather than hangs.
+    std::mutex mutex;
+    std::condition_variable told;
+    bool go = false;
+    std::atomic_bool written = false;
+    std::thread writer([&] {
+        {
+            std::unique_lock lock(mutex);
+            told.wait_for(lock, 10s, [&] { return go; });
+        }
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        int fd = -1;
+        while ((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) < 0
+            && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(10ms);
+        if (fd < 0)
+            return;
+        ::fcntl(fd, F_SETFL, 0);
+        written = true;
+        [[maybe_unused]] const auto n = ::write(fd, png.constData(), static_cast<size_t>(png.size()));
+        ::close(fd);
+    });
+    const auto letWriterGo = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            go = true;
+        }
+        told.notify_all();
+    };
+    const struct Joined {
+        std::function<void()> letGo;
+        std::thread& writer;
+        ~Joined()
+        {
+            letGo();
+            writer.join();
+        }
+    } joined { letWriterGo, writer };
+
+    writeDesktopEntry(u"DezeSlow"_s, "Slow", "deze-slow-picture");
+    auto& asker = startAsker(u"slow"_s, u"DezeSlow"_s);
+    const auto pid = static_cast<std::int32_t>(asker.processId());
+    native::QtScheduler scheduler;
+    native::XdgPaths paths;
+    x11::X11Connection connection;
+    x11::X11Clients windows { connection };
+    OneIconFile icons { u"deze-slow-picture"_s, fifo };
+    x11::X11Workspace workspace { windows, paths, scheduler, icons };
+    QImage toldIcon;
+    QObject::connect(&workspace, &platform::Workspace::applicationIconChanged,
+        [&](const platform::RunningApplication& app) {
+            if (app.pid == pid && !app.icon.isNull())
+                toldIcon = app.icon.pixmap(48).toImage();
+        });
+
+    std::optional<platform::RunningApplication> before;
+    ASSERT_TRUE(wait([&] { return (before = workspace.runningApplication(pid)).has_value(); }));
+    EXPECT_FALSE(written) << "the application was not told before its icon file was written";
+    EXPECT_NE(
+        before->icon.isNull() ? QColor() : centre(before->icon.pixmap(48).toImage()), QColor(0, 0, 255));
+
+    letWriterGo();
+    EXPECT_TRUE(wait([&] { return centre(toldIcon) == QColor(0, 0, 255); }));
+    const auto after = workspace.runningApplication(pid);
+    ASSERT_TRUE(after.has_value());
+    ASSERT_FALSE(after->icon.isNull());
+    EXPECT_EQ(centre(after->icon.pixmap(48).toImage()), QColor(0, 0, 255));
 }
 
 } // namespace

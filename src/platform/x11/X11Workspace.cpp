@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -15,11 +16,39 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace deze::x11 {
 
 using namespace platform;
+using namespace std::chrono_literals;
+
+// Where the thread that asked for a picture and its read aside meet.
+struct X11Workspace::PictureRead {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool givenUp = false;
+    Picture picture;
+};
+
+// What the reads given up on tell, outliving the workspace: a read stuck on a file must not
+// hold the program's exit.
+struct X11Workspace::Mailbox {
+    std::mutex mutex;
+    std::condition_variable idle;
+    X11Workspace* owner = nullptr;
+    int out = 0; // reads given up on, still running
+};
+
+namespace {
+// Long enough for an idle disk, so the icon is in the first paint.
+constexpr auto pictureWait = 250ms;
+} // namespace
 
 X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler, IconFiles& iconFiles)
     : clients_(clients),
@@ -29,8 +58,10 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
       defaultHandlers_(
           native::MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()),
           entries_),
-      roles_(entries_, defaultHandlers_)
+      roles_(entries_, defaultHandlers_),
+      mailbox_(std::make_shared<Mailbox>())
 {
+    mailbox_->owner = this;
     if (!clients_.isValid())
         return;
     connect(&clients_, &X11Clients::clientAdded, this,
@@ -85,6 +116,15 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     for (auto* app : byStart)
         app->order = nextOrder_++;
     onActiveWindowChanged(desktop.active, true);
+}
+
+X11Workspace::~X11Workspace()
+{
+    std::unique_lock lock(mailbox_->mutex);
+    mailbox_->owner = nullptr;
+    // A read that only runs slowly ends before the program's own parts are gone; one stuck on a
+    // file is left to end with the process.
+    mailbox_->idle.wait_for(lock, pictureWait, [&] { return mailbox_->out == 0; });
 }
 
 void X11Workspace::post(std::function<void()> emitter)
@@ -329,7 +369,9 @@ RunningApplication X11Workspace::snapshot(App& app)
         app.icon = {};
         app.iconFromWindow = false;
         // Drawn larger than any bar shows it; a scalable icon is drawn at whatever size is asked.
-        if (const auto file = app.iconName.isEmpty() ? std::nullopt : iconFiles_.iconFile(app.iconName, 256))
+        const auto file = app.iconName.isEmpty() ? std::nullopt : iconFiles_.iconFile(app.iconName, 256);
+        app.iconFile = file.value_or(QString());
+        if (file)
             app.icon = fileIcon(*file);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(app.windows.first());
@@ -365,13 +407,84 @@ QIcon X11Workspace::fileIcon(const QString& file)
     const QFileInfo info(file);
     const QString key = file + u'\n' + QString::number(info.size()) + u'\n'
         + QString::number(info.lastModified().toMSecsSinceEpoch());
-    auto [kept, added] = fileIcons_.try_emplace(key);
-    if (added)
-        kept->second = iconOfFile(file);
-    return kept->second;
+    if (const auto kept = fileIcons_.find(key); kept != fileIcons_.end())
+        return kept->second;
+    std::optional<Picture> picture;
+    if (auto in = picturesIn_.extract(file))
+        picture = std::move(in.mapped());
+    else if (!picturesOut_.contains(file))
+        picture = pictureWithoutWaiting(file);
+    if (!picture)
+        return {};
+    return fileIcons_[key] = iconOf(file, std::move(*picture));
 }
 
-QIcon X11Workspace::iconOfFile(const QString& file)
+std::optional<X11Workspace::Picture> X11Workspace::pictureWithoutWaiting(const QString& file)
+{
+    // On a busy disk the file, and the image readers' own files on the first picture, take
+    // seconds to read: the bar is not held meanwhile.
+    auto asked = std::make_shared<PictureRead>();
+    try {
+        std::thread([asked, file, mailbox = mailbox_] {
+            Picture picture = readPicture(file);
+            bool givenUp = false;
+            {
+                const std::lock_guard lock(asked->mutex);
+                asked->picture = std::move(picture);
+                asked->done = true;
+                givenUp = asked->givenUp;
+            }
+            asked->finished.notify_all();
+            if (!givenUp)
+                return;
+            const std::lock_guard lock(mailbox->mutex);
+            if (auto* owner = mailbox->owner)
+                QMetaObject::invokeMethod(
+                    owner, [owner, file] { owner->onPictureRead(file); }, Qt::QueuedConnection);
+            --mailbox->out;
+            mailbox->idle.notify_all();
+        }).detach();
+    } catch (const std::system_error& error) {
+        qCWarning(lcX11).noquote() << "an icon is not read, no thread for it:" << error.what() << file;
+        return std::nullopt;
+    }
+    std::unique_lock lock(asked->mutex);
+    // While a read given up on is still out, the disk is slow: none is waited for.
+    const auto wait = picturesOut_.empty() ? pictureWait : 0ms;
+    if (asked->finished.wait_for(lock, wait, [&] { return asked->done; }))
+        return std::move(asked->picture);
+    asked->givenUp = true;
+    {
+        const std::lock_guard out(mailbox_->mutex);
+        ++mailbox_->out;
+    }
+    picturesOut_.emplace(file, asked);
+    qCDebug(lcX11).noquote() << "icon" << file << "is read aside: the disk reads slowly";
+    return std::nullopt;
+}
+
+void X11Workspace::onPictureRead(const QString& file)
+{
+    const auto out = picturesOut_.find(file);
+    if (out == picturesOut_.end())
+        return;
+    {
+        const std::lock_guard lock(out->second->mutex);
+        picturesIn_[file] = std::move(out->second->picture);
+    }
+    picturesOut_.erase(out);
+    for (auto& [pid, app] : apps_) {
+        if (app.iconFile != file)
+            continue;
+        app.iconLoaded = false;
+        ++revision_;
+        const auto snap = snapshot(app);
+        post([this, snap] { Q_EMIT applicationIconChanged(snap); });
+    }
+    picturesIn_.erase(file);
+}
+
+X11Workspace::Picture X11Workspace::readPicture(const QString& file)
 {
     // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of it
     // (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size asked.
@@ -379,8 +492,13 @@ QIcon X11Workspace::iconOfFile(const QString& file)
     constexpr qint64 mostPixels = 4096 * 4096;
     QImageReader reader(file);
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg"))
-        return QIcon(file); // drawn at whatever size is asked
+    if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg")) {
+        // Drawn from its file on the GUI thread: read here, so that finds it in memory.
+        QFile svg(file);
+        if (svg.open(QIODevice::ReadOnly))
+            while (!svg.read(64 * 1024).isEmpty()) { }
+        return { .scalable = true };
+    }
     const QSize size = reader.size();
     if (size.isValid()
         && (size.isEmpty() || size.width() > largestSide || size.height() > largestSide
@@ -404,7 +522,16 @@ QIcon X11Workspace::iconOfFile(const QString& file)
                 image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return QIcon(QPixmap::fromImage(std::move(image)));
+    return { .image = std::move(image) };
+}
+
+QIcon X11Workspace::iconOf(const QString& file, Picture picture)
+{
+    if (picture.scalable)
+        return QIcon(file); // drawn at whatever size is asked
+    if (picture.image.isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(std::move(picture.image)));
 }
 
 QPixmap X11Workspace::windowIconPixmap(const QImage& image)

@@ -10,6 +10,7 @@
 #include "platform/linux/ProcessExitWatch.h"
 #include "platform/x11/X11Clients.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <map>
@@ -28,6 +29,7 @@ class X11Workspace final : public platform::Workspace {
 public:
     X11Workspace(X11Clients& clients, platform::Paths& paths, platform::Scheduler& scheduler,
         platform::IconFiles& iconFiles);
+    ~X11Workspace() override;
 
     QList<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
@@ -87,6 +89,7 @@ private:
         QString name;
         QString iconName;
         QIcon icon;
+        QString iconFile; // the picture its icon was last read from
         bool iconLoaded = false;
         bool iconFromWindow = false; // the window's _NET_WM_ICON, no desktop entry's
         WindowList attentionWindows; // those that ask for attention
@@ -121,8 +124,20 @@ private:
     void settleEntries();
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
+    // A picture file decoded: an SVG is drawn from its file at whatever size is asked.
+    struct Picture {
+        QImage image;
+        bool scalable = false;
+    };
+    struct PictureRead;
+    struct Mailbox;
     QIcon fileIcon(const QString& file);
-    static QIcon iconOfFile(const QString& file);
+    // Read aside; none when the wait for it ran out: the applications showing the file are told
+    // once it is in.
+    std::optional<Picture> pictureWithoutWaiting(const QString& file);
+    void onPictureRead(const QString& file);
+    static Picture readPicture(const QString& file);
+    static QIcon iconOf(const QString& file, Picture picture);
     void post(std::function<void()> emitter);
 
     X11Clients& clients_;
@@ -134,6 +149,11 @@ private:
     std::map<std::int32_t, App> apps_;
     std::map<qint64, QPixmap> windowIconPixmaps_; // by the window icon's image
     std::map<QString, QIcon> fileIcons_; // by the icon file's path, size and time
+    // By path: the reads aside given up on and still out (not asked again meanwhile), and those
+    // in since, until the applications showing them take them.
+    std::map<QString, std::shared_ptr<PictureRead>> picturesOut_;
+    std::map<QString, Picture> picturesIn_;
+    std::shared_ptr<Mailbox> mailbox_;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;
