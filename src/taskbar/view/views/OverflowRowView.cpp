@@ -158,12 +158,9 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
     overflowOpen_ = plan.overflowOpen;
     setObjectName(QStringLiteral("overflowRow%1").arg(row.id));
     const AppModel& model = context_.model;
-    entries_ = plan.displayEntries.mid(row.lower, row.count);
     widths_ = row.widths;
-    if (row.reversed) {
-        std::reverse(entries_.begin(), entries_.end());
+    if (row.reversed)
         std::reverse(widths_.begin(), widths_.end());
-    }
     collapsed_ = isOverflowRowCollapsed(model.taskRowsExpanded(), model.autoHideOverflow(), overflowOpen_);
     visibleHeight_ = overflowRowVisibleHeight(row, collapsed_, model.tuckAwayOverflowPixels());
     stepRadius_ = overflowRowStepRadius(row, plan.layoutRows, collapsed_);
@@ -394,10 +391,15 @@ void OverflowRowView::buildTabs()
     // A row tucked away so far that none of its tabs peeks out builds none of them.
     if (y >= visibleHeight_ || y + tabHeight <= 0)
         return;
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const qsizetype index = row_.lower + (row_.reversed ? entries_.size() - 1 - i : i);
-        auto* face = makeTaskEntryWidget(context_, entries_[i], index, widths_.value(i),
-            showsTitleInRow(context_.model, entries_[i]), true, this);
+    // The row's entries are read in the plan's list, not copied out of it: a copy held every
+    // entry of the bar a second time.
+    const qsizetype count
+        = std::clamp<qsizetype>(displayEntries_.size() - row_.lower, 0, std::max(row_.count, 0));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype index = row_.lower + (row_.reversed ? count - 1 - i : i);
+        const TaskbarEntry& entry = displayEntries_.at(index);
+        auto* face = makeTaskEntryWidget(
+            context_, entry, index, widths_.value(i), showsTitleInRow(context_.model, entry), true, this);
         place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
         tabs_.append(face);
         x += widths_.value(i) + fitting::tabSpacing;

@@ -92,7 +92,6 @@ private:
 
     TaskbarRowsContext& context_;
     OverflowRow row_;
-    QList<TaskbarEntry> entries_; // shown order
     QList<double> widths_;
     QList<TaskbarEntry> displayEntries_;
     int fitCount_ = 0;
