@@ -9,22 +9,22 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "model/NotificationCenter.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/FontCacheRelease.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/TaskbarReads.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TabTitleFont.h"
 #include "taskbar/groups/GroupIcon.h"
+#include "taskbar/groups/GroupTabLook.h"
 #include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/groups/TabToolTips.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
+#include "taskbar/groups/views/GroupTabWatch.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -125,115 +125,6 @@ QAccessibleInterface* groupTabAccessible(const QString& className, QObject* obje
     auto* tab = qobject_cast<RunningAppGroupButton*>(object);
     return tab ? new GroupTabAccessible(*tab) : nullptr;
 }
-
-} // namespace
-
-// What every group tab of a model follows: the bar's settings, which it draws with, and the
-// outside drags that open a group's list. One watcher for all of them, which hands each change
-// to the tabs in the order they were made and each post to the tabs of the group it names: a
-// watch of each tab's own cost every one of the bar's tabs its share of the heap.
-class RunningAppGroupButton::Watch final : public QObject {
-public:
-    static Watch& of(AppModel& model)
-    {
-        static const QString name = u"groupTabWatch"_s;
-        if (auto* found = model.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-            return *static_cast<Watch*>(found);
-        auto* watch = new Watch(model);
-        watch->setObjectName(name);
-        return *watch;
-    }
-
-    void add(RunningAppGroupButton& tab) { tabs_.append(&tab); }
-    void remove(RunningAppGroupButton& tab) { tabs_.removeOne(&tab); }
-
-private:
-    explicit Watch(AppModel& model) : QObject(&model)
-    {
-        model.notificationCenter().observe(
-            externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
-                const QVariant object = info.value(u"object"_s);
-                if (object.typeId() != QMetaType::QString)
-                    return;
-                const QString id = object.toString();
-                for (const QPointer<RunningAppGroupButton>& tab :
-                    tabsNow([&id](const RunningAppGroupButton& t) { return t.group().id == id; }))
-                    if (RunningAppGroupButton* alive = tab.data())
-                        alive->runOpeningSteps();
-            });
-        model.onChanges(taskbar::taskbarReads(), this, [this] {
-            for (const QPointer<RunningAppGroupButton>& tab :
-                tabsNow([](const RunningAppGroupButton&) { return true; }))
-                if (RunningAppGroupButton* alive = tab.data())
-                    alive->refresh();
-        });
-    }
-
-    // The tabs as they stand before any is called: one may rebuild the row, which takes tabs
-    // with it and makes new ones.
-    template<typename Pick> QList<QPointer<RunningAppGroupButton>> tabsNow(Pick pick) const
-    {
-        QList<QPointer<RunningAppGroupButton>> tabs;
-        for (RunningAppGroupButton* tab : tabs_)
-            if (pick(*tab))
-                tabs.append(tab);
-        return tabs;
-    }
-
-    QList<RunningAppGroupButton*> tabs_;
-};
-
-namespace {
-
-// What every tab of the bar draws alike from the model. One copy for all of them: each tab's own
-// cost every one of the bar's tabs its share of the heap.
-struct BarLook {
-    StackGlyph stackGlyph;
-    bool hoverHighlights = false;
-    QString activeHighlightColor;
-    QString inactiveHighlightColor;
-    double activeHighlightOpacity = 0;
-    double inactiveHighlightOpacity = 0;
-    double tabColorOpacity = 0;
-    double iconOpacity = 0;
-    QString allWindowsGlyph;
-    QString badgeColor;
-    double badgeImageOpacity = 0;
-
-    bool operator==(const BarLook&) const = default;
-};
-
-// The tabs' one copy, as the model now reads; a new one only when the look changed.
-class SharedBarLook {
-public:
-    static SharedBarLook of(const AppModel& model)
-    {
-        static std::shared_ptr<const BarLook> last;
-        BarLook look { .stackGlyph = stackGlyph(model),
-            .hoverHighlights = model.dezeHoverHighlights(),
-            .activeHighlightColor = model.activeHighlightColor(),
-            .inactiveHighlightColor = model.inactiveHighlightColor(),
-            .activeHighlightOpacity = model.activeHighlightOpacity(),
-            .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
-            .tabColorOpacity = model.tabColorOpacity(),
-            .iconOpacity = model.iconElementOpacity(),
-            .allWindowsGlyph = model.allWindowsGlyph(),
-            .badgeColor = model.notificationBadgeColor(),
-            .badgeImageOpacity = model.notificationBadgeImageOpacity() };
-        if (!last || !(*last == look))
-            last = std::make_shared<const BarLook>(std::move(look));
-        return SharedBarLook(last);
-    }
-
-    bool operator==(const SharedBarLook& other) const
-    {
-        return look_ == other.look_ || (look_ && other.look_ && *look_ == *other.look_);
-    }
-
-private:
-    explicit SharedBarLook(std::shared_ptr<const BarLook> look) : look_(std::move(look)) { }
-    std::shared_ptr<const BarLook> look_;
-};
 
 } // namespace
 
