@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -16,8 +17,10 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <span>
+#include <thread>
 #include <unordered_map>
 
 #include <dirent.h>
@@ -201,23 +204,6 @@ std::optional<XdgIconFiles::Theme> XdgIconFiles::parseIndex(const QByteArray& te
     return theme;
 }
 
-XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
-{
-    if (setup_.themeSearchCandidates.isEmpty())
-        setup_.themeSearchCandidates = setup_.themeSearchPaths;
-    bases_ = existingFolders(setup_.themeSearchCandidates);
-    QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
-    toWatch_ = setup_.fallbackSearchPaths;
-    QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
-    aside_.setMaxThreadCount(1);
-}
-
-XdgIconFiles::~XdgIconFiles()
-{
-    aside_.clear();
-    aside_.waitForDone();
-}
-
 // Where the thread that asked and the lookup aside meet.
 struct XdgIconFiles::AsideLookup {
     std::mutex mutex;
@@ -289,7 +275,141 @@ struct XdgIconFiles::LoadedTheme {
     bool filesRead = false;
 };
 
-bool XdgIconFiles::themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name)
+class XdgIconFiles::Store {
+public:
+    Store(XdgIconFiles& owner, IconThemes::Setup setup);
+
+    // Runs `lookup` on the thread of the lookups aside, after those asked before; false when no
+    // thread could be had for it. The lookups aside go one at a time: each takes the lock anyway.
+    static bool ask(const std::shared_ptr<Store>& store, std::function<void(Store&)> lookup);
+    // Calls `call` on the object's thread, unless the object is gone by then.
+    void tell(std::function<void(XdgIconFiles&)> call);
+    // The object goes: nothing is told to it from now on, and the lookups not begun are dropped.
+    void leave();
+
+    // Guards the tables; held by the caller of the calls below (a lookup holds it for as long as
+    // its reads take).
+    std::mutex mutex;
+
+    // The kept answer, none when there is none yet; reads no folder.
+    std::optional<std::optional<QString>> kept(const QString& name, int pixelSize);
+    std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
+    QStringList takeToWatch() { return std::exchange(toWatch_, {}); }
+    // Looks again at the answers the changed folders may hold, and tells the names whose file
+    // changed. Folders that a theme read again has now are watched before anything is looked up.
+    QSet<QString> foldersChanged(const QStringList& paths, PathWatch& watch);
+
+private:
+    void work();
+    std::optional<QString> lookup(const QString& name, int pixelSize);
+    LoadedTheme& loaded(const QString& name);
+    const Theme* theme(const QString& name);
+    void watchTheme(const QString& name, const QStringList& directories);
+    Place placeOf(const QString& path) const;
+    QString themeFolderSignature(const QString& path) const;
+    std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
+    std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
+    std::optional<QString> lookupUnthemed(const QString& name) const;
+    // Whether any folder of the theme may hold the name as an icon file: the hashes of every file
+    // of its folders, read once, tell a name it lacks without asking each folder. Most names of a
+    // large catalogue are in no theme, and each such lookup asked every folder of the chain.
+    bool themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name);
+
+    IconThemes::Setup setup_;
+    QStringList bases_; // the theme search folders that exist
+    QHash<QString, std::shared_ptr<LoadedTheme>> themes_; // without an index: not installed
+    QHash<QString, Answer> answers_; // by theme, size and name
+    QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
+    QStringList toWatch_; // armed on the object's next turn, off the path of the first lookups
+
+    // Under a lock of their own, never held while the disk is read.
+    std::mutex ownerMutex_;
+    XdgIconFiles* owner_; // none once it is gone
+    std::deque<std::function<void(Store&)>> asked_;
+    bool working_ = false; // a thread takes the lookups asked
+};
+
+XdgIconFiles::Store::Store(XdgIconFiles& owner, IconThemes::Setup setup)
+    : setup_(std::move(setup)), owner_(&owner)
+{
+    if (setup_.themeSearchCandidates.isEmpty())
+        setup_.themeSearchCandidates = setup_.themeSearchPaths;
+    bases_ = existingFolders(setup_.themeSearchCandidates);
+    toWatch_ = setup_.fallbackSearchPaths;
+}
+
+bool XdgIconFiles::Store::ask(const std::shared_ptr<Store>& store, std::function<void(Store&)> lookup)
+{
+    const std::lock_guard lock(store->ownerMutex_);
+    store->asked_.push_back(std::move(lookup));
+    if (store->working_)
+        return true;
+    try {
+        // Not a pool of the object's: a pool is waited for when it goes, and so is Qt's own when
+        // the application goes. The thread holds the store until it has nothing left to do.
+        std::thread([store] { store->work(); }).detach();
+    } catch (const std::system_error& error) {
+        qCWarning(lcLinux).noquote() << "an icon is not looked up, no thread for it:" << error.what();
+        store->asked_.pop_back();
+        return false;
+    }
+    store->working_ = true;
+    return true;
+}
+
+void XdgIconFiles::Store::work()
+{
+    for (;;) {
+        std::function<void(Store&)> next;
+        {
+            const std::lock_guard lock(ownerMutex_);
+            if (asked_.empty()) {
+                working_ = false;
+                return;
+            }
+            next = std::move(asked_.front());
+            asked_.pop_front();
+        }
+        next(*this);
+    }
+}
+
+void XdgIconFiles::Store::tell(std::function<void(XdgIconFiles&)> call)
+{
+    // Under the lock the object's end takes first: what is posted before it is dropped with the
+    // object, and nothing is posted after.
+    const std::lock_guard lock(ownerMutex_);
+    if (XdgIconFiles* owner = owner_)
+        QMetaObject::invokeMethod(
+            owner, [owner, call = std::move(call)] { call(*owner); }, Qt::QueuedConnection);
+}
+
+void XdgIconFiles::Store::leave()
+{
+    const std::lock_guard lock(ownerMutex_);
+    owner_ = nullptr;
+    asked_.clear();
+}
+
+XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : store_(std::make_shared<Store>(*this, std::move(setup)))
+{
+    QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
+    QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+}
+
+XdgIconFiles::~XdgIconFiles()
+{
+    // A lookup aside still out is not waited for: it may be stuck in a read for as long as the
+    // disk takes, and it holds the store, not this.
+    store_->leave();
+}
+
+std::mutex& XdgIconFiles::storeMutex()
+{
+    return store_->mutex;
+}
+
+bool XdgIconFiles::Store::themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name)
 {
     if (!theme.filesRead) {
         std::vector<std::uint32_t> hashes;
@@ -325,7 +445,7 @@ QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
     return { entry->icon.trimmed() };
 }
 
-XdgIconFiles::LoadedTheme& XdgIconFiles::loaded(const QString& name)
+XdgIconFiles::LoadedTheme& XdgIconFiles::Store::loaded(const QString& name)
 {
     if (const auto it = themes_.constFind(name); it != themes_.cend())
         return **it;
@@ -369,13 +489,14 @@ XdgIconFiles::LoadedTheme& XdgIconFiles::loaded(const QString& name)
     return kept;
 }
 
-const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
+const XdgIconFiles::Theme* XdgIconFiles::Store::theme(const QString& name)
 {
     const LoadedTheme& theme = loaded(name);
     return theme.index ? &*theme.index : nullptr;
 }
 
-std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize, const QString& themeName)
+std::optional<QString> XdgIconFiles::Store::lookupIn(
+    const QString& name, int pixelSize, const QString& themeName)
 {
     LoadedTheme& theme = loaded(themeName);
     if (!theme.index || !themeMayHold(theme, themeName, name))
@@ -414,7 +535,7 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
     return closest;
 }
 
-std::optional<QString> XdgIconFiles::lookupInChain(
+std::optional<QString> XdgIconFiles::Store::lookupInChain(
     const QString& name, int pixelSize, const QString& themeName)
 {
     // Each theme once, however the themes inherit one another.
@@ -434,7 +555,7 @@ std::optional<QString> XdgIconFiles::lookupInChain(
     return helper(themeName);
 }
 
-std::optional<QString> XdgIconFiles::lookupUnthemed(const QString& name) const
+std::optional<QString> XdgIconFiles::Store::lookupUnthemed(const QString& name) const
 {
     for (const auto& folder : setup_.fallbackSearchPaths)
         for (const auto& extension : extensions)
@@ -447,27 +568,27 @@ std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize
 {
     if (QThread::currentThread() == thread())
         return iconFileWithoutWaiting(name, pixelSize);
-    const std::lock_guard lock(mutex_);
-    return keptOrLookedUp(name, pixelSize);
+    const std::lock_guard lock(store_->mutex);
+    return store_->keptOrLookedUp(name, pixelSize);
 }
 
 std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name, int pixelSize)
 {
     {
-        const std::unique_lock lock(mutex_, std::try_to_lock);
+        const std::unique_lock lock(store_->mutex, std::try_to_lock);
         if (lock.owns_lock())
-            if (auto known = kept(name, pixelSize))
+            if (auto known = store_->kept(name, pixelSize))
                 return *known;
     }
     const QString trimmed = name.trimmed();
     if (givenUp_.contains(trimmed))
         return std::nullopt;
     auto asked = std::make_shared<AsideLookup>();
-    aside_.start([this, asked, trimmed, pixelSize] {
+    const bool out = Store::ask(store_, [asked, trimmed, pixelSize](Store& store) {
         std::optional<QString> file;
         {
-            const std::lock_guard lock(mutex_);
-            file = keptOrLookedUp(trimmed, pixelSize);
+            const std::lock_guard lock(store.mutex);
+            file = store.keptOrLookedUp(trimmed, pixelSize);
         }
         bool givenUp = false;
         {
@@ -478,9 +599,10 @@ std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name,
         }
         asked->finished.notify_all();
         if (givenUp)
-            QMetaObject::invokeMethod(
-                this, [this, trimmed] { answeredAside(trimmed); }, Qt::QueuedConnection);
+            store.tell([trimmed](XdgIconFiles& files) { files.answeredAside(trimmed); });
     });
+    if (!out)
+        return std::nullopt;
     std::unique_lock lock(asked->mutex);
     // While a lookup given up on is still out, the disk is slow: none is waited for.
     const auto wait = givenUp_.isEmpty() ? asideWait : std::chrono::milliseconds(0);
@@ -498,7 +620,7 @@ void XdgIconFiles::answeredAside(const QString& name)
     Q_EMIT filesChanged({ name });
 }
 
-std::optional<std::optional<QString>> XdgIconFiles::kept(const QString& name, int pixelSize)
+std::optional<std::optional<QString>> XdgIconFiles::Store::kept(const QString& name, int pixelSize)
 {
     using Known = std::optional<std::optional<QString>>;
     const QString trimmed = name.trimmed();
@@ -516,7 +638,7 @@ std::optional<std::optional<QString>> XdgIconFiles::kept(const QString& name, in
     return std::nullopt;
 }
 
-std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pixelSize)
+std::optional<QString> XdgIconFiles::Store::keptOrLookedUp(const QString& name, int pixelSize)
 {
     if (auto known = kept(name, pixelSize))
         return *known;
@@ -530,7 +652,7 @@ std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pix
     return file;
 }
 
-std::optional<QString> XdgIconFiles::lookup(const QString& trimmed, int pixels)
+std::optional<QString> XdgIconFiles::Store::lookup(const QString& trimmed, int pixels)
 {
     const QString bare = withoutExtension(trimmed);
     const QString fallbackTheme = setup_.fallbackThemeName.isEmpty() ? hicolor : setup_.fallbackThemeName;
@@ -550,7 +672,7 @@ std::optional<QString> XdgIconFiles::lookup(const QString& trimmed, int pixels)
     return lookupUnthemed(bare);
 }
 
-void XdgIconFiles::watchTheme(const QString& name, const QStringList& directories)
+void XdgIconFiles::Store::watchTheme(const QString& name, const QStringList& directories)
 {
     // The watch passes over what it watches already: a theme read again adds only its new folders.
     for (const auto& base : setup_.themeSearchCandidates) {
@@ -565,7 +687,7 @@ void XdgIconFiles::watchTheme(const QString& name, const QStringList& directorie
             toWatch_.append(folder + u'/' + directory);
     }
     if (!toWatch_.isEmpty())
-        QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+        tell([](XdgIconFiles& files) { files.watchQueued(); });
 }
 
 void XdgIconFiles::watchQueued()
@@ -573,12 +695,12 @@ void XdgIconFiles::watchQueued()
     QStringList folders;
     {
         // A lookup aside may hold the lock for as long as the disk takes: the watch comes later.
-        const std::unique_lock lock(mutex_, std::try_to_lock);
+        const std::unique_lock lock(store_->mutex, std::try_to_lock);
         if (!lock.owns_lock()) {
             QTimer::singleShot(100, this, &XdgIconFiles::watchQueued);
             return;
         }
-        folders = std::exchange(toWatch_, {});
+        folders = store_->takeToWatch();
     }
     if (!folders.isEmpty())
         watch_.watch(folders);
@@ -586,7 +708,7 @@ void XdgIconFiles::watchQueued()
 
 // What decides a theme's folders: its index and the folders at its top. Another file written
 // there (a cache of the theme) changes nothing.
-QString XdgIconFiles::themeFolderSignature(const QString& path) const
+QString XdgIconFiles::Store::themeFolderSignature(const QString& path) const
 {
     const QFileInfo index(path + QStringLiteral("/index.theme"));
     if (!QFileInfo(path).isDir())
@@ -597,7 +719,7 @@ QString XdgIconFiles::themeFolderSignature(const QString& path) const
     return signature;
 }
 
-XdgIconFiles::Place XdgIconFiles::placeOf(const QString& path) const
+XdgIconFiles::Place XdgIconFiles::Store::placeOf(const QString& path) const
 {
     if (setup_.fallbackSearchPaths.contains(path))
         return Place { Place::Kind::Unthemed, {}, {}, {} };
@@ -618,7 +740,21 @@ XdgIconFiles::Place XdgIconFiles::placeOf(const QString& path) const
 
 void XdgIconFiles::foldersChanged(const QStringList& paths)
 {
-    std::unique_lock lock(mutex_);
+    QSet<QString> changed;
+    {
+        const std::lock_guard lock(store_->mutex);
+        changed = store_->foldersChanged(paths, watch_);
+    }
+    if (changed.isEmpty())
+        return;
+    QStringList list(changed.cbegin(), changed.cend());
+    std::sort(list.begin(), list.end());
+    qCInfo(lcLinux) << "icon files changed for" << list;
+    emit filesChanged(list);
+}
+
+QSet<QString> XdgIconFiles::Store::foldersChanged(const QStringList& paths, PathWatch& watch)
+{
     for (const auto& theme : std::as_const(themes_)) {
         theme->files = {};
         theme->filesRead = false;
@@ -668,7 +804,7 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         for (const auto& name : wereLoaded)
             (void)theme(name);
         if (!toWatch_.isEmpty())
-            watch_.watch(std::exchange(toWatch_, {}));
+            watch.watch(std::exchange(toWatch_, {}));
         for (const auto& answer : std::as_const(answers_))
             again.push_back(answer);
         answers_.clear();
@@ -691,13 +827,7 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         if (const auto file = keptOrLookedUp(answer.name, answer.pixels);
             file != answer.file || (file && fileStamp(*file) != answer.stamp))
             changed.insert(answer.name);
-    lock.unlock();
-    if (changed.isEmpty())
-        return;
-    QStringList list(changed.cbegin(), changed.cend());
-    std::sort(list.begin(), list.end());
-    qCInfo(lcLinux) << "icon files changed for" << list;
-    emit filesChanged(list);
+    return changed;
 }
 
 } // namespace deze::native
