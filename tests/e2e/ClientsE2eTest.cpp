@@ -7,9 +7,12 @@
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Workspace.h"
+#include "support/HeldFifo.h"
+#include "support/RecordedLog.h"
 #include "tracking/icons/AppIcons.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace deze;
@@ -521,60 +516,30 @@ private:
     QString name_, file_;
 };
 
+// A blue picture in a FIFO that nothing writes until the test lets it go, the icon of the entry
+// "deze-slow-picture" names.
+struct SlowIcon {
+    explicit SlowIcon(QSize size) : file(path, png(size)) { }
+    static QByteArray png(QSize size)
+    {
+        QByteArray png;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 255));
+        QBuffer buffer(&png);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        return png;
+    }
+    QString path = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze-slow.png"_s;
+    test::HeldFifo file;
+    OneIconFile icons { u"deze-slow-picture"_s, path };
+};
+
 // A picture that is slow to read (a FIFO nothing writes yet) holds no one asking for the
 // applications: the task is there without it, and gets it once it is in.
 TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
 {
-    const QString fifo = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze-slow.png"_s;
-    QFile::remove(fifo);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QByteArray png;
-    {
-        QImage picture(48, 48, QImage::Format_RGB32);
-        picture.fill(QColor(0, 0, 255));
-        QBuffer buffer(&png);
-        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-    }
-    // The writer waits for the word, or at most 10 s, so a reader stuck in the FIFO is let go and
-    // the test fails rather than hangs.
-    std::mutex mutex;
-    std::condition_variable told;
-    bool go = false;
-    std::atomic_bool written = false;
-    std::thread writer([&] {
-        {
-            std::unique_lock lock(mutex);
-            told.wait_for(lock, 10s, [&] { return go; });
-        }
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        int fd = -1;
-        while ((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) < 0
-            && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(10ms);
-        if (fd < 0)
-            return;
-        ::fcntl(fd, F_SETFL, 0);
-        written = true;
-        [[maybe_unused]] const auto n = ::write(fd, png.constData(), static_cast<size_t>(png.size()));
-        ::close(fd);
-    });
-    const auto letWriterGo = [&] {
-        {
-            const std::lock_guard lock(mutex);
-            go = true;
-        }
-        told.notify_all();
-    };
-    const struct Joined {
-        std::function<void()> letGo;
-        std::thread& writer;
-        ~Joined()
-        {
-            letGo();
-            writer.join();
-        }
-    } joined { letWriterGo, writer };
-
+    SlowIcon slow({ 48, 48 });
+    ASSERT_TRUE(slow.file.isValid());
     writeDesktopEntry(u"DezeSlow"_s, "Slow", "deze-slow-picture");
     auto& asker = startAsker(u"slow"_s, u"DezeSlow"_s);
     const auto pid = static_cast<std::int32_t>(asker.processId());
@@ -582,8 +547,7 @@ TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
     native::XdgPaths paths;
     x11::X11Connection connection;
     x11::X11Clients windows { connection };
-    OneIconFile icons { u"deze-slow-picture"_s, fifo };
-    x11::X11Workspace workspace { windows, paths, scheduler, icons };
+    x11::X11Workspace workspace { windows, paths, scheduler, slow.icons };
     QImage toldIcon;
     QObject::connect(&workspace, &platform::Workspace::applicationIconChanged,
         [&](const platform::RunningApplication& app) {
@@ -593,16 +557,45 @@ TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
 
     std::optional<platform::RunningApplication> before;
     ASSERT_TRUE(wait([&] { return (before = workspace.runningApplication(pid)).has_value(); }));
-    EXPECT_FALSE(written) << "the application was not told before its icon file was written";
+    EXPECT_FALSE(slow.file.written()) << "the application was not told before its icon file was written";
     EXPECT_NE(
         before->icon.isNull() ? QColor() : centre(before->icon.pixmap(48).toImage()), QColor(0, 0, 255));
 
-    letWriterGo();
+    slow.file.letGo();
     EXPECT_TRUE(wait([&] { return centre(toldIcon) == QColor(0, 0, 255); }));
     const auto after = workspace.runningApplication(pid);
     ASSERT_TRUE(after.has_value());
     ASSERT_FALSE(after->icon.isNull());
     EXPECT_EQ(centre(after->icon.pixmap(48).toImage()), QColor(0, 0, 255));
+}
+
+// The workspace goes while a picture is still read (the program quits on a disk that does not
+// answer): its end waits not for the read, and the read, once let go, decodes nothing (Qt's image
+// readers may be going by then) and finds nothing of the workspace. The picture is one of absurd
+// size, whose decode says so.
+TEST_F(ClientsOnX11, TheWorkspaceGoesWhileAnIconFileIsStillRead)
+{
+    const test::RecordedLog log;
+    SlowIcon slow({ 9000, 4 });
+    ASSERT_TRUE(slow.file.isValid());
+    writeDesktopEntry(u"DezeSlow"_s, "Slow", "deze-slow-picture");
+    auto& asker = startAsker(u"slow"_s, u"DezeSlow"_s);
+    const auto pid = static_cast<std::int32_t>(asker.processId());
+    {
+        // Gone together, as when the program ends: the scheduler drops what the workspace left.
+        native::QtScheduler scheduler;
+        native::XdgPaths paths;
+        x11::X11Connection connection;
+        x11::X11Clients windows { connection };
+        x11::X11Workspace workspace { windows, paths, scheduler, slow.icons };
+        ASSERT_TRUE(wait([&] { return workspace.runningApplication(pid).has_value(); }));
+        ASSERT_TRUE(slow.file.readerCame());
+    }
+    EXPECT_FALSE(slow.file.written()) << "the workspace was gone before its read was let go";
+    slow.file.letGo();
+    EXPECT_TRUE(slow.file.readerLeft());
+    QCoreApplication::processEvents(); // nothing was posted to the workspace that went
+    EXPECT_EQ(log.linesWith(u"is not read"_s), QStringList {}) << "decoded after the workspace went";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/XdgIconFiles.h"
+#include "support/HeldFifo.h"
 #include "support/Printers.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,10 @@
 
 namespace deze::native {
 struct XdgIconFilesHold {
-    static std::unique_lock<std::mutex> hold(XdgIconFiles& files) { return std::unique_lock(files.mutex_); }
+    static std::unique_lock<std::mutex> hold(XdgIconFiles& files)
+    {
+        return std::unique_lock(files.storeMutex());
+    }
 };
 } // namespace deze::native
 
@@ -380,6 +384,24 @@ TEST_F(IconThemesTest, TheMainThreadGoesOnWithoutALookupHeldUpAndIsToldOnceItIsI
     }
     EXPECT_EQ(nextChange(files), QStringList { u"only-hicolor"_s });
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), apps + u"only-hicolor.png"_s);
+}
+
+// A lookup aside stuck in a read (a theme's index that nothing writes yet, as on a disk that does
+// not answer) holds not the object's end, and when it is let go it finds nothing of the object.
+TEST_F(IconThemesTest, ALookupStuckInAReadHoldsNotTheEndOfTheObject)
+{
+    QDir().mkpath(sys() + u"/icons/Stuck"_s);
+    deze::test::HeldFifo index(
+        sys() + u"/icons/Stuck/index.theme"_s, "[Icon Theme]\nName=Stuck\nInherits=hicolor\n");
+    ASSERT_TRUE(index.isValid());
+    {
+        XdgIconFiles files { IconThemes::setupFor(environment, u"Stuck"_s) };
+        EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), std::nullopt);
+        ASSERT_TRUE(index.readerCame());
+    }
+    EXPECT_FALSE(index.written()) << "the object was gone before its lookup was let go";
+    index.letGo();
+    EXPECT_TRUE(index.readerLeft());
 }
 
 // The real xterm entry on this machine (bootstrap installs xterm): its Icon= name carries a dot

@@ -2,10 +2,8 @@
 
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/LinuxLog.h"
+#include "platform/linux/XdgIconFilesStore.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
@@ -13,28 +11,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <condition_variable>
-#include <cstdlib>
-#include <functional>
-#include <span>
 #include <unordered_map>
-
-#include <dirent.h>
 
 namespace deze::native {
 
 namespace {
 
-const QString hicolor = QStringLiteral("hicolor");
-// The formats the rules name, in their order.
-const QStringList extensions = { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".xpm") };
-// Extensions that entries carry although the rules say they should not.
-const QStringList strippedExtensions
-    = { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"), QStringLiteral(".xpm") };
-constexpr qint64 largestIndex = 1024 * 1024;
-// Far more names than the applications installed give at the sizes drawn.
-constexpr qsizetype mostAnswers = 8192;
 // How long this object's thread waits for a lookup aside: far longer than one takes on an idle
 // disk, so that an icon there is in the first paint as before.
 constexpr auto asideWait = std::chrono::milliseconds(250);
@@ -46,47 +29,6 @@ QStringList listValue(const QString& value)
         if (const QString trimmed = item.trimmed(); !trimmed.isEmpty())
             items.append(trimmed);
     return items;
-}
-
-bool isPlainThemeName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.');
-}
-
-QString withoutExtension(const QString& name)
-{
-    for (const auto& extension : strippedExtensions)
-        if (name.endsWith(extension, Qt::CaseInsensitive))
-            return name.chopped(extension.size());
-    return name;
-}
-
-QStringList existingFolders(const QStringList& folders)
-{
-    QStringList existing;
-    for (const auto& folder : folders)
-        if (QFileInfo(folder).isDir())
-            existing.append(folder);
-    return existing;
-}
-
-// 32 bits: the hashes only filter, as a name they find is looked at on the disk, and the listings
-// of a theme's hundreds of folders are kept for the whole run.
-std::uint32_t nameHash(QByteArrayView name)
-{
-    return static_cast<std::uint32_t>(qHash(name, 0));
-}
-
-// What an answer is kept by: the theme, the size and the name.
-QString answerKey(const QString& themeName, int pixels, const QString& name)
-{
-    return themeName + u'\n' + QString::number(pixels) + u'\n' + name;
-}
-
-QString fileStamp(const QString& path)
-{
-    const QFileInfo info(path);
-    return QString::number(info.size()) + u' ' + QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
 } // namespace
@@ -201,23 +143,6 @@ std::optional<XdgIconFiles::Theme> XdgIconFiles::parseIndex(const QByteArray& te
     return theme;
 }
 
-XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
-{
-    if (setup_.themeSearchCandidates.isEmpty())
-        setup_.themeSearchCandidates = setup_.themeSearchPaths;
-    bases_ = existingFolders(setup_.themeSearchCandidates);
-    QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
-    toWatch_ = setup_.fallbackSearchPaths;
-    QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
-    aside_.setMaxThreadCount(1);
-}
-
-XdgIconFiles::~XdgIconFiles()
-{
-    aside_.clear();
-    aside_.waitForDone();
-}
-
 // Where the thread that asked and the lookup aside meet.
 struct XdgIconFiles::AsideLookup {
     std::mutex mutex;
@@ -227,91 +152,22 @@ struct XdgIconFiles::AsideLookup {
     std::optional<QString> file;
 };
 
-// The hashes of a folder's entry names, sorted, each with its kind as the folder tells it: a
-// regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
-// A lookup asks hundreds of folders for names most of them lack, and a stat each cost every new
-// name milliseconds.
-struct XdgIconFiles::Listing {
-    struct Entry {
-        std::uint32_t hash = 0;
-        unsigned char type = DT_UNKNOWN;
-        bool operator<(const Entry& other) const { return hash < other.hash; }
-    };
-    bool read = false;
-    std::vector<Entry> entries;
-
-    void readFrom(const QString& folder)
-    {
-        read = true;
-        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-        if (!dir)
-            return;
-        while (const dirent* entry = ::readdir(dir)) {
-            const QByteArrayView name(entry->d_name);
-            if (name != "." && name != "..")
-                entries.push_back(Entry { nameHash(name), entry->d_type });
-        }
-        ::closedir(dir);
-        std::sort(entries.begin(), entries.end());
-        entries.shrink_to_fit();
-    }
-
-    // Whether the folder holds a file (or a folder) `name`. `folder()` makes the folder's path,
-    // only when it is needed: most questions end in the listing.
-    template<typename Folder> bool has(const Folder& folder, const QString& name, EntryKind kind)
-    {
-        if (!read)
-            readFrom(folder());
-        const auto isKind = [&] {
-            const QFileInfo info(folder() + u'/' + name);
-            return kind == EntryKind::File ? info.isFile() : info.isDir();
-        };
-        const auto [first, last]
-            = std::equal_range(entries.begin(), entries.end(), Entry { nameHash(QFile::encodeName(name)) });
-        for (auto entry = first; entry != last; ++entry) {
-            // A file found is looked at once more: it may be gone since, or share the name's hash.
-            if (kind == EntryKind::File && entry->type != DT_DIR && isKind())
-                return true;
-            if (kind == EntryKind::Folder && (entry->type == DT_DIR || (entry->type != DT_REG && isKind())))
-                return true;
-        }
-        return false;
-    }
-};
-
-struct XdgIconFiles::LoadedTheme {
-    std::optional<Theme> index;
-    // Each folder's entries, by its directory in the index and its base folder:
-    // `directory * bases_.size() + base`.
-    std::vector<Listing> listings;
-    // The hashes of every file of its folders, sorted; read again after any change.
-    std::vector<std::uint32_t> files;
-    bool filesRead = false;
-};
-
-bool XdgIconFiles::themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name)
+XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : store_(std::make_shared<Store>(*this, std::move(setup)))
 {
-    if (!theme.filesRead) {
-        std::vector<std::uint32_t> hashes;
-        const auto& directories = theme.index->directories;
-        for (size_t directory = 0; directory < directories.size(); ++directory)
-            for (qsizetype base = 0; base < bases_.size(); ++base) {
-                Listing& listing = theme.listings[directory * size_t(bases_.size()) + size_t(base)];
-                if (!listing.read)
-                    listing.readFrom(bases_[base] + u'/' + themeName + u'/' + directories[directory].path);
-                for (const auto& entry : listing.entries)
-                    hashes.push_back(entry.hash);
-            }
-        std::sort(hashes.begin(), hashes.end());
-        hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-        hashes.shrink_to_fit();
-        theme.files = std::move(hashes);
-        theme.filesRead = true;
-    }
-    return std::ranges::any_of(extensions, [&](const QString& extension) {
-        return std::binary_search(
-            theme.files.begin(), theme.files.end(), nameHash(QFile::encodeName(name + extension)));
-    });
+    QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
+    QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+}
+
+XdgIconFiles::~XdgIconFiles()
+{
+    // A lookup aside still out is not waited for: it may be stuck in a read for as long as the
+    // disk takes, and it holds the store, not this.
+    store_->leave();
+}
+
+std::mutex& XdgIconFiles::storeMutex()
+{
+    return store_->mutex;
 }
 
 QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
@@ -325,149 +181,31 @@ QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
     return { entry->icon.trimmed() };
 }
 
-XdgIconFiles::LoadedTheme& XdgIconFiles::loaded(const QString& name)
-{
-    if (const auto it = themes_.constFind(name); it != themes_.cend())
-        return **it;
-    auto theme = std::make_shared<LoadedTheme>();
-    QStringList listed;
-    if (isPlainThemeName(name))
-        for (const auto& base : bases_) {
-            QFile index(base + u'/' + name + QStringLiteral("/index.theme"));
-            if (!index.open(QIODevice::ReadOnly))
-                continue;
-            if (auto parsed = parseIndex(index.read(largestIndex))) {
-                for (const auto& directory : parsed->directories)
-                    listed.append(directory.path);
-                // Only the folders that exist in some base folder are ever looked in. What is
-                // read to tell is not kept: the folders above the icons are not looked in again.
-                QHash<QString, Listing> read;
-                const auto isFolderAt = [&read](const QString& path) {
-                    const qsizetype slash = path.lastIndexOf(u'/');
-                    if (slash <= 0)
-                        return false;
-                    const QString folder = path.left(slash);
-                    return read[folder].has([&] { return folder; }, path.mid(slash + 1), EntryKind::Folder);
-                };
-                QStringList roots;
-                for (const auto& other : bases_)
-                    if (isFolderAt(other + u'/' + name))
-                        roots.append(other + u'/' + name + u'/');
-                std::erase_if(parsed->directories, [&](const Directory& directory) {
-                    return std::ranges::none_of(
-                        roots, [&](const QString& root) { return isFolderAt(root + directory.path); });
-                });
-                parsed->directories.shrink_to_fit();
-                theme->listings.resize(parsed->directories.size() * size_t(bases_.size()));
-                theme->index = std::move(*parsed);
-            }
-            break; // the first index wins
-        }
-    LoadedTheme& kept = **themes_.insert(name, std::move(theme));
-    if (isPlainThemeName(name))
-        watchTheme(name, listed);
-    return kept;
-}
-
-const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
-{
-    const LoadedTheme& theme = loaded(name);
-    return theme.index ? &*theme.index : nullptr;
-}
-
-std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize, const QString& themeName)
-{
-    LoadedTheme& theme = loaded(themeName);
-    if (!theme.index || !themeMayHold(theme, themeName, name))
-        return std::nullopt;
-    const auto& directories = theme.index->directories;
-    const auto fileIn = [&](size_t directory, qsizetype base, const QString& extension) {
-        const auto folder = [&]() -> QString {
-            return bases_[base] + u'/' + themeName + u'/' + directories[directory].path;
-        };
-        Listing& listing = theme.listings[directory * size_t(bases_.size()) + size_t(base)];
-        return listing.has(folder, name + extension, EntryKind::File)
-            ? std::optional<QString>(folder() + u'/' + name + extension)
-            : std::nullopt;
-    };
-    for (size_t directory = 0; directory < directories.size(); ++directory) {
-        if (!directories[directory].matchesSize(pixelSize))
-            continue;
-        for (qsizetype base = 0; base < bases_.size(); ++base)
-            for (const auto& extension : extensions)
-                if (auto path = fileIn(directory, base, extension))
-                    return path;
-    }
-    std::optional<QString> closest;
-    int smallest = INT_MAX;
-    for (size_t directory = 0; directory < directories.size(); ++directory) {
-        const int distance = directories[directory].sizeDistance(pixelSize);
-        if (distance >= smallest)
-            continue;
-        for (qsizetype base = 0; base < bases_.size(); ++base)
-            for (const auto& extension : extensions)
-                if (auto path = fileIn(directory, base, extension); path && distance < smallest) {
-                    closest = path;
-                    smallest = distance;
-                }
-    }
-    return closest;
-}
-
-std::optional<QString> XdgIconFiles::lookupInChain(
-    const QString& name, int pixelSize, const QString& themeName)
-{
-    // Each theme once, however the themes inherit one another.
-    QSet<QString> visited;
-    std::function<std::optional<QString>(const QString&)> helper = [&](const QString& current) {
-        if (visited.contains(current))
-            return std::optional<QString>();
-        visited.insert(current);
-        if (auto path = lookupIn(name, pixelSize, current))
-            return path;
-        if (const Theme* index = theme(current))
-            for (const auto& parent : index->inherits)
-                if (auto path = helper(parent))
-                    return path;
-        return std::optional<QString>();
-    };
-    return helper(themeName);
-}
-
-std::optional<QString> XdgIconFiles::lookupUnthemed(const QString& name) const
-{
-    for (const auto& folder : setup_.fallbackSearchPaths)
-        for (const auto& extension : extensions)
-            if (const QString path = folder + u'/' + name + extension; QFileInfo(path).isFile())
-                return path;
-    return std::nullopt;
-}
-
 std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize)
 {
     if (QThread::currentThread() == thread())
         return iconFileWithoutWaiting(name, pixelSize);
-    const std::lock_guard lock(mutex_);
-    return keptOrLookedUp(name, pixelSize);
+    const std::lock_guard lock(store_->mutex);
+    return store_->keptOrLookedUp(name, pixelSize);
 }
 
 std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name, int pixelSize)
 {
     {
-        const std::unique_lock lock(mutex_, std::try_to_lock);
+        const std::unique_lock lock(store_->mutex, std::try_to_lock);
         if (lock.owns_lock())
-            if (auto known = kept(name, pixelSize))
+            if (auto known = store_->kept(name, pixelSize))
                 return *known;
     }
     const QString trimmed = name.trimmed();
     if (givenUp_.contains(trimmed))
         return std::nullopt;
     auto asked = std::make_shared<AsideLookup>();
-    aside_.start([this, asked, trimmed, pixelSize] {
+    const bool out = Store::ask(store_, [asked, trimmed, pixelSize](Store& store) {
         std::optional<QString> file;
         {
-            const std::lock_guard lock(mutex_);
-            file = keptOrLookedUp(trimmed, pixelSize);
+            const std::lock_guard lock(store.mutex);
+            file = store.keptOrLookedUp(trimmed, pixelSize);
         }
         bool givenUp = false;
         {
@@ -478,9 +216,10 @@ std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name,
         }
         asked->finished.notify_all();
         if (givenUp)
-            QMetaObject::invokeMethod(
-                this, [this, trimmed] { answeredAside(trimmed); }, Qt::QueuedConnection);
+            store.tell([trimmed](XdgIconFiles& files) { files.answeredAside(trimmed); });
     });
+    if (!out)
+        return std::nullopt;
     std::unique_lock lock(asked->mutex);
     // While a lookup given up on is still out, the disk is slow: none is waited for.
     const auto wait = givenUp_.isEmpty() ? asideWait : std::chrono::milliseconds(0);
@@ -498,200 +237,29 @@ void XdgIconFiles::answeredAside(const QString& name)
     Q_EMIT filesChanged({ name });
 }
 
-std::optional<std::optional<QString>> XdgIconFiles::kept(const QString& name, int pixelSize)
-{
-    using Known = std::optional<std::optional<QString>>;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return Known(std::in_place);
-    if (QFileInfo(trimmed).isAbsolute()) {
-        const QFileInfo file(trimmed);
-        return file.isFile() ? Known(std::in_place, QDir::cleanPath(trimmed)) : Known(std::in_place);
-    }
-    if (trimmed.contains(u'/') || trimmed.startsWith(u'.'))
-        return Known(std::in_place);
-    if (const auto found = answers_.constFind(answerKey(setup_.themeName, std::max(pixelSize, 1), trimmed));
-        found != answers_.cend())
-        return Known(std::in_place, found->file);
-    return std::nullopt;
-}
-
-std::optional<QString> XdgIconFiles::keptOrLookedUp(const QString& name, int pixelSize)
-{
-    if (auto known = kept(name, pixelSize))
-        return *known;
-    const QString trimmed = name.trimmed();
-    const int pixels = std::max(pixelSize, 1);
-    if (answers_.size() >= mostAnswers)
-        answers_.clear();
-    auto file = lookup(trimmed, pixels);
-    answers_.insert(answerKey(setup_.themeName, pixels, trimmed),
-        Answer { trimmed, pixels, file, file ? fileStamp(*file) : QString() });
-    return file;
-}
-
-std::optional<QString> XdgIconFiles::lookup(const QString& trimmed, int pixels)
-{
-    const QString bare = withoutExtension(trimmed);
-    const QString fallbackTheme = setup_.fallbackThemeName.isEmpty() ? hicolor : setup_.fallbackThemeName;
-    for (const QString& candidate :
-        bare == trimmed ? QStringList { trimmed } : QStringList { trimmed, bare }) {
-        if (auto path = lookupInChain(candidate, pixels, setup_.themeName))
-            return path;
-        if (setup_.themeName != fallbackTheme)
-            if (auto path = lookupInChain(candidate, pixels, fallbackTheme))
-                return path;
-    }
-    // Unthemed icons: the file as named, then the bare name with an image extension.
-    if (bare != trimmed)
-        for (const auto& folder : setup_.fallbackSearchPaths)
-            if (const QString path = folder + u'/' + trimmed; QFileInfo(path).isFile())
-                return path;
-    return lookupUnthemed(bare);
-}
-
-void XdgIconFiles::watchTheme(const QString& name, const QStringList& directories)
-{
-    // The watch passes over what it watches already: a theme read again adds only its new folders.
-    for (const auto& base : setup_.themeSearchCandidates) {
-        const QString folder = base + u'/' + name;
-        if (!themeSignatures_.contains(folder))
-            themeSignatures_.insert(folder, themeFolderSignature(folder));
-        toWatch_.append(folder);
-        // A theme that is not here yet is heard as a whole when it comes.
-        if (!QFileInfo(folder).isDir())
-            continue;
-        for (const auto& directory : directories)
-            toWatch_.append(folder + u'/' + directory);
-    }
-    if (!toWatch_.isEmpty())
-        QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
-}
-
 void XdgIconFiles::watchQueued()
 {
     QStringList folders;
     {
         // A lookup aside may hold the lock for as long as the disk takes: the watch comes later.
-        const std::unique_lock lock(mutex_, std::try_to_lock);
+        const std::unique_lock lock(store_->mutex, std::try_to_lock);
         if (!lock.owns_lock()) {
             QTimer::singleShot(100, this, &XdgIconFiles::watchQueued);
             return;
         }
-        folders = std::exchange(toWatch_, {});
+        folders = store_->takeToWatch();
     }
     if (!folders.isEmpty())
         watch_.watch(folders);
 }
 
-// What decides a theme's folders: its index and the folders at its top. Another file written
-// there (a cache of the theme) changes nothing.
-QString XdgIconFiles::themeFolderSignature(const QString& path) const
-{
-    const QFileInfo index(path + QStringLiteral("/index.theme"));
-    if (!QFileInfo(path).isDir())
-        return {};
-    QString signature = QString::number(index.size()) + u' '
-        + QString::number(index.lastModified().toMSecsSinceEpoch()) + u'\n';
-    signature += QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name).join(u'\n');
-    return signature;
-}
-
-XdgIconFiles::Place XdgIconFiles::placeOf(const QString& path) const
-{
-    if (setup_.fallbackSearchPaths.contains(path))
-        return Place { Place::Kind::Unthemed, {}, {}, {} };
-    for (const auto& base : setup_.themeSearchCandidates) {
-        if (path.size() <= base.size() + 1 || !path.startsWith(base) || path[base.size()] != u'/')
-            continue;
-        const QStringView rest = QStringView(path).sliced(base.size() + 1);
-        const qsizetype slash = rest.indexOf(u'/');
-        const QString themeName = (slash < 0 ? rest : rest.first(slash)).toString();
-        if (!themes_.contains(themeName))
-            continue;
-        if (slash < 0)
-            return Place { Place::Kind::Theme, base, themeName, {} };
-        return Place { Place::Kind::Icons, base, themeName, rest.sliced(slash + 1).toString() };
-    }
-    return {};
-}
-
 void XdgIconFiles::foldersChanged(const QStringList& paths)
 {
-    std::unique_lock lock(mutex_);
-    for (const auto& theme : std::as_const(themes_)) {
-        theme->files = {};
-        theme->filesRead = false;
-    }
-    bool afresh = false;
-    QStringList folders;
-    QSet<QString> names; // the files of the changed folders, with and without extensions
-    for (const auto& path : paths) {
-        const Place place = placeOf(path);
-        if (place.kind == Place::Kind::None)
-            continue;
-        if (place.kind == Place::Kind::Theme) {
-            if (QString signature = themeFolderSignature(path); signature != themeSignatures_.value(path)) {
-                themeSignatures_.insert(path, std::move(signature));
-                afresh = true;
-            }
-            continue;
-        }
-        if (place.kind == Place::Kind::Icons) {
-            // A folder the index lists that no base folder had when it was read is looked in from now.
-            LoadedTheme* theme = themes_.value(place.themeName).get();
-            const auto directories
-                = theme && theme->index ? std::span(theme->index->directories) : std::span<Directory>();
-            const auto directory = std::ranges::find(directories, place.directory, &Directory::path);
-            if (directory == directories.end()) {
-                afresh = afresh || QFileInfo(path).isDir();
-                continue;
-            }
-            if (const qsizetype base = bases_.indexOf(place.base); base >= 0)
-                theme
-                    ->listings[size_t(directory - directories.begin()) * size_t(bases_.size()) + size_t(base)]
-                    = {};
-        }
-        folders.append(path + u'/');
-        for (const QString& file : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            names.insert(file);
-            names.insert(withoutExtension(file));
-        }
-    }
-    std::vector<Answer> again;
-    if (afresh) {
-        // The themes are read again and their new folders watched before anything is looked up,
-        // so an icon that lands in a new folder meanwhile is either found or heard.
-        const QStringList wereLoaded = themes_.keys();
-        themes_.clear();
-        bases_ = existingFolders(setup_.themeSearchCandidates);
-        for (const auto& name : wereLoaded)
-            (void)theme(name);
-        if (!toWatch_.isEmpty())
-            watch_.watch(std::exchange(toWatch_, {}));
-        for (const auto& answer : std::as_const(answers_))
-            again.push_back(answer);
-        answers_.clear();
-    } else {
-        for (auto it = answers_.begin(); it != answers_.end();) {
-            const bool named = names.contains(it->name) || names.contains(withoutExtension(it->name));
-            const bool inFolder = it->file && std::ranges::any_of(folders, [&](const QString& folder) {
-                return it->file->startsWith(folder);
-            });
-            if (named || inFolder) {
-                again.push_back(*it);
-                it = answers_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
     QSet<QString> changed;
-    for (const auto& answer : again)
-        if (const auto file = keptOrLookedUp(answer.name, answer.pixels);
-            file != answer.file || (file && fileStamp(*file) != answer.stamp))
-            changed.insert(answer.name);
-    lock.unlock();
+    {
+        const std::lock_guard lock(store_->mutex);
+        changed = store_->foldersChanged(paths, watch_);
+    }
     if (changed.isEmpty())
         return;
     QStringList list(changed.cbegin(), changed.cend());

@@ -4,15 +4,14 @@
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/PathWatch.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace deze::native {
@@ -34,6 +33,7 @@ namespace deze::native {
 // thread the object lives on. On that thread a name not kept yet is looked up aside and waited
 // for a moment only: a lookup reads folders, and on a busy disk it held the main thread (and the
 // bar without its windows) for seconds. One given up on is told by `filesChanged` once it is in.
+// The object's end waits for no lookup aside: one still out ends on its own and tells no one.
 class XdgIconFiles final : public platform::IconFiles {
 public:
     explicit XdgIconFiles(IconThemes::Setup setup);
@@ -79,49 +79,28 @@ private:
         QString themeName;
         QString directory; // an icon folder's path in its theme
     };
+    enum class EntryKind { File, Folder };
     struct Listing;
     // A theme's index with what its folders hold, read once.
     struct LoadedTheme;
 
     struct AsideLookup;
+    // What the lookups read and keep, with its lock. A lookup aside holds it rather than this
+    // object, so one stuck in a read of the disk neither holds this object's end nor finds it
+    // gone when it is back.
+    class Store;
     std::optional<QString> iconFileWithoutWaiting(const QString& name, int pixelSize);
     void answeredAside(const QString& name);
-
-    // The lock is held by the caller of everything below.
-    // The kept answer, none when there is none yet; reads no folder.
-    std::optional<std::optional<QString>> kept(const QString& name, int pixelSize);
-    std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
-    std::optional<QString> lookup(const QString& name, int pixelSize);
-    LoadedTheme& loaded(const QString& name);
-    const Theme* theme(const QString& name);
-    void watchTheme(const QString& name, const QStringList& directories);
     void watchQueued();
     void foldersChanged(const QStringList& paths);
-    Place placeOf(const QString& path) const;
-    QString themeFolderSignature(const QString& path) const;
-    std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
-    std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
-    std::optional<QString> lookupUnthemed(const QString& name) const;
-    enum class EntryKind { File, Folder };
-    // Whether any folder of the theme may hold the name as an icon file: the hashes of every file
-    // of its folders, read once, tell a name it lacks without asking each folder. Most names of a
-    // large catalogue are in no theme, and each such lookup asked every folder of the chain.
-    bool themeMayHold(LoadedTheme& theme, const QString& themeName, const QString& name);
+    std::mutex& storeMutex();
 
-    std::mutex mutex_; // guards all below but the watch itself, which only this object's thread touches
-    IconThemes::Setup setup_;
-    QStringList bases_; // the theme search folders that exist
-    QHash<QString, std::shared_ptr<LoadedTheme>> themes_; // without an index: not installed
-    QHash<QString, Answer> answers_; // by theme, size and name
-    PathWatch watch_;
-    QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
-    QStringList toWatch_; // armed on the next turn, off the path of the first lookups
+    std::shared_ptr<Store> store_;
+    PathWatch watch_; // only this object's thread touches it
 
     // This object's thread only: the names whose lookup aside it stopped waiting for, and
     // whether it waits at all (not while one of those is still out: the disk is slow now).
     QSet<QString> givenUp_;
-    // The lookups aside, one at a time: each takes the lock anyway. Waited for when this goes.
-    QThreadPool aside_;
 };
 
 } // namespace deze::native

@@ -6,6 +6,7 @@
 #include "platform/linux/ScreenSaverService.h"
 #include "platform/x11/X11Log.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
@@ -15,12 +16,17 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace deze::x11 {
 
@@ -36,19 +42,62 @@ struct X11Workspace::PictureRead {
     Picture picture;
 };
 
-// What the reads given up on tell, outliving the workspace: a read stuck on a file must not
-// hold the program's exit.
+// What the reads aside tell, outliving the workspace: a read stuck on a file must not hold the
+// program's exit.
 struct X11Workspace::Mailbox {
     std::mutex mutex;
     std::condition_variable idle;
-    X11Workspace* owner = nullptr;
-    int out = 0; // reads given up on, still running
+    X11Workspace* owner = nullptr; // none once the workspace goes: a read back since decodes nothing
+    int decoding = 0; // the pictures being decoded, which the workspace's end waits for
 };
 
 namespace {
 // Long enough for an idle disk, so the icon is in the first paint.
 constexpr auto pictureWait = 250ms;
+// A picture is decoded no larger than this many pixels.
+constexpr qint64 mostPixels = 4096 * 4096;
+// More than such a picture holds uncompressed at 16 bits a channel: no icon file is larger.
+constexpr qint64 mostFileBytes = mostPixels * 8;
 } // namespace
+
+struct X11Workspace::PictureFile {
+    QByteArray bytes;
+    bool read = false; // the whole file
+    bool tooLarge = false;
+};
+
+X11Workspace::PictureFile X11Workspace::readPictureFile(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } closing { fd };
+    PictureFile file;
+    struct stat status { };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (status.st_size > mostFileBytes)
+            return { .tooLarge = true };
+        file.bytes.reserve(status.st_size);
+    }
+    std::array<char, 64 * 1024> chunk {};
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n == 0) {
+            file.read = true;
+            return file;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {};
+        if (file.bytes.size() + n > mostFileBytes)
+            return { .tooLarge = true };
+        file.bytes.append(chunk.data(), n);
+    }
+}
 
 X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler, IconFiles& iconFiles)
     : clients_(clients),
@@ -122,9 +171,10 @@ X11Workspace::~X11Workspace()
 {
     std::unique_lock lock(mailbox_->mutex);
     mailbox_->owner = nullptr;
-    // A read that only runs slowly ends before the program's own parts are gone; one stuck on a
-    // file is left to end with the process.
-    mailbox_->idle.wait_for(lock, pictureWait, [&] { return mailbox_->out == 0; });
+    // A decode under way ends before Qt's image readers go, and soon: the bytes are in memory. A
+    // read still waiting on the disk is not waited for; it ends with the process, or decodes
+    // nothing when it is back.
+    mailbox_->idle.wait(lock, [&] { return mailbox_->decoding == 0; });
 }
 
 void X11Workspace::post(std::function<void()> emitter)
@@ -425,8 +475,15 @@ std::optional<X11Workspace::Picture> X11Workspace::pictureWithoutWaiting(const Q
     // seconds to read: the bar is not held meanwhile.
     auto asked = std::make_shared<PictureRead>();
     try {
-        std::thread([asked, file, mailbox = mailbox_] {
-            Picture picture = readPicture(file);
+        std::thread([asked, file, path = QFile::encodeName(file), mailbox = mailbox_] {
+            PictureFile read = readPictureFile(path);
+            {
+                const std::lock_guard lock(mailbox->mutex);
+                if (!mailbox->owner)
+                    return;
+                ++mailbox->decoding;
+            }
+            Picture picture = decodePicture(file, std::move(read));
             bool givenUp = false;
             {
                 const std::lock_guard lock(asked->mutex);
@@ -435,13 +492,11 @@ std::optional<X11Workspace::Picture> X11Workspace::pictureWithoutWaiting(const Q
                 givenUp = asked->givenUp;
             }
             asked->finished.notify_all();
-            if (!givenUp)
-                return;
             const std::lock_guard lock(mailbox->mutex);
-            if (auto* owner = mailbox->owner)
+            if (auto* owner = mailbox->owner; owner && givenUp)
                 QMetaObject::invokeMethod(
                     owner, [owner, file] { owner->onPictureRead(file); }, Qt::QueuedConnection);
-            --mailbox->out;
+            --mailbox->decoding;
             mailbox->idle.notify_all();
         }).detach();
     } catch (const std::system_error& error) {
@@ -454,10 +509,6 @@ std::optional<X11Workspace::Picture> X11Workspace::pictureWithoutWaiting(const Q
     if (asked->finished.wait_for(lock, wait, [&] { return asked->done; }))
         return std::move(asked->picture);
     asked->givenUp = true;
-    {
-        const std::lock_guard out(mailbox_->mutex);
-        ++mailbox_->out;
-    }
     picturesOut_.emplace(file, asked);
     qCDebug(lcX11).noquote() << "icon" << file << "is read aside: the disk reads slowly";
     return std::nullopt;
@@ -484,19 +535,25 @@ void X11Workspace::onPictureRead(const QString& file)
     picturesIn_.erase(file);
 }
 
-X11Workspace::Picture X11Workspace::readPicture(const QString& file)
+X11Workspace::Picture X11Workspace::decodePicture(const QString& file, PictureFile read)
 {
+    if (read.tooLarge) {
+        qCInfo(lcX11).noquote() << "an icon file larger than" << mostFileBytes
+                                << "bytes is not read:" << file;
+        return {};
+    }
+    if (!read.read)
+        return {};
     // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of it
     // (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size asked.
     constexpr int drawnSide = 256, largestSide = 8192;
-    constexpr qint64 mostPixels = 4096 * 4096;
-    QImageReader reader(file);
+    QBuffer buffer(&read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's suffix comes first, as when the reader reads the file itself.
     const QString suffix = QFileInfo(file).suffix().toLower();
+    QImageReader reader(&buffer, suffix.toLatin1());
     if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg")) {
-        // Drawn from its file on the GUI thread: read here, so that finds it in memory.
-        QFile svg(file);
-        if (svg.open(QIODevice::ReadOnly))
-            while (!svg.read(64 * 1024).isEmpty()) { }
+        // Drawn from its file on the GUI thread, which finds it in memory now that it was read.
         return { .scalable = true };
     }
     const QSize size = reader.size();

@@ -136,7 +136,12 @@ private:
     // once it is in.
     std::optional<Picture> pictureWithoutWaiting(const QString& file);
     void onPictureRead(const QString& file);
-    static Picture readPicture(const QString& file);
+    // A picture file's bytes, read aside with the system's calls alone: the read is what waits on
+    // a busy disk, and it may still run while the program ends, when Qt's own parts are going.
+    // The decode that follows runs only while the workspace is there.
+    struct PictureFile;
+    static PictureFile readPictureFile(const QByteArray& path);
+    static Picture decodePicture(const QString& file, PictureFile read);
     static QIcon iconOf(const QString& file, Picture picture);
     void post(std::function<void()> emitter);
 
