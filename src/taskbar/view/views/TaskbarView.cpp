@@ -115,7 +115,6 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     centerArrows_ = new CenterArrowsView(model_, platform_, barRowSlot_);
     connect(hover_, &OverflowRowHover::stateChanged, this, [this] { scheduleReplan(); });
     rebuildPlan();
-    rebuildRows();
     observeModel();
 }
 
@@ -395,6 +394,10 @@ void TaskbarView::rebuildRows(bool entriesOnly)
     // by entry id and handed their entry again. A drag started from one of them is still running
     // inside it, so while a task is dragged the rows that go and widgets no row takes only go out
     // of sight and are deleted once the drag is over.
+    // Nothing is built before the bar is first shown: the panel sizes and turns the view first,
+    // and each of those would build every row again (its pictures among them) for nothing.
+    if (!shownOnce_)
+        return;
     taskWidgets_->setHolding(draggedTaskID_.has_value());
     taskWidgets_->park();
     // Rows go once every row has taken its widgets: what a row that goes still holds is what no
