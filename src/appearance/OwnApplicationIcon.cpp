@@ -5,6 +5,7 @@
 #include "appearance/ImageCache.h"
 #include "appearance/VectorImages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,7 +46,10 @@ QImage OwnApplicationIcon::drawnPicture(const QString& resource)
 
 void OwnApplicationIcon::drawAhead()
 {
-    if (ahead_.isValid() || cache_.cached(cacheKey))
+    // The kept file, not the memory cache, tells whether there is anything to draw: the start
+    // reads the files into the cache on a thread, and asking the cache would wait for that read.
+    if (ahead_.isValid()
+        || QFile::exists(QDir(files_.folder()).filePath(IconCacheFiles::iconCacheFileName(cacheKey, side))))
         return;
     // Only the resource and the size go to the thread: nothing of ours is touched there.
     ahead_ = QtConcurrent::run([pixels = IconCaches::shownPixelSize(screens_)] {

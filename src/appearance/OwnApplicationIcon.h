@@ -25,9 +25,9 @@ public:
 
     OwnApplicationIcon(ImageCache& cache, const IconCacheFiles& files, platform::Screens& screens);
 
-    // Starts drawing the picture and the bar's copy of it on a thread of the pool when the memory
-    // cache holds neither (no file was read at start): the bar asks for it before it shows, and
-    // then waits only for what is left of the drawing. The same pixels as drawn when asked.
+    // Starts drawing the picture and the bar's copy of it on a thread of the pool when no file of
+    // it was kept for the start to read: the bar asks for it before it shows, and then waits only
+    // for what is left of the drawing. The same pixels as drawn when asked.
     void drawAhead();
 
     // At 512 pixels, for what shows it larger than the bar does: read back from its icon cache
