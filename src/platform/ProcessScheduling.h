@@ -18,6 +18,9 @@ public:
     // Hands the heap the process has freed back to the system, where the allocator would keep it
     // for later allocations.
     virtual void releaseFreedMemory() = 0;
+    // Lets go of the program's code that only its start ran: the pages stay in the system's cache
+    // and come back at a touch.
+    virtual void releaseStartUpCode() = 0;
 };
 
 } // namespace deze::platform

@@ -559,6 +559,7 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     start();
     sim.clock.runDue();
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
+    EXPECT_EQ(sim.processScheduling.startUpCodeReleases, 0);
     // What the first windows drew their icon into.
     QPixmap drawn(64, 64);
     drawn.fill(Qt::red);
@@ -575,10 +576,12 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     ASSERT_TRUE(measured == measuredAt());
     sim.clock.advanceSeconds(app::Composition::startUpHeapReleaseSeconds);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+    EXPECT_EQ(sim.processScheduling.startUpCodeReleases, 1) << "the code only the start ran goes too";
     EXPECT_FALSE(QPixmapCache::find(key, &drawn)) << "the pixmap cache goes back with the rest";
     EXPECT_FALSE(measured == measuredAt()) << "so do the font engines the cache alone held";
     sim.clock.advanceSeconds(60);
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1) << "once, not on a timer";
+    EXPECT_EQ(sim.processScheduling.startUpCodeReleases, 1);
 }
 
 TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdates)

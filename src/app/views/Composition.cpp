@@ -281,12 +281,13 @@ void Composition::finishStartUp()
     // for every size and weight measured or drawn so far, each with its own copy of the face's
     // shaping tables, until they pass 4 MB: the symbols' engines (about 60 kB each) served only
     // their outlines, which are kept; the fonts the bar still shows load theirs again when they
-    // next paint.
+    // next paint. The code only the start ran goes as well.
     startUpHeapRelease_
         = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
               QPixmapCache::clear();
               shell::releaseFontCache();
               platform_.processScheduling.releaseFreedMemory();
+              platform_.processScheduling.releaseStartUpCode();
           });
 }
 

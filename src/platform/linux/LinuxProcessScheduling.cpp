@@ -3,11 +3,49 @@
 #include "platform/linux/LinuxLog.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <link.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+// Never called: its address marks where the link put the code only the start runs.
+extern "C" __attribute__((noinline, used)) void deze_start_up_code()
+{
+    asm volatile("");
+}
 
 namespace deze::native {
+
+namespace {
+
+struct CodeSegment {
+    std::uintptr_t address = 0;
+    std::uintptr_t end = 0;
+};
+
+// The end of the loaded code segment that holds segment.address.
+int findCodeSegment(dl_phdr_info* info, size_t, void* data)
+{
+    auto& segment = *static_cast<CodeSegment*>(data);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const auto& header = info->dlpi_phdr[i];
+        if (header.p_type != PT_LOAD || (header.p_flags & PF_X) == 0)
+            continue;
+        const std::uintptr_t start = info->dlpi_addr + header.p_vaddr;
+        if (segment.address >= start && segment.address < start + header.p_memsz) {
+            segment.end = start + header.p_memsz;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 void LinuxProcessScheduling::useForegroundRole()
 {
@@ -51,6 +89,48 @@ void LinuxProcessScheduling::releaseFreedMemory()
 {
     // glibc keeps freed chunks in its arenas; a trim returns the free pages of every arena.
     ::malloc_trim(0);
+}
+
+void LinuxProcessScheduling::releaseStartUpCode()
+{
+    CodeSegment segment { .address = reinterpret_cast<std::uintptr_t>(&deze_start_up_code) };
+    if (::dl_iterate_phdr(findCodeSegment, &segment) == 0)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (segment.address + page - 1) & ~(page - 1);
+    const std::uintptr_t to = segment.end & ~(page - 1);
+    if (from >= to)
+        return;
+    // One word per page: bit 63 resident, bit 61 a page of the file (clear for a private copy).
+    const std::size_t pages = (to - from) / page;
+    std::vector<std::uint64_t> entries(pages);
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0)
+        return;
+    const auto bytes = static_cast<ssize_t>(pages * sizeof(std::uint64_t));
+    const bool read = ::pread(pagemap, entries.data(), static_cast<std::size_t>(bytes),
+                          static_cast<off_t>(from / page * sizeof(std::uint64_t)))
+        == bytes;
+    ::close(pagemap);
+    if (!read)
+        return;
+    constexpr std::uint64_t resident = 1ULL << 63;
+    constexpr std::uint64_t filePage = 1ULL << 61;
+    std::size_t released = 0;
+    for (std::size_t first = 0; first < pages;) {
+        if ((entries[first] & (resident | filePage)) != (resident | filePage)) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last < pages && (entries[last] & (resident | filePage)) == (resident | filePage))
+            ++last;
+        if (::madvise(reinterpret_cast<void*>(from + first * page), (last - first) * page, MADV_DONTNEED)
+            == 0)
+            released += last - first;
+        first = last;
+    }
+    qCDebug(lcLinux) << "start-up code let go:" << released * page / 1024 << "kB";
 }
 
 } // namespace deze::native

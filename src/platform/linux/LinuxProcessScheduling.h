@@ -15,6 +15,12 @@ public:
     void beginLatencyCriticalActivity(const QString& reason) override;
     void endLatencyCriticalActivity() override;
     void releaseFreedMemory() override;
+    // The link places the code that only the start runs (and after it, what only many windows
+    // run) behind the marker deze_start_up_code (cmake/hot-functions.txt); the resident pages of
+    // the code segment from there on are unmapped. Pages a debugger wrote its breakpoints into are
+    // the process's own copies and stay. Without the ordered link the marker lies anywhere: what
+    // follows it is read in again as it runs.
+    void releaseStartUpCode() override;
     // Before any thread starts: the threads share one allocator arena beside the main thread's.
     // With one each (up to eight per core), every short-lived worker leaves an arena behind that
     // keeps its freed memory. Blocks of largeBlockBytes and more (a window's picture, an X image

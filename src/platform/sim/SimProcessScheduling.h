@@ -21,9 +21,11 @@ public:
     }
 
     void releaseFreedMemory() override { ++freedMemoryReleases; }
+    void releaseStartUpCode() override { ++startUpCodeReleases; }
 
     int foregroundRoleRequests = 0;
     int freedMemoryReleases = 0;
+    int startUpCodeReleases = 0;
     int activitiesBegun = 0;
     int activitiesEnded = 0;
     bool activityHeld = false;
