@@ -18,8 +18,8 @@ public:
     // Hands the heap the process has freed back to the system, where the allocator would keep it
     // for later allocations.
     virtual void releaseFreedMemory() = 0;
-    // Lets go of the program's code that only its start ran: the pages stay in the system's cache
-    // and come back at a touch.
+    // Lets go of the program's code and read-only data that only its start used: the pages stay
+    // in the system's cache and come back at a touch.
     virtual void releaseStartUpCode() = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -49,11 +50,29 @@ std::uintptr_t mappingEnd(std::uintptr_t address)
     return 0;
 }
 
+// The start and end of the object's first mapping (its headers and read-only data).
+std::pair<std::uintptr_t, std::uintptr_t> firstMapping(const char* path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const auto fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields[5] != path || fields[2].toULongLong(nullptr, 16) != 0)
+            continue;
+        const auto bounds = fields[0].split('-');
+        return { static_cast<std::uintptr_t>(bounds[0].toULongLong(nullptr, 16)),
+            static_cast<std::uintptr_t>(bounds.value(1).toULongLong(nullptr, 16)) };
+    }
+    return {};
+}
+
 } // namespace
 
 // Two code pages behind the marker: one as the file has it, read in; one the process holds a
-// copy of, as a debugger's breakpoint makes. The first goes and reads back the same; the copy stays.
-TEST(LinuxProcessSchedulingTest, LettingGoOfTheStartUpCodeUnmapsItsFilePagesAndKeepsPrivateCopies)
+// copy of, as a debugger's breakpoint makes; and a page of the object's read-only data. The file's
+// pages go and read back the same; the copy stays.
+TEST(LinuxProcessSchedulingTest, LettingGoOfTheStartUpCodeUnmapsTheFilesPagesAndKeepsPrivateCopies)
 {
     const auto marker = reinterpret_cast<std::uintptr_t>(::dlsym(RTLD_DEFAULT, "deze_start_up_code"));
     ASSERT_NE(marker, 0U);
@@ -75,10 +94,20 @@ TEST(LinuxProcessSchedulingTest, LettingGoOfTheStartUpCodeUnmapsItsFilePagesAndK
     *copiedBytes = *copiedBytes;
     ASSERT_EQ(::mprotect(reinterpret_cast<void*>(copied), page, PROT_READ | PROT_EXEC), 0);
     ASSERT_EQ(pageEntry(copied) & (resident | filePage), resident);
+    Dl_info object {};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(marker), &object), 0);
+    const auto [dataStart, dataEnd] = firstMapping(object.dli_fname);
+    const std::uintptr_t data = (dataStart + (dataEnd - dataStart) / 2) & ~(page - 1);
+    ASSERT_GT(data, dataStart);
+    const auto* dataBytes = reinterpret_cast<const volatile unsigned char*>(data);
+    const unsigned char dataBefore = *dataBytes;
+    ASSERT_EQ(pageEntry(data) & (resident | filePage), resident | filePage);
 
     deze::native::LinuxProcessScheduling().releaseStartUpCode();
 
     EXPECT_EQ(pageEntry(shared) & resident, 0U) << "the file's page is unmapped";
     EXPECT_EQ(pageEntry(copied) & (resident | filePage), resident) << "the private copy stays";
     EXPECT_EQ(*sharedBytes, before) << "and the code reads back as it was";
+    EXPECT_EQ(pageEntry(data) & resident, 0U) << "the read-only data's page is unmapped";
+    EXPECT_EQ(*dataBytes, dataBefore);
 }

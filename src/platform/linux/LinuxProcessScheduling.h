@@ -17,9 +17,10 @@ public:
     void releaseFreedMemory() override;
     // The link places the code that only the start runs (and after it, what only many windows
     // run) behind the marker deze_start_up_code (cmake/hot-functions.txt); the resident pages of
-    // the code segment from there on are unmapped. Pages a debugger wrote its breakpoints into are
-    // the process's own copies and stay. Without the ordered link the marker lies anywhere: what
-    // follows it is read in again as it runs.
+    // the code segment from there on are unmapped, and so are those of the read-only data the
+    // loader never writes (its relocation tables, symbols, constants). Pages a debugger wrote its
+    // breakpoints into are the process's own copies and stay. Without the ordered link the marker
+    // lies anywhere: what follows it is read in again as it runs.
     void releaseStartUpCode() override;
     // Before any thread starts: the threads share one allocator arena beside the main thread's.
     // With one each (up to eight per core), every short-lived worker leaves an arena behind that
