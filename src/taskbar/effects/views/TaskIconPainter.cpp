@@ -4,8 +4,11 @@
 #include "model/AppModel.h"
 #include "taskbar/effects/WorkspaceAwareTaskIcon.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace deze {
 
@@ -20,18 +23,72 @@ void tilted(QPainter& painter, const QRectF& square, double degrees)
     painter.translate(-square.center());
 }
 
+// The scaled copies every painter draws, one for each icon picture and size: the tabs of one
+// program's processes each hold a bitmap of their own, alike to the pixel, and a copy scaled for
+// each tab held as much again as the bitmaps themselves.
+class SharedScaledIcons {
+public:
+    QImage scaled(const QImage& icon, QSize pixels)
+    {
+        const size_t key = contentKey(icon, pixels);
+        for (auto it = entries_.constFind(key); it != entries_.cend() && it.key() == key; ++it)
+            if (it->pixels == pixels && it->source.devicePixelRatio() == icon.devicePixelRatio()
+                && it->source == icon)
+                return it->scaled;
+        sweep();
+        const QImage scaled = icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        entries_.insert(key, Entry { icon, pixels, scaled });
+        return scaled;
+    }
+
+private:
+    struct Entry {
+        QImage source;
+        QSize pixels;
+        QImage scaled;
+    };
+
+    static size_t contentKey(const QImage& icon, QSize pixels)
+    {
+        const auto bits = QByteArrayView(reinterpret_cast<const char*>(icon.constBits()), icon.sizeInBytes());
+        return qHashMulti(
+            0, bits, icon.width(), icon.height(), int(icon.format()), pixels.width(), pixels.height());
+    }
+
+    // A copy no painter holds any more goes, once the table has doubled since the last sweep.
+    void sweep()
+    {
+        if (entries_.size() < 2 * keptAtSweep_)
+            return;
+        entries_.removeIf([](Table::iterator it) { return it->scaled.isDetached(); });
+        keptAtSweep_ = std::max<qsizetype>(entries_.size(), 16);
+    }
+
+    using Table = QMultiHash<size_t, Entry>;
+    Table entries_;
+    qsizetype keptAtSweep_ = 16;
+};
+
+QImage sharedScaledIcon(const QImage& icon, QSize pixels)
+{
+    static SharedScaledIcons shared;
+    return shared.scaled(icon, pixels);
+}
+
 } // namespace
 
 QImage TaskIconPainter::prescaled(const QImage& icon, QSize pixels)
 {
-    const QString key = QString::number(icon.cacheKey()) + u':' + QString::number(pixels.width()) + u'x'
-        + QString::number(pixels.height());
-    if (const QImage* hit = scaled_.object(key))
-        return *hit;
-    auto* scaled = new QImage(icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const QImage result = *scaled;
-    scaled_.insert(key, scaled);
-    return result;
+    const auto hit = std::find_if(scaled_.begin(), scaled_.end(),
+        [&](const Scaled& kept) { return kept.sourceKey == icon.cacheKey() && kept.pixels == pixels; });
+    if (hit != scaled_.end()) {
+        std::rotate(scaled_.begin(), hit, hit + 1);
+        return scaled_.front().image;
+    }
+    if (scaled_.size() == keptCopies)
+        scaled_.pop_back();
+    scaled_.insert(scaled_.begin(), Scaled { icon.cacheKey(), pixels, sharedScaledIcon(icon, pixels) });
+    return scaled_.front().image;
 }
 
 void TaskIconPainter::drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
