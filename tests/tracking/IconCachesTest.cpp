@@ -376,6 +376,46 @@ TEST_F(IconCachesTest, AnApplicationToldAsAnotherGivesItsTasksItsNameAndBundle)
 
 // An icon file installed while the program runs (on Linux into an icon theme's folder) reaches the
 // tasks of the entries that name it, without a refresh.
+// Processes of one program that show their icon again, alike to the pixel (as a terminal tells
+// its window's icon once it is up), keep sharing one bitmap: a copy for each held as much as its
+// tab. An icon that is not alike still reaches the tasks of its process alone.
+TEST_F(IconCachesTest, ProcessesOfOneProgramShowingTheirIconAgainShareOneBitmap)
+{
+    const auto solid = [](QColor colour) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QIcon(QPixmap::fromImage(image));
+    };
+    auto& first = app(QStringLiteral("Term"), { QStringLiteral("one") });
+    auto& second = app(QStringLiteral("Term"), { QStringLiteral("two") });
+    for (auto* process : { &first, &second }) {
+        process->bundlePath = QStringLiteral("/apps/term.desktop");
+        process->icon = solid(Qt::green);
+    }
+    const auto firstPid = first.pid, secondPid = second.pid;
+    fullRefresh();
+    const auto icon = [this](const char* title) { return publishedTask(QString::fromLatin1(title)).icon; };
+    ASSERT_EQ(icon("one").pixelColor(icon("one").rect().center()), QColor(Qt::green));
+
+    // Each change outlasts the batch that gathers the changes of a process.
+    const auto show = [&](std::int32_t pid, QColor colour) {
+        desktop().setApplicationIcon(pid, solid(colour));
+        runDue();
+        advance(0.2);
+        runDue();
+    };
+    show(firstPid, Qt::green);
+    show(secondPid, Qt::green);
+    EXPECT_EQ(icon("one").cacheKey(), icon("two").cacheKey());
+
+    show(firstPid, Qt::magenta);
+    EXPECT_EQ(icon("one").pixelColor(icon("one").rect().center()), QColor(Qt::magenta));
+    EXPECT_EQ(icon("two").pixelColor(icon("two").rect().center()), QColor(Qt::green));
+    show(secondPid, Qt::green);
+    EXPECT_EQ(icon("two").pixelColor(icon("two").rect().center()), QColor(Qt::green));
+    EXPECT_EQ(icon("one").pixelColor(icon("one").rect().center()), QColor(Qt::magenta));
+}
+
 TEST_F(IconCachesTest, AnIconFileInstalledWhileRunningReachesTheTasksOfItsEntry)
 {
     const auto solid = [](QColor colour) {

@@ -199,14 +199,32 @@ void AppIcons::forgetApplication(const platform::RunningApplication& app)
 {
     takePreloaded();
     metadata_.remove(app.pid);
-    cache_.remove(runningKey(app));
+    forgotten_.clear();
+    const auto forget = [this](const QString& key) {
+        if (const QImage* image = cache_.object(key))
+            forgotten_.insert(key, *image);
+        cache_.remove(key);
+    };
+    forget(runningKey(app));
     if (!app.bundlePath.isEmpty()) {
         const auto identifier
             = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
         const QString key = bundleKey(app.bundlePath, identifier);
-        cache_.remove(key);
-        cache_.remove(QStringLiteral("pack-override-v1:") + key);
+        forget(key);
+        forget(QStringLiteral("pack-override-v1:") + key);
     }
+}
+
+QImage AppIcons::alikeForgotten(const QString& key, const QImage& image)
+{
+    const auto it = forgotten_.constFind(key);
+    if (it == forgotten_.cend())
+        return image;
+    const QImage earlier = *it;
+    forgotten_.erase(it);
+    const bool alike = earlier == image && earlier.devicePixelRatio() == image.devicePixelRatio()
+        && earlier.text() == image.text();
+    return alike ? earlier : image;
 }
 
 void AppIcons::keepPackIconsSharp(int pixelSize)
@@ -261,7 +279,8 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
         if (auto image = cached(packKey))
             return *image;
         // A picked glyph takes the light mode's text colour.
-        const QImage image = renderImageBitmap(custom_.tintedForLightColorMode(*pack), pixels);
+        const QImage image
+            = alikeForgotten(packKey, renderImageBitmap(custom_.tintedForLightColorMode(*pack), pixels));
         store(packKey, image);
         return image;
     }
@@ -280,6 +299,7 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
         image = renderImageBitmap(*fallbackIcon, pixels);
     else
         image = genericApplicationSymbol(pixels);
+    image = alikeForgotten(baseKey, image);
     store(baseKey, image);
     return image;
 }
@@ -302,7 +322,7 @@ AppMetadata AppIcons::runningApplicationMetadata(const platform::RunningApplicat
         if (auto image = cached(key)) {
             icon = *image;
         } else {
-            icon = renderImageBitmap(app.icon, pixels);
+            icon = alikeForgotten(key, renderImageBitmap(app.icon, pixels));
             store(key, icon);
         }
     } else {

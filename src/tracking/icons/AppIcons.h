@@ -75,6 +75,9 @@ private:
     QString runningKey(const platform::RunningApplication& app) const;
     QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
     void takePreloaded();
+    // The icon drawn again for `key` after its application's were forgotten: the earlier bitmap
+    // when the new one is alike, so that the processes of one program keep sharing one.
+    QImage alikeForgotten(const QString& key, const QImage& image);
 
     AppModel& model_;
     platform::IconFiles& iconFiles_;
@@ -82,6 +85,8 @@ private:
     QCache<QString, QImage> cache_;
     AppMetadataMap metadata_;
     std::future<KeptIcons> preloaded_;
+    // What the last forgetApplication took out of the cache.
+    QHash<QString, QImage> forgotten_;
 };
 
 } // namespace deze::tracking
