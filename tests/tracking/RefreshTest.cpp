@@ -3,6 +3,7 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/TaskListNormalisation.h"
 
 #include <algorithm>
@@ -370,6 +371,37 @@ TEST_F(RefreshTest, ClosedWindowsLoseTheirRecordsAndTheHeapGoesBackOnceTheCloses
     runDue();
     EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
     EXPECT_TRUE(tracking().windowCache().contains(a));
+}
+
+// A burst of openings leaves behind what its refreshes freed: that too goes back once the burst
+// has settled, once; a refresh that changes a title and opens nothing releases nothing.
+TEST_F(RefreshTest, TheHeapGoesBackOnceABurstOfOpeningsSettles)
+{
+    const auto a = app(QStringLiteral("A"), { QStringLiteral("One") }).pid;
+    fullRefresh();
+    advance(tracking::HeapRelease::settleSeconds);
+    runDue();
+    const int releases = sim.processScheduling.freedMemoryReleases;
+    for (const QString& title : { QStringLiteral("Two"), QStringLiteral("Three") }) {
+        desktop().addWindow(a, title);
+        runDue();
+        fullRefresh();
+        advance(2.0);
+        runDue();
+        EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases) << "the burst goes on";
+    }
+    advance(1.0);
+    runDue();
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
+    EXPECT_EQ(published().size(), 3);
+
+    desktop().setTitle(desktop().windowTitled(QStringLiteral("Two"))->number, QStringLiteral("Renamed"));
+    runDue();
+    fullRefresh();
+    ASSERT_TRUE(published().contains(QStringLiteral("Renamed")));
+    advance(5.0);
+    runDue();
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
 }
 
 // An application whose windows Accessibility does not list (Electron-like) still shows tasks

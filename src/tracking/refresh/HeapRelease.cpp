@@ -3,6 +3,8 @@
 #include "model/AppModel.h"
 #include "platform/ProcessScheduling.h"
 
+#include <utility>
+
 namespace deze::tracking {
 
 HeapRelease::HeapRelease(
@@ -11,13 +13,15 @@ HeapRelease::HeapRelease(
 {
     model.onChange(state::runningApps, &context_, [this, &model] {
         const qsizetype now = model.runningApps().size();
-        if (now < published_)
-            tasksClosed();
+        // The first list is the start-up's, whose memory the start-up gives back itself.
+        const bool first = !std::exchange(listed_, true);
+        if (now != published_ && !first)
+            countChanged();
         published_ = now;
     });
 }
 
-void HeapRelease::tasksClosed()
+void HeapRelease::countChanged()
 {
     settled_
         = scheduler_.singleShot(platform::seconds(settleSeconds), [this] { process_.releaseFreedMemory(); });
