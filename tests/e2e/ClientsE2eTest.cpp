@@ -534,6 +534,16 @@ struct SlowIcon {
     OneIconFile icons { u"deze-slow-picture"_s, path };
 };
 
+// The X workspace that looks the slow icon up, with what it stands on, made and gone together.
+struct SlowIconWorkspace {
+    explicit SlowIconWorkspace(SlowIcon& slow) : workspace(windows, paths, scheduler, slow.icons) { }
+    native::QtScheduler scheduler;
+    native::XdgPaths paths;
+    x11::X11Connection connection;
+    x11::X11Clients windows { connection };
+    x11::X11Workspace workspace;
+};
+
 // A picture that is slow to read (a FIFO nothing writes yet) holds no one asking for the
 // applications: the task is there without it, and gets it once it is in.
 TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
@@ -543,11 +553,8 @@ TEST_F(ClientsOnX11, AnIconFileSlowToReadComesLater)
     writeDesktopEntry(u"DezeSlow"_s, "Slow", "deze-slow-picture");
     auto& asker = startAsker(u"slow"_s, u"DezeSlow"_s);
     const auto pid = static_cast<std::int32_t>(asker.processId());
-    native::QtScheduler scheduler;
-    native::XdgPaths paths;
-    x11::X11Connection connection;
-    x11::X11Clients windows { connection };
-    x11::X11Workspace workspace { windows, paths, scheduler, slow.icons };
+    SlowIconWorkspace desk { slow };
+    auto& workspace = desk.workspace;
     QImage toldIcon;
     QObject::connect(&workspace, &platform::Workspace::applicationIconChanged,
         [&](const platform::RunningApplication& app) {
@@ -583,12 +590,8 @@ TEST_F(ClientsOnX11, TheWorkspaceGoesWhileAnIconFileIsStillRead)
     const auto pid = static_cast<std::int32_t>(asker.processId());
     {
         // Gone together, as when the program ends: the scheduler drops what the workspace left.
-        native::QtScheduler scheduler;
-        native::XdgPaths paths;
-        x11::X11Connection connection;
-        x11::X11Clients windows { connection };
-        x11::X11Workspace workspace { windows, paths, scheduler, slow.icons };
-        ASSERT_TRUE(wait([&] { return workspace.runningApplication(pid).has_value(); }));
+        SlowIconWorkspace desk { slow };
+        ASSERT_TRUE(wait([&] { return desk.workspace.runningApplication(pid).has_value(); }));
         ASSERT_TRUE(slow.file.readerCame());
     }
     EXPECT_FALSE(slow.file.written()) << "the workspace was gone before its read was let go";
