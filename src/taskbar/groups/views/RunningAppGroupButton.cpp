@@ -15,6 +15,7 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/StripGrow.h"
+#include "taskbar/effects/TabGeometry.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TabTitleFont.h"
@@ -48,20 +49,12 @@ namespace deze {
 
 using appearance::iconTiltRotation;
 using appearance::TiltIconsArea;
+using tabGeometry::iconEdge;
+using tabGeometry::mirrored;
+using tabGeometry::padding;
+using tabGeometry::tabHeight;
 
 namespace {
-
-constexpr double tabHeight = 28;
-constexpr double iconEdge = 25;
-constexpr double padding = 7;
-constexpr int closeGlyphSide = 11;
-
-QRectF mirrored(const QRectF& r, double width, bool rtl)
-{
-    if (!rtl)
-        return r;
-    return QRectF(width - r.right(), r.top(), r.width(), r.height());
-}
 
 // The notification badge colour as a tab-colour name: "#RRGGBB" gains the prefix, "SystemRed"
 // is the system red.
@@ -345,8 +338,7 @@ QRect RunningAppGroupButton::closeGlyphRect() const
 {
     if (closeGlyph_ == Glyph::None)
         return {};
-    const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyphSide;
-    return { x, 0, closeGlyphSide, closeGlyphSide };
+    return tabGeometry::closeGlyphRect(width(), layoutDirection() == Qt::RightToLeft);
 }
 
 bool RunningAppGroupButton::closeGlyphAt(QPointF pos) const

@@ -14,6 +14,7 @@
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/StripGrow.h"
+#include "taskbar/effects/TabGeometry.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/CloseGlyph.h"
@@ -42,20 +43,10 @@ namespace deze {
 
 using appearance::iconTiltRotation;
 using appearance::TiltIconsArea;
-
-namespace {
-
-constexpr double tabHeight = 28;
-constexpr double padding = 7;
-constexpr double iconEdge = 25;
-constexpr int closeGlyphSide = 11;
-
-QRectF mirrored(const QRectF& r, double width, bool rtl)
-{
-    return rtl ? QRectF(width - r.right(), r.top(), r.width(), r.height()) : r;
-}
-
-} // namespace
+using tabGeometry::iconEdge;
+using tabGeometry::mirrored;
+using tabGeometry::padding;
+using tabGeometry::tabHeight;
 
 RunningAppButton::RunningAppButton(Services services, Config config, QWidget* parent)
     : QAbstractButton(parent), services_(services), config_(std::move(config))
@@ -138,8 +129,7 @@ QSize RunningAppButton::sizeHint() const
 
 QRect RunningAppButton::closeGlyphRect() const
 {
-    const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyphSide;
-    return { x, 0, closeGlyphSide, closeGlyphSide };
+    return tabGeometry::closeGlyphRect(width(), layoutDirection() == Qt::RightToLeft);
 }
 
 bool RunningAppButton::closeGlyphAt(QPointF pos) const
