@@ -57,12 +57,19 @@ bool answerAlreadyRunning(const QString& key)
     return true;
 }
 
+// An instance that tells its launch steps. The probe of Control+Escape grabs the key itself for a
+// moment: it waits for the step after the instance's own grab, which it would otherwise take from
+// a start still under way.
+const QStringList tellingSteps { QStringLiteral("QT_LOGGING_RULES=deze.app.debug=true") };
+constexpr const char* stepAfterHotKeys = "launch step: reportPendingRuntimeIssue";
+
 // The first instance with its taskbar up and its hot keys held.
 void startFirst(DezeProcess& first)
 {
     ASSERT_TRUE(first.waitForOutput("running on xcb", 15s)) << first.output().toStdString();
     ASSERT_TRUE(waitUntil([&] { return taskbarPanelsOf(first.pid()) > 0; }, 15s))
         << first.output().toStdString();
+    ASSERT_TRUE(first.waitForOutput(stepAfterHotKeys, 15s)) << first.output().toStdString();
     ASSERT_TRUE(waitUntil([] { return controlEscapeIsTaken(); }, 10s))
         << "the first instance holds Control+Escape";
 }
@@ -71,7 +78,7 @@ TEST(Startup, ACancelledSecondInstanceQuitsAndTheFirstKeepsItsTaskbarAndHotKeys)
 {
     // The panels are counted while shown: an auto-hiding one leaves the client list.
     keepTaskbarShown();
-    DezeProcess first;
+    DezeProcess first({}, tellingSteps);
     ASSERT_NO_FATAL_FAILURE(startFirst(first));
     const int panels = taskbarPanelsOf(first.pid());
 
@@ -95,11 +102,11 @@ TEST(Startup, ASecondInstanceToldToReplaceTheFirstClosesItAndShowsTheOnlyTaskbar
 {
     // The panels are counted while shown: an auto-hiding one leaves the client list.
     keepTaskbarShown();
-    DezeProcess first;
+    DezeProcess first({}, tellingSteps);
     ASSERT_NO_FATAL_FAILURE(startFirst(first));
     const int panels = taskbarPanelsOf(first.pid());
 
-    DezeProcess second;
+    DezeProcess second({}, tellingSteps);
     ASSERT_TRUE(answerAlreadyRunning(QStringLiteral("Return"))) << second.readOutput().toStdString();
     const auto firstStatus = first.waitForExit(15s);
     ASSERT_TRUE(firstStatus.has_value()) << "the first instance did not quit:\n"
@@ -112,6 +119,7 @@ TEST(Startup, ASecondInstanceToldToReplaceTheFirstClosesItAndShowsTheOnlyTaskbar
     EXPECT_TRUE(second.isRunning());
     EXPECT_TRUE(second.readOutput().contains("replaced the instance that ran"))
         << second.output().toStdString();
+    ASSERT_TRUE(second.waitForOutput(stepAfterHotKeys, 15s)) << second.output().toStdString();
     EXPECT_TRUE(waitUntil([] { return controlEscapeIsTaken(); }, 10s))
         << "the new instance holds Control+Escape";
     screenshot(QStringLiteral("second-instance-replaced"));
