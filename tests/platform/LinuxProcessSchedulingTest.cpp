@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxProcessScheduling.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,15 @@ std::uintptr_t mappingEnd(std::uintptr_t address)
 // The start and end of the object's first mapping (its headers and read-only data).
 std::pair<std::uintptr_t, std::uintptr_t> firstMapping(const char* path)
 {
+    // The maps name the file itself; the loader names the program as it was started, perhaps
+    // by a relative path or a link.
+    const QByteArray file = QFileInfo(QFile::decodeName(path)).canonicalFilePath().toLocal8Bit();
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {};
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const auto fields = line.simplified().split(' ');
-        if (fields.size() < 6 || fields[5] != path || fields[2].toULongLong(nullptr, 16) != 0)
+        if (fields.size() < 6 || fields[5] != file || fields[2].toULongLong(nullptr, 16) != 0)
             continue;
         const auto bounds = fields[0].split('-');
         return { static_cast<std::uintptr_t>(bounds[0].toULongLong(nullptr, 16)),
