@@ -4,12 +4,14 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -380,21 +382,73 @@ struct GlyphOutline {
     double descent = 0;
 };
 
-const GlyphOutline& glyphOutline(const QString& ligature, int pixelSize)
+// The symbol font at one size, and the glyph each ligature shapes to. A glyph of another pixel
+// size is read from a copy of this font at that size: the copy shares the font's face and the
+// rendering settings fontconfig gave it, where a font asked for at each size would be matched
+// by fontconfig again (most of a millisecond a size, and the bar asks for a dozen sizes as it
+// starts). The outlines and metrics are those a font of that size gives.
+class GlyphFont {
+public:
+    GlyphFont()
+        : font_(fontFamily)
+    {
+        font_.setPixelSize(24);
+        // No other family stands in for a missing letter: a ligature is one glyph of this font.
+        font_.setStyleStrategy(QFont::NoFontMerging);
+    }
+
+    // The glyph a ligature shapes to; nothing when the font has no ligature of that name (it
+    // would shape as the name's letters).
+    std::optional<quint32> glyphIndex(const QString& ligature)
+    {
+        if (const auto found = indexes_.constFind(ligature); found != indexes_.cend())
+            return *found;
+        QTextLayout layout(ligature, font_);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        std::optional<quint32> index;
+        if (runs.size() == 1 && runs.front().glyphIndexes().size() == 1) {
+            index = runs.front().glyphIndexes().front();
+            if (!raw_.isValid())
+                raw_ = runs.front().rawFont();
+        }
+        indexes_.insert(ligature, index);
+        return index;
+    }
+
+    GlyphOutline outline(quint32 glyph, int pixelSize) const
+    {
+        QRawFont sized = raw_;
+        sized.setPixelSize(pixelSize);
+        GlyphOutline outline;
+        outline.path = sized.pathForGlyph(glyph);
+        const QList<QPointF> advances = sized.advancesForGlyphIndexes(QList<quint32> { glyph });
+        outline.advance = advances.isEmpty() ? 0.0 : advances.front().x();
+        outline.ascent = sized.ascent();
+        outline.descent = sized.descent();
+        return outline;
+    }
+
+private:
+    QFont font_;
+    QRawFont raw_;
+    QHash<QString, std::optional<quint32>> indexes_;
+};
+
+// Nothing when the ligature is not one glyph of the font.
+const GlyphOutline* glyphOutline(const QString& ligature, int pixelSize)
 {
+    static GlyphFont font;
     static QHash<QString, GlyphOutline> outlines;
     const QString key = ligature + QChar(u'@') + QString::number(pixelSize);
     if (const auto found = outlines.constFind(key); found != outlines.cend())
-        return *found;
-    QFont font(fontFamily);
-    font.setPixelSize(pixelSize);
-    const QFontMetricsF metrics(font);
-    GlyphOutline outline;
-    outline.advance = metrics.horizontalAdvance(ligature);
-    outline.ascent = metrics.ascent();
-    outline.descent = metrics.descent();
-    outline.path.addText(QPointF(0, 0), font, ligature);
-    return *outlines.insert(key, std::move(outline));
+        return &*found;
+    const std::optional<quint32> glyph = font.glyphIndex(ligature);
+    if (!glyph)
+        return nullptr;
+    return &*outlines.insert(key, font.outline(*glyph, pixelSize));
 }
 
 } // namespace
@@ -438,15 +492,16 @@ void Glyphs::draw(QPainter& painter, const QRectF& rect, QStringView symbolName,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const auto ligature = fontAvailable() ? materialName(symbolName) : std::nullopt;
-    if (!ligature) {
+    const GlyphOutline* outline
+        = ligature ? glyphOutline(*ligature, std::max(1, static_cast<int>(std::lround(side)))) : nullptr;
+    if (!outline) {
         drawFallback(painter, rect, side, color);
         painter.restore();
         return;
     }
-    const GlyphOutline& outline = glyphOutline(*ligature, std::max(1, static_cast<int>(std::lround(side))));
-    const double x = rect.center().x() - outline.advance / 2.0;
-    const double baseline = rect.center().y() + (outline.ascent - outline.descent) / 2.0;
-    const QPainterPath path = outline.path.translated(x, baseline);
+    const double x = rect.center().x() - outline->advance / 2.0;
+    const double baseline = rect.center().y() + (outline->ascent - outline->descent) / 2.0;
+    const QPainterPath path = outline->path.translated(x, baseline);
     if (const double stroke = strokeFactor(weight); stroke > 0.0)
         painter.setPen(QPen(color, side * stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else

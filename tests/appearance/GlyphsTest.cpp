@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTextLayout>
 
@@ -98,6 +99,41 @@ TEST(Glyphs, AnImageIsTheGlyphPaintedDirectly)
             EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio) << ratio << " " << pointSize;
             EXPECT_EQ(image, direct) << ratio << " " << pointSize;
             EXPECT_GT(inkedPixels(image), pixels) << ratio << " " << pointSize;
+        }
+}
+
+// What the font itself draws for a ligature at the pixel size of a glyph side, centred in it.
+QImage drawnByTheFont(const QString& ligature, double pointSize, const QColor& color)
+{
+    const double side = Glyphs::glyphSide(pointSize);
+    const int pixels = static_cast<int>(std::ceil(side));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QFont font(QStringLiteral("Material Icons"));
+    font.setPixelSize(static_cast<int>(std::lround(side)));
+    const QFontMetricsF metrics(font);
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, ligature);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(path.translated(side / 2.0 - metrics.horizontalAdvance(ligature) / 2.0,
+        side / 2.0 + (metrics.ascent() - metrics.descent()) / 2.0));
+    return image;
+}
+
+// Glyphs of every size come from one font; each is still the font's own drawing at its size, also
+// for a size first asked for after others.
+TEST(Glyphs, EverySizeIsTheFontsOwnDrawingAtThatSize)
+{
+    ASSERT_TRUE(Glyphs::fontAvailable()) << "fonts-material-design-icons-iconfont is not installed";
+    for (const char* name : { "xmark", "chevron.right", "gearshape.fill", "battery.75percent" })
+        for (const double pointSize : { 44.0, 8.0, 9.5, 11.0, 13.0, 17.0, 22.0, 10.0, 96.0 }) {
+            const QString symbol = QString::fromLatin1(name);
+            EXPECT_EQ(Glyphs::image(symbol, pointSize, GlyphWeight::Regular, Qt::darkRed),
+                drawnByTheFont(*Glyphs::materialName(symbol), pointSize, Qt::darkRed))
+                << name << " " << pointSize;
         }
 }
 
