@@ -14,6 +14,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -532,6 +533,31 @@ TEST_F(TaskRowTest, WhileAMenuIsOpenTheSlotsStayAndTheNewestEntriesShowOnceItHas
     advance(0.05);
     EXPECT_EQ(view.slotViews().size(), 4);
     EXPECT_TRUE(view.findChild<RunningAppButton*>(u"taskButton:w3"_s));
+}
+
+// The hint beside the Settings task is made on the turn after its tab, and only if the permission
+// is still missing then: the first bar is built before the start-up asks for it.
+TEST_F(TaskRowTest, TheSettingsTasksHintIsMadeOnlyIfThePermissionIsStillMissingOnTheNextTurn)
+{
+    for (const bool grantedMeanwhile : { false, true }) {
+        model().set(state::accessibilityTrusted, false);
+        RevealPulse pulse(model(), platform().clock);
+        TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
+        TaskRowView view(row);
+        view.setEntries({ entryOf(task(u"deze-settings"_s)) }, { 100 }, 1, {});
+        EXPECT_TRUE(view.findChildren<QLabel*>().isEmpty()) << grantedMeanwhile;
+        if (grantedMeanwhile)
+            model().set(state::accessibilityTrusted, true);
+        advance(0);
+        const QList<QLabel*> labels = view.findChildren<QLabel*>();
+        if (grantedMeanwhile) {
+            EXPECT_TRUE(labels.isEmpty());
+        } else {
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels.front()->text(), u"⬅︎ Enable or Reset Accessibility"_s);
+            EXPECT_GT(labels.front()->width(), 0);
+        }
+    }
 }
 
 } // namespace

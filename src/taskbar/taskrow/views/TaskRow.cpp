@@ -129,7 +129,7 @@ public:
     }
 
     const QString& taskID() const { return task().id; }
-    bool hasTrailing() const { return trailing_ != nullptr; }
+    bool hasTrailing() const { return trailingPending_ || trailing_ != nullptr; }
 
     // The slot of the same task in a rebuilt row: the button takes the task's new state.
     void retake(TaskSlotInputs inputs, RunningAppButton::Config config)
@@ -148,6 +148,21 @@ public:
         trailing_ = widget;
         placeChildren();
         updateGeometry();
+    }
+
+    // What trails the button, made on the next turn if `wanted` still holds then: the first bar
+    // is built before the start-up has asked whether it may act on windows, and the answer a
+    // moment later replaces the slot.
+    void addTrailingSoon(platform::Scheduler& scheduler, std::function<bool()> wanted,
+        std::function<QWidget*(QWidget* parent)> make)
+    {
+        trailingPending_ = true;
+        trailingSoon_ = scheduler.singleShot(platform::Duration::zero(),
+            [this, wanted = std::move(wanted), make = std::move(make)] {
+                trailingPending_ = false;
+                if (wanted())
+                    addTrailing(make(this));
+            });
     }
 
     // The button and what trails it side by side, as a row of fixed widths lays them out; the
@@ -339,6 +354,8 @@ private:
     bool draggable_;
     std::weak_ptr<const void> hoverAlive_ = row_.hoverActions().lifetime();
     QWidget* trailing_ = nullptr;
+    bool trailingPending_ = false;
+    platform::ScopedTimer trailingSoon_;
     DropCueOverlay* cue_ = nullptr; // none until the row's own drag first comes over the slot
     std::optional<QPointF> pressAt_;
 };
@@ -427,17 +444,23 @@ QWidget* TaskRow::taskEntryView(
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
     auto* view = new WindowTaskSlot(*this, button, inputs, !styles, parent);
-    if (hinted) {
-        auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
-        QFont font = hint->font();
-        font.setPixelSize(18);
-        font.setBold(true);
-        hint->setFont(font);
-        hint->setStyleSheet(u"color: red"_s);
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        hint->setFixedWidth(hint->sizeHint().width());
-        view->addTrailing(hint);
-    }
+    // Laying out the hint's text asks fontconfig for a bold face and a fallback for its arrow
+    // (about 2 ms): a start that holds the permission never makes it.
+    if (hinted)
+        view->addTrailingSoon(
+            scheduler(), [m = &model] { return !m->accessibilityTrusted(); },
+            [](QWidget* taskSlot) {
+                auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), taskSlot);
+                QFont font = hint->font();
+                font.setPixelSize(18);
+                font.setBold(true);
+                hint->setFont(font);
+                hint->setStyleSheet(u"color: red"_s);
+                hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+                hint->setFixedWidth(hint->sizeHint().width());
+                hint->show();
+                return hint;
+            });
     return view;
 }
 
