@@ -327,6 +327,9 @@ const QHash<QString, QString>& table()
 
 bool loadFont()
 {
+    // The system's fonts are read in first: a font added before them is set up again with them,
+    // about as costly as reading them; added after, it joins them as it is.
+    (void)QFontDatabase::families();
     // Added even when the session lists the family: the last file added for a style is the one
     // drawn, and the session may list the compressed web copies beside the TrueType one, whose
     // decompression costs every start about 10 ms.

@@ -12,6 +12,7 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/CustomIcons.h"
+#include "appearance/Glyphs.h"
 #include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerPrompts.h"
@@ -237,6 +238,9 @@ void Composition::finishStartUp()
     // What an interrupted pack operation left goes first: a moved-aside only copy goes home.
     parts.packages.iconPacks.cleanUpWorkFolders();
     parts.core.tracking.appIcons().customIcons().loadCustomAppIconsInBackground();
+    // The symbol font is registered before the bar measures its first text: registering a font
+    // empties Qt's font cache, and each font matched before it would be matched again.
+    (void)appearance::Glyphs::fontAvailable();
     note("rebuildTaskbarPanels");
     parts.panels.taskbar.rebuildTaskbarPanels();
     note("startModelObservers");
