@@ -392,8 +392,7 @@ struct GlyphOutline {
 // starts). The outlines and metrics are those a font of that size gives.
 class GlyphFont {
 public:
-    GlyphFont()
-        : font_(fontFamily)
+    GlyphFont() : font_(fontFamily)
     {
         font_.setPixelSize(24);
         // No other family stands in for a missing letter: a ligature is one glyph of this font.

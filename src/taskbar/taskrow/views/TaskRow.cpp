@@ -157,8 +157,8 @@ public:
         std::function<QWidget*(QWidget* parent)> make)
     {
         trailingPending_ = true;
-        trailingSoon_ = scheduler.singleShot(platform::Duration::zero(),
-            [this, wanted = std::move(wanted), make = std::move(make)] {
+        trailingSoon_ = scheduler.singleShot(
+            platform::Duration::zero(), [this, wanted = std::move(wanted), make = std::move(make)] {
                 trailingPending_ = false;
                 if (wanted())
                     addTrailing(make(this));
