@@ -411,18 +411,17 @@ public:
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
         std::optional<quint32> index;
-        if (runs.size() == 1 && runs.front().glyphIndexes().size() == 1) {
+        if (runs.size() == 1 && runs.front().glyphIndexes().size() == 1)
             index = runs.front().glyphIndexes().front();
-            if (!raw_.isValid())
-                raw_ = runs.front().rawFont();
-        }
         indexes_.insert(ligature, index);
         return index;
     }
 
     GlyphOutline outline(quint32 glyph, int pixelSize) const
     {
-        QRawFont sized = raw_;
+        // Taken from the font each time: a raw font kept would keep its engine (its shaping tables
+        // among it) once the start-up has let Qt's font cache go.
+        QRawFont sized = QRawFont::fromFont(font_);
         sized.setPixelSize(pixelSize);
         GlyphOutline outline;
         outline.path = sized.pathForGlyph(glyph);
@@ -435,7 +434,6 @@ public:
 
 private:
     QFont font_;
-    QRawFont raw_;
     QHash<QString, std::optional<quint32>> indexes_;
 };
 

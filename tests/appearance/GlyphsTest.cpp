@@ -135,6 +135,10 @@ TEST(Glyphs, EverySizeIsTheFontsOwnDrawingAtThatSize)
                 drawnByTheFont(*Glyphs::materialName(symbol), pointSize, Qt::darkRed))
                 << name << " " << pointSize;
         }
+    // Also once Qt's font cache has let its engines go, as the start-up lets it go.
+    QFont::cleanup();
+    EXPECT_EQ(Glyphs::image(QStringLiteral("xmark"), 15.0, GlyphWeight::Regular, Qt::darkRed),
+        drawnByTheFont(QStringLiteral("close"), 15.0, Qt::darkRed));
 }
 
 TEST(Glyphs, HeavierWeightsInkMore)
