@@ -584,6 +584,54 @@ TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefres
     EXPECT_EQ(sim.processScheduling.startUpCodeReleases, 1);
 }
 
+// Opening or closing many windows brings back the code and the font faces the start-up let go;
+// they go again once the bursts are over, not after each window, and not while windows keep
+// coming.
+TEST_F(CompositionTest, WhatABurstOfWindowsBroughtBackGoesOnceTheWindowListHasRested)
+{
+    start();
+    sim.clock.runDue();
+    advance(app::Composition::startUpHeapReleaseSeconds);
+    ASSERT_EQ(sim.processScheduling.startUpCodeReleases, 1);
+    const auto releases = [this] { return sim.processScheduling.startUpCodeReleases; };
+    const auto windows = [this] { return model().runningApps().size(); };
+    // The window list reaches the model through queued refreshes.
+    const auto pass = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            advance(0.25);
+            QCoreApplication::processEvents();
+        }
+    };
+    const std::int32_t pid = sim.desktop.addApplication(u"org.example.terminal"_s, u"Terminal"_s).pid;
+
+    // A few windows are what any hour brings.
+    for (int i = 0; i < 3; ++i)
+        sim.desktop.addWindow(pid, u"few %1"_s.arg(i));
+    pass(app::Composition::restReleaseSeconds * 3);
+    ASSERT_EQ(windows(), 3);
+    EXPECT_EQ(releases(), 1) << "fewer windows than a burst";
+
+    // A burst, one window a second: the list never rests until the last.
+    std::vector<std::uint32_t> burst;
+    for (qsizetype i = 0; i < app::Composition::restReleaseWindows + 5; ++i) {
+        burst.push_back(sim.desktop.addWindow(pid, u"burst %1"_s.arg(i)).number);
+        pass(1);
+        EXPECT_EQ(releases(), 1) << "while windows still come, at window " << i;
+    }
+    pass(app::Composition::restReleaseSeconds);
+    ASSERT_EQ(windows(), 3 + qsizetype(burst.size()));
+    EXPECT_EQ(releases(), 2) << "once the list has rested";
+    pass(60);
+    EXPECT_EQ(releases(), 2) << "once per burst, not on a timer";
+
+    // Closing them is a burst too.
+    for (std::uint32_t window : burst)
+        sim.desktop.closeWindow(window);
+    pass(app::Composition::restReleaseSeconds * 3);
+    ASSERT_EQ(windows(), 3);
+    EXPECT_EQ(releases(), 3);
+}
+
 TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdates)
 {
     start();

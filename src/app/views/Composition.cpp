@@ -41,6 +41,8 @@
 #include <QPixmapCache>
 #include <QThread>
 
+#include <cstdlib>
+
 namespace deze::app {
 
 namespace {
@@ -286,13 +288,25 @@ void Composition::finishStartUp()
     // shaping tables, until they pass 4 MB: the symbols' engines (about 60 kB each) served only
     // their outlines, which are kept; the fonts the bar still shows load theirs again when they
     // next paint. The code only the start ran goes as well.
-    startUpHeapRelease_
-        = platform_.scheduler.singleShot(platform::seconds(startUpHeapReleaseSeconds), [this] {
-              QPixmapCache::clear();
-              shell::releaseFontCache();
-              platform_.processScheduling.releaseFreedMemory();
-              platform_.processScheduling.releaseStartUpCode();
-          });
+    startUpHeapRelease_ = platform_.scheduler.singleShot(
+        platform::seconds(startUpHeapReleaseSeconds), [this] { releaseIdleMemory(); });
+    model_->onChange(state::runningApps, model_.get(), [this] {
+        if (terminating_ || !releasedAtWindows_
+            || std::abs(model_->runningApps().size() - *releasedAtWindows_) < restReleaseWindows)
+            return;
+        // Each change puts it off: a burst is over once the list has rested.
+        restRelease_ = platform_.scheduler.singleShot(
+            platform::seconds(restReleaseSeconds), [this] { releaseIdleMemory(); });
+    });
+}
+
+void Composition::releaseIdleMemory()
+{
+    QPixmapCache::clear();
+    shell::releaseFontCache();
+    platform_.processScheduling.releaseFreedMemory();
+    platform_.processScheduling.releaseStartUpCode();
+    releasedAtWindows_ = model_->runningApps().size();
 }
 
 void Composition::build()

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace deze {
@@ -53,6 +54,12 @@ public:
     // settled, and after the pictures kept only for the first moments (the top strip's goes 2 to
     // 4 s after its last repaint) have gone too.
     static constexpr double startUpHeapReleaseSeconds = 6.0;
+    // The same again once the window list has rested that long after it grew or shrank by this
+    // many windows since the last time: opening or closing them brought back the code that
+    // tracks and lays them out and the faces their titles were measured in, each used again only
+    // by the next change.
+    static constexpr double restReleaseSeconds = 6.0;
+    static constexpr qsizetype restReleaseWindows = 20;
 
     Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
         shell::ContentModals& modals, Options options);
@@ -97,6 +104,9 @@ public:
     CompositionParts* parts() const { return parts_.get(); }
 
 private:
+    // Gives back what the program holds only for work that is over: freed heap, cached pixmaps
+    // and font engines, the pages of its code.
+    void releaseIdleMemory();
     void note(const char* step);
     void unregisterLoginItemAndEnd();
     // After the hand-over wait: the version check up to the single-instance check.
@@ -131,6 +141,9 @@ private:
     // The two hot keys, registered for as long as they live.
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
+    platform::ScopedTimer restRelease_;
+    // The number of windows at the last release; none before the start-up's.
+    std::optional<qsizetype> releasedAtWindows_;
     platform::ScopedTimer installationCompletion_;
     // The hand-over's system, with the wait's steps: they never outlive the program's parts.
     install::RunningInstallationSystem handoffSystem_;
