@@ -190,8 +190,12 @@ bool QuicklyLaunchItems::isBuiltInEnabled(Kind kind) const
 QString QuicklyLaunchItems::unavailableReason(const QString& id)
 {
     const auto kind = QuicklyLaunchItem::kindFromRawValue(id);
-    if (!kind)
+    if (!kind) {
+        if (id.startsWith(u"custom:"_s))
+            if (const auto failure = platform_.workspace.openFailureAt(id.mid(7)))
+                return platform::describe(*failure);
         return {};
+    }
     if (const auto app = applicationEntry(*kind))
         return RoleApplication::resolve(
             platform_.workspace, app->bundleIdentifier.toString(), app->name.toString())
@@ -362,7 +366,11 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchItems::customQuicklyLaunchItem(con
     const QString name = info.suffix().compare(u"desktop"_s, Qt::CaseInsensitive) == 0
         ? platform_.workspace.applicationNameAt(path)
         : info.completeBaseName();
-    return QuicklyLaunchItem { u"custom:"_s + path, name, icon, Kind::custom, path };
+    QuicklyLaunchItem item { u"custom:"_s + path, name, icon, Kind::custom, path };
+    // An entry whose program is not installed shows as such, never as a launcher that works.
+    if (const auto failure = platform_.workspace.openFailureAt(path))
+        item.unavailable = platform::describe(*failure);
+    return item;
 }
 
 void QuicklyLaunchItems::applyLocalIcons(QList<QuicklyLaunchItem>& items)

@@ -135,6 +135,13 @@ public:
         Q_UNUSED(bundleIdentifier);
         return true;
     }
+    // Why the application at a bundle path would not start, when a look at it tells (its program
+    // is not installed); nothing when it looks able to, or the path holds no application.
+    virtual std::optional<OpenFailure> openFailureAt(const QString& bundlePath)
+    {
+        Q_UNUSED(bundlePath);
+        return std::nullopt;
+    }
     // Starts an application from its bundle path; `done` gets the new process (nothing on
     // failure) on the main thread.
     using OpenCompletion = std::function<void(std::optional<std::int32_t> pid)>;

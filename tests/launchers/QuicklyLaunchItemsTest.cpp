@@ -195,6 +195,30 @@ TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
     EXPECT_EQ(model().customQuicklyLaunchPaths().size(), 3);
 }
 
+// A desktop entry whose program is not installed keeps its place, shown unavailable with the
+// reason, instead of looking like a launcher that works.
+TEST_F(QuicklyLaunchItemsTest, AnEntryWhoseProgramIsNotInstalledSaysSo)
+{
+    const QString ghost = touch(u"apps/ghost.desktop"_s);
+    const QString writer = touch(u"apps/writer.desktop"_s);
+    for (const auto& [path, name] :
+        { std::pair { ghost, u"Ghost Tool"_s }, std::pair { writer, u"Writer"_s } })
+        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = name, .name = name });
+    sim.desktop.workspace().unstartable[ghost] = platform::OpenError::ProgramNotFound;
+    model().set(setting::customQuicklyLaunchPaths, QStringList { ghost, writer });
+
+    EXPECT_TRUE(row().contains(u"custom:"_s + ghost));
+    const auto missing = items().quicklyLaunchItem(u"custom:"_s + ghost);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->name, u"Ghost Tool"_s);
+    EXPECT_EQ(missing->unavailable, u"The program “ghost” was not found."_s);
+    EXPECT_EQ(items().unavailableReason(missing->id), missing->unavailable) << "a click is refused alike";
+    const auto present = items().quicklyLaunchItem(u"custom:"_s + writer);
+    ASSERT_TRUE(present);
+    EXPECT_TRUE(present->unavailable.isEmpty());
+    EXPECT_TRUE(items().unavailableReason(present->id).isEmpty());
+}
+
 TEST_F(QuicklyLaunchItemsTest, HiddenAndFolderedEntriesLeaveTheRowButNotTheListOfAll)
 {
     const auto work = addFolder(u"qlfolder:work"_s, { u"finder"_s });

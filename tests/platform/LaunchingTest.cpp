@@ -181,8 +181,22 @@ TEST_F(X11WorkspaceOpening, AFailedOpenIsToldWithItsReason)
     const QByteArray searchPath = qgetenv("PATH");
     for (const Case& c : cases) {
         qputenv("PATH", c.searchPath);
+        // A look at the entry tells the same before anything is started; a missing entry is no
+        // application to judge.
+        const auto looked = workspace.openFailureAt(c.path);
         const Opened opened = open(c.path);
         qputenv("PATH", searchPath);
+        if (c.error == OpenError::ApplicationNotFound) {
+            EXPECT_FALSE(looked) << c.what;
+        } else {
+            EXPECT_TRUE(looked) << c.what;
+            if (looked) {
+                EXPECT_EQ(looked->error, c.error) << c.what;
+                EXPECT_EQ(looked->program, c.program) << c.what;
+                EXPECT_EQ(looked->name, opened.failures.empty() ? QString() : opened.failures.front().name)
+                    << c.what;
+            }
+        }
         EXPECT_FALSE(opened.pid.has_value()) << c.what;
         ASSERT_EQ(opened.failures.size(), 1u) << c.what;
         const OpenFailure& failure = opened.failures.front();
@@ -191,6 +205,9 @@ TEST_F(X11WorkspaceOpening, AFailedOpenIsToldWithItsReason)
         EXPECT_EQ(failure.bundlePath, c.path) << c.what;
         EXPECT_FALSE(failure.name.isEmpty()) << c.what;
     }
+    EXPECT_FALSE(workspace.openFailureAt(entry(u"Sleeper"_s, "Exec=/bin/sleep 30\n")));
+    EXPECT_FALSE(workspace.openFailureAt(entry(u"Shell"_s, "Exec=sh -c true\n")));
+    EXPECT_FALSE(workspace.openFailureAt(plain)) << "not an application's entry";
 }
 
 } // namespace

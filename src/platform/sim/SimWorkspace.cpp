@@ -153,6 +153,17 @@ QString SimWorkspace::applicationNameAt(const QString& bundlePath)
     return it->second.name;
 }
 
+std::optional<platform::OpenFailure> SimWorkspace::openFailureAt(const QString& bundlePath)
+{
+    const auto it = unstartable.find(bundlePath);
+    if (it == unstartable.end())
+        return std::nullopt;
+    return platform::OpenFailure { .bundlePath = bundlePath,
+        .name = applicationNameAt(bundlePath),
+        .program = QFileInfo(bundlePath).completeBaseName(),
+        .error = it->second };
+}
+
 std::optional<QString> SimWorkspace::bundleIdentifierAt(const QString& bundlePath)
 {
     auto it = desktop_.installed_.find(bundlePath);

@@ -42,6 +42,7 @@ public:
     }
     std::optional<QString> bundleIdentifierAt(const QString& bundlePath) override;
     QString applicationNameAt(const QString& bundlePath) override;
+    std::optional<platform::OpenFailure> openFailureAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;
     bool openUrl(const QUrl& url) override;
@@ -50,6 +51,8 @@ public:
     bool openUrlSucceeds = true;
     // Bundle paths whose open fails, and why: the open is recorded and told as failed.
     std::map<QString, platform::OpenError> failingOpens;
+    // Bundle paths whose application a look finds unable to start (its program is not there).
+    std::map<QString, platform::OpenError> unstartable;
     // Identifiers whose application is not known yet, as while a desktop's applications are read
     // at start; a test empties it and tells roleApplicationsKnown.
     QSet<QString> unknownApplications;

@@ -768,6 +768,31 @@ QString X11Workspace::applicationNameAt(const QString& bundlePath)
     return Workspace::applicationNameAt(bundlePath);
 }
 
+std::optional<OpenFailure> X11Workspace::openFailureAt(const QString& bundlePath)
+{
+    const QFileInfo info(bundlePath);
+    if (info.suffix() != QStringLiteral("desktop"))
+        return std::nullopt;
+    const QString id = info.completeBaseName();
+    const auto entry = native::DesktopEntries::parse(bundlePath, id);
+    if (!entry)
+        return std::nullopt;
+    const OpenFailure failure { .bundlePath = bundlePath, .name = entry->name.isEmpty() ? id : entry->name };
+    const QStringList command = native::DesktopEntries::launchCommand(*entry, {});
+    if (command.isEmpty())
+        return OpenFailure { failure.bundlePath, failure.name, {}, OpenError::NoCommand };
+    // The entry's own program, and the terminal it runs in when it asks for one.
+    const QString own = native::DesktopEntries::commandLine(entry->exec, {}).value(0);
+    if (native::DetachedProcess::findProgram(own).isEmpty()) {
+        const bool there = own.contains(u'/') && QFileInfo(own).isFile();
+        return OpenFailure { failure.bundlePath, failure.name, own,
+            there ? OpenError::ProgramNotExecutable : OpenError::ProgramNotFound };
+    }
+    if (entry->terminal && native::DetachedProcess::findProgram(command.first()).isEmpty())
+        return OpenFailure { failure.bundlePath, failure.name, command.first(), OpenError::TerminalNotFound };
+    return std::nullopt;
+}
+
 void X11Workspace::openApplication(
     const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done)
 {

@@ -54,6 +54,7 @@ public:
     std::optional<QString> roleApplication(const QString& bundleIdentifier) override;
     bool knowsApplication(const QString& bundleIdentifier) override;
     QString applicationNameAt(const QString& bundlePath) override;
+    std::optional<platform::OpenFailure> openFailureAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;
     bool openUrl(const QUrl& url) override;
