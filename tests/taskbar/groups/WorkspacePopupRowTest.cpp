@@ -4,6 +4,7 @@
 #include "../TaskbarFixture.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/EntryId.h"
+#include "support/ScriptedAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -250,6 +251,29 @@ TEST_F(WorkspacePopupRowTest, ButtonsCloseTheListBeforeOrAfterTheirCommand)
         const auto r = row(workspace(u"2"_s, false));
         ((*r).*c.get)()->click();
         EXPECT_EQ(commands.calls, c.calls) << c.button;
+    }
+}
+
+// The list stays open while its row's menu asks for a name: the row shows the name given, and
+// the normal one again once it is cleared.
+TEST_F(WorkspacePopupRowTest, ANameGivenFromTheRowsMenuShowsInTheOpenList)
+{
+    const auto ws = workspace(u"2"_s, true);
+    const auto r = row(ws);
+    const QString normal = r->title();
+    test::ScriptedAlerts alerts;
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = { { u"  Mail & Chat "_s, u"Mail & Chat"_s }, { u""_s, normal } };
+    for (const Case& c : cases) {
+        alerts.answer(shell::AlertAnswer { .response = shell::alertFirstButton, .text = c.typed });
+        tracking::promptWorkspaceCustomTitle(model(), alerts, ws);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r->title(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(r->toolTip(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(r->labelButton()->accessibleName(), c.shown) << c.typed.toStdString();
     }
 }
 

@@ -139,6 +139,15 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, appearance::TaskbarPalet
             face_.strip.height, *services_.pulse, services_.model, *services_.platform);
         connect(grow_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
+    // A name given from the row's own menu shows while the list stays open. Only the name is
+    // followed, so the watch is an object of its own and not the row that draws the rest.
+    auto* titleWatch = new QObject(this);
+    services_.model.onChange(state::workspaceCustomTitles, titleWatch, [this] {
+        title_ = tracking::workspaceDisplayTitle(services_.model, workspace_);
+        setToolTip(title_);
+        label_->setAccessibleName(title_);
+        update();
+    });
     layoutButtons();
 }
 
