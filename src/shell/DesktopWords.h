@@ -11,6 +11,11 @@ inline QString fileManager(bool finder)
 {
     return finder ? QStringLiteral("Finder") : QStringLiteral("the file manager");
 }
+// What a file manager drags in besides files and folders: "aliases" / "links".
+inline QString fileLinks(bool finder)
+{
+    return finder ? QStringLiteral("aliases") : QStringLiteral("links");
+}
 inline QString showInFileManager(bool finder)
 {
     return finder ? QStringLiteral("Show in Finder") : QStringLiteral("Show in File Manager");

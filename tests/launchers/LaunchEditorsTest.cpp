@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -209,6 +210,35 @@ TEST_F(LaunchEditors, QuicklyLaunchToolbarAndMenusFollowTheSelection)
     const QString g = model().quicklyLaunchFolders().back().id;
     EXPECT_EQ(editor->selectedIDs(), QSet<QString> { g });
     EXPECT_EQ(model().quicklyLaunchFolders().back().itemIDs, QStringList { a });
+}
+
+// The header tells where files come from in this desktop's words: Finder's aliases are links here.
+TEST_F(LaunchEditors, BothHeadersNameWhatTheFileManagerDragsInThisDesktopsWords)
+{
+    const auto described = [](QWidget& editor, const QString& start) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->text().startsWith(start))
+                return label->text();
+        return QString();
+    };
+    struct Case {
+        bool finder;
+        QString from;
+    };
+    const Case cases[] = {
+        { true, u"Drag apps, files, folders or aliases here from Finder to add them."_s },
+        { false, u"Drag apps, files, folders or links here from the file manager to add them."_s },
+    };
+    for (const Case& c : cases) {
+        if (c.finder)
+            sim.systemInfo.missing.erase(platform::DesktopFeature::Finder);
+        else
+            sim.systemInfo.missing.insert(platform::DesktopFeature::Finder);
+        auto quickly = quicklyLaunchEditor();
+        EXPECT_TRUE(described(*quickly, u"Taskbar order"_s).endsWith(c.from)) << c.finder;
+        auto favorites = favoritesEditor();
+        EXPECT_TRUE(described(*favorites, u"Start menu order"_s).endsWith(c.from)) << c.finder;
+    }
 }
 
 TEST_F(LaunchEditors, QuicklyLaunchDropsLandWhereTheCueSaid)

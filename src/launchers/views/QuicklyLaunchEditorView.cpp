@@ -61,8 +61,9 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
             .glyph = u"bolt.horizontal.fill"_s,
             .title = u"Quickly Launch"_s,
             .description
-            = u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
-                  .arg(shell::words::fileManager(finderOn(services.model))),
+            = u"Taskbar order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or %1 here from %2 to add them."_s
+                  .arg(shell::words::fileLinks(finderOn(services.model)),
+                      shell::words::fileManager(finderOn(services.model))),
             .footer
             = u"Removing a built-in item only turns it off; removing a folder returns its items to the row."_s,
             .menuName = u"quicklyLaunchEditorRowMenu"_s,

@@ -45,8 +45,9 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
             .glyph = u"star.fill"_s,
             .title = u"Favorites"_s,
             .description
-            = u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
-                  .arg(shell::words::fileManager(finderOn(services.model))),
+            = u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or %1 here from %2 to add them."_s
+                  .arg(shell::words::fileLinks(finderOn(services.model)),
+                      shell::words::fileManager(finderOn(services.model))),
             .footer = finderOn(services.model)
                 ? u"Folders created here organize Favorites only; they do not create or move Finder folders."_s
                 : u"Folders created here organize Favorites only; they do not create or move folders on disk."_s,
