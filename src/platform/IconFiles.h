@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace deze::platform {
@@ -25,6 +26,14 @@ public:
     // The file of the icon `name` closest to `pixelSize` pixels: an absolute path is that file
     // when it exists; a bare name is looked up. None when no file has it.
     virtual std::optional<QString> iconFile(const QString& name, int pixelSize) = 0;
+    using Lookup = std::function<std::optional<QString>(const QString& name, int pixelSize)>;
+    // `iconFile` as a call of its own, for a worker: any thread, and it may outlive this object
+    // (a worker stuck in a read at the program's end finds nothing gone). By default this
+    // object's `iconFile`, for one that outlives its workers.
+    virtual Lookup lookup()
+    {
+        return [this](const QString& name, int pixelSize) { return iconFile(name, pixelSize); };
+    }
 
 signals:
     // The files these icon names stand for changed (an icon installed or removed, a theme

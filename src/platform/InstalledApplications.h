@@ -25,6 +25,14 @@ public:
     // Walks the folders now, in their order; each application once. Unreadable items and
     // missing folders are passed over. Safe to call from any thread.
     virtual QList<InstalledApplication> scan() = 0;
+    using Scan = std::function<QList<InstalledApplication>()>;
+    // The same scan as a call of its own that holds what it reads by and so may outlive this
+    // object: a worker left stuck in a read at the program's end touches nothing that is gone.
+    // By default this object's scan, for one that outlives its workers.
+    virtual Scan scanner()
+    {
+        return [this] { return scan(); };
+    }
     // Every URL scheme an installed application declares it opens, read now: each trimmed, none
     // empty, each spelling once (two that differ in case both stay), in no particular order.
     // Unreadable items are passed over. Safe to call from any thread.

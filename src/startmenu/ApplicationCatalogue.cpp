@@ -1,33 +1,41 @@
 #include "startmenu/ApplicationCatalogue.h"
 
-#include "platform/IconFiles.h"
-#include "platform/InstalledApplications.h"
+#include "startmenu/StartMenuLog.h"
 
 #include <QCollator>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace deze::startmenu {
 
+struct ApplicationCatalogue::Read {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<QList<SearchableApplication>> applications;
+    ApplicationCatalogue* owner = nullptr; // none once the catalogue went or took the index itself
+};
+
 ApplicationCatalogue::ApplicationCatalogue(
     platform::InstalledApplications& installed, std::optional<IconNaming> icons)
     : installed_(installed), icons_(std::move(icons))
-{
-    connect(&reading_, &QFutureWatcher<QList<SearchableApplication>>::finished, this, [this] {
-        if (std::exchange(pending_, false))
-            take(reading_.result());
-    });
-}
+{ }
 
 ApplicationCatalogue::~ApplicationCatalogue()
 {
     if (requested_)
         installed_.watch({});
-    reading_.waitForFinished();
+    // A read still out may wait on the disk for as long as it takes: it ends on its own, and
+    // what it hands back goes nowhere.
+    if (reading_) {
+        const std::lock_guard lock(reading_->mutex);
+        reading_->owner = nullptr;
+    }
 }
 
 void ApplicationCatalogue::prepare()
@@ -43,16 +51,43 @@ void ApplicationCatalogue::prepare()
 void ApplicationCatalogue::startRead()
 {
     readAgain_ = false;
-    pending_ = true;
-    if (!icons_) {
-        reading_.setFuture(
-            QtConcurrent::run([&installed = installed_] { return scanSearchableApplications(installed); }));
+    auto read = std::make_shared<Read>();
+    read->owner = this;
+    platform::IconFiles::Lookup lookup;
+    int pixels = 0;
+    if (icons_) {
+        lookup = icons_->files.lookup();
+        pixels = icons_->pixelSize();
+    }
+    try {
+        std::thread([read, scan = installed_.scanner(), lookup = std::move(lookup), pixels] {
+            auto applications = scanSearchableApplications(scan, lookup, pixels);
+            const std::lock_guard lock(read->mutex);
+            read->applications = std::move(applications);
+            read->done.notify_all();
+            if (ApplicationCatalogue* owner = read->owner)
+                QMetaObject::invokeMethod(
+                    owner, [owner, read] { owner->onRead(read); }, Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error& error) {
+        qCWarning(lcStartMenu).noquote()
+            << "the applications are not read, no thread for it:" << error.what();
         return;
     }
-    reading_.setFuture(
-        QtConcurrent::run([&installed = installed_, &files = icons_->files, pixels = icons_->pixelSize()] {
-            return scanSearchableApplications(installed, files, pixels);
-        }));
+    reading_ = std::move(read);
+}
+
+void ApplicationCatalogue::onRead(const std::shared_ptr<Read>& read)
+{
+    if (read != reading_)
+        return; // taken by a wait already
+    reading_.reset();
+    QList<SearchableApplication> applications;
+    {
+        const std::lock_guard lock(read->mutex);
+        applications = std::move(*read->applications);
+    }
+    take(std::move(applications));
 }
 
 void ApplicationCatalogue::take(QList<SearchableApplication> applications)
@@ -66,7 +101,7 @@ void ApplicationCatalogue::take(QList<SearchableApplication> applications)
 
 void ApplicationCatalogue::onFoldersChanged()
 {
-    if (reading_.isRunning())
+    if (reading_)
         readAgain_ = true;
     else
         startRead();
@@ -74,31 +109,42 @@ void ApplicationCatalogue::onFoldersChanged()
 
 void ApplicationCatalogue::waitForIndex()
 {
-    if (!std::exchange(pending_, false))
+    const auto read = std::exchange(reading_, {});
+    if (!read)
         return;
-    reading_.waitForFinished();
-    take(reading_.result());
+    QList<SearchableApplication> applications;
+    {
+        std::unique_lock lock(read->mutex);
+        read->done.wait(lock, [&] { return read->applications.has_value(); });
+        read->owner = nullptr;
+        applications = std::move(*read->applications);
+    }
+    take(std::move(applications));
 }
 
 QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
     platform::InstalledApplications& installed)
 {
-    QList<SearchableApplication> applications;
-    for (const auto& found : installed.scan())
-        applications.append({ .path = found.path, .name = found.name });
-    sortByName(applications);
-    return applications;
+    return scanSearchableApplications([&installed] { return installed.scan(); }, {}, 0);
 }
 
 QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
     platform::InstalledApplications& installed, platform::IconFiles& icons, int pixelSize)
 {
+    return scanSearchableApplications([&installed] { return installed.scan(); },
+        [&icons](const QString& name, int pixels) { return icons.iconFile(name, pixels); }, pixelSize);
+}
+
+QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
+    const platform::InstalledApplications::Scan& scan, const platform::IconFiles::Lookup& lookup,
+    int pixelSize)
+{
     QList<SearchableApplication> applications;
-    for (const auto& found : installed.scan()) {
+    for (const auto& found : scan()) {
         // A first lookup walks the theme chain's folders; a miss walks them all. Here, not on the
         // main thread while the first results are drawn.
-        if (!found.icon.trimmed().isEmpty())
-            (void)icons.iconFile(found.icon, pixelSize);
+        if (lookup && !found.icon.trimmed().isEmpty())
+            (void)lookup(found.icon, pixelSize);
         applications.append({ .path = found.path, .name = found.name });
     }
     sortByName(applications);

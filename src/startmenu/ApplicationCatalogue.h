@@ -1,19 +1,16 @@
 #pragma once
 
 #include "packages/editor/InstalledApplicationIndex.h"
+#include "platform/IconFiles.h"
+#include "platform/InstalledApplications.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-namespace deze::platform {
-class IconFiles;
-class InstalledApplications;
-} // namespace deze::platform
 
 namespace deze::startmenu {
 
@@ -29,6 +26,11 @@ struct SearchableApplication {
 // at the first search of the run (or the first question of the package editor) and handed to the
 // main thread whole, then read again the same way when the folders change; searches answer from
 // the index there is meanwhile. Main thread.
+//
+// The worker is a thread of the read's own, which nothing joins: on a busy disk a read takes
+// seconds, and a quit meanwhile waited for it (Qt's pool is joined as the application ends). It
+// reads through the platform's scanner and lookup, which outlive their objects, and an index that
+// comes back after the catalogue went is dropped.
 class ApplicationCatalogue final : public QObject, public packages::InstalledApplicationIndex {
     Q_OBJECT
 public:
@@ -44,7 +46,7 @@ public:
 
     explicit ApplicationCatalogue(
         platform::InstalledApplications& installed, std::optional<IconNaming> icons = std::nullopt);
-    // Waits for a read under way: it reads the installed applications given.
+    // Waits for no read under way.
     ~ApplicationCatalogue() override;
 
     // The index: empty until the first read has ended. Does not start one.
@@ -65,6 +67,9 @@ public:
     // The same, each application's icon named at `pixelSize` as it is read. Any thread.
     static QList<SearchableApplication> scanSearchableApplications(
         platform::InstalledApplications& installed, platform::IconFiles& icons, int pixelSize);
+    static QList<SearchableApplication> scanSearchableApplications(
+        const platform::InstalledApplications::Scan& scan, const platform::IconFiles::Lookup& lookup,
+        int pixelSize);
     static void sortByName(QList<SearchableApplication>& applications);
 
     // The applications whose name holds the text (trimmed, case ignored, accents counted), in
@@ -81,18 +86,20 @@ Q_SIGNALS:
     void indexChanged();
 
 private:
+    // Where a read and the catalogue meet; it outlives the catalogue while a read is out.
+    struct Read;
     void startRead();
     void take(QList<SearchableApplication> applications);
+    void onRead(const std::shared_ptr<Read>& read);
     void onFoldersChanged();
 
     platform::InstalledApplications& installed_;
     std::optional<IconNaming> icons_;
     QList<SearchableApplication> applications_;
-    QFutureWatcher<QList<SearchableApplication>> reading_;
+    std::shared_ptr<Read> reading_; // the read under way, none when its index is taken
     bool requested_ = false;
     bool scanned_ = false;
     bool readAgain_ = false; // the folders changed while a read was under way
-    bool pending_ = false; // a read was started and its index is not taken yet
 };
 
 } // namespace deze::startmenu

@@ -404,6 +404,41 @@ TEST_F(IconThemesTest, ALookupStuckInAReadHoldsNotTheEndOfTheObject)
     EXPECT_TRUE(index.readerLeft());
 }
 
+// A change in the folders heard while a lookup aside is stuck in a read holds not the main
+// thread: what the change asks is looked at aside, after that lookup, and told once it is in.
+TEST_F(IconThemesTest, AChangeHeardWhileALookupIsStuckInAReadHoldsNotTheMainThread)
+{
+    QDir().mkpath(sys() + u"/icons/Stuck"_s);
+    deze::test::HeldFifo index(
+        sys() + u"/icons/Stuck/index.theme"_s, "[Icon Theme]\nName=Stuck\nInherits=hicolor\n");
+    ASSERT_TRUE(index.isValid());
+    XdgIconFiles files { IconThemes::setupFor(environment, u"Stuck"_s) };
+    QCoreApplication::processEvents(); // the folders of unthemed icons are watched from the next turn
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt);
+    ASSERT_TRUE(index.readerCame());
+
+    QStringList told;
+    QObject::connect(&files, &XdgIconFiles::filesChanged, [&](const QStringList& names) { told += names; });
+    image(sys() + u"/pixmaps/late.png"_s, Qt::red);
+    QElapsedTimer pumped;
+    pumped.start();
+    while (pumped.elapsed() < 3 * deze::native::PathWatch::longestMs) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_FALSE(index.written()) << "the main thread went on while the lookup was stuck";
+    index.letGo();
+    EXPECT_TRUE(index.readerLeft());
+    for (pumped.restart(); !told.contains(u"late"_s) && pumped.elapsed() < 5000;) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_TRUE(told.contains(u"late"_s)) << told.join(u' ').toStdString();
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), sys() + u"/pixmaps/late.png"_s);
+}
+
 // The real xterm entry on this machine (bootstrap installs xterm): its Icon= name carries a dot
 // that is no extension.
 TEST(XdgIconFiles, XtermsOwnEntryOnThisMachineNamesItsHicolorIcon)

@@ -1,9 +1,15 @@
 #include "startmenu/ApplicationCatalogue.h"
 
 #include "platform/IconFiles.h"
+#include "platform/linux/IconThemes.h"
+#include "platform/linux/XdgIconFiles.h"
 #include "platform/sim/SimInstalledApplications.h"
+#include "support/HeldFifo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -145,6 +151,75 @@ TEST(ApplicationCatalogue, TheReadNamesTheIconsOnItsWorkerAtTheRowsSize)
     ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.searchableApplications().size() == 1; }));
     EXPECT_EQ(icons.asks().back(), (Ask { u"safari"_s, 128, false }))
         << "a read after a change, at today's size";
+}
+
+// Applications whose folder reads as a disk that does not answer: the scan reads a file that
+// nothing writes until the test lets it go. The scanner holds only the path.
+class StuckApplications final : public platform::InstalledApplications {
+public:
+    explicit StuckApplications(QString path) : path_(std::move(path)) { }
+    QList<platform::InstalledApplication> scan() override { return scanner()(); }
+    Scan scanner() override
+    {
+        return [path = path_] {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                (void)file.readAll();
+            return QList<platform::InstalledApplication> { { path, u"Stuck"_s, u"stuck-icon"_s } };
+        };
+    }
+    QStringList declaredURLSchemes() override { return {}; }
+    void watch(std::function<void()>) override { }
+
+private:
+    QString path_;
+};
+
+// A read stuck on the disk holds not the program's end: not when the folders read slowly, nor
+// when the icon it names is looked up in a theme whose index reads slowly (another lookup held
+// the icons' lock then). The catalogue goes, and the icon files after it, before the read is let
+// go; what the read hands back then goes nowhere.
+TEST(ApplicationCatalogue, ItsEndWaitsForNoReadStuckOnTheDisk)
+{
+    struct Case {
+        const char* what;
+        bool stuckInTheIcon;
+    };
+    for (const Case c : { Case { "the folders", false }, Case { "an icon's theme", true } }) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString icons = root.path() + u"/icons"_s;
+        QDir().mkpath(icons + u"/Stuck"_s);
+        const QString stuckPath
+            = c.stuckInTheIcon ? icons + u"/Stuck/index.theme"_s : root.path() + u"/stuck.desktop"_s;
+        HeldFifo stuck(stuckPath, "[Icon Theme]\nName=Stuck\n");
+        ASSERT_TRUE(stuck.isValid());
+        sim::SimInstalledApplications some;
+        some.applications = { { u"/a/Stuck.desktop"_s, u"Stuck"_s, u"stuck-icon"_s } };
+        StuckApplications slow(stuckPath);
+        platform::InstalledApplications& installed
+            = c.stuckInTheIcon ? static_cast<platform::InstalledApplications&>(some) : slow;
+        {
+            native::XdgIconFiles files(native::IconThemes::Setup { .themeSearchPaths = { icons },
+                .themeSearchCandidates = { icons },
+                .themeName = u"Stuck"_s,
+                .fallbackThemeName = u"hicolor"_s,
+                .fallbackSearchPaths = {} });
+            if (c.stuckInTheIcon) { // the main thread's own lookup holds the lock in the read
+                EXPECT_EQ(files.iconFile(u"other-icon"_s, 48), std::nullopt);
+            }
+            ApplicationCatalogue catalogue(
+                installed, ApplicationCatalogue::IconNaming { files, [] { return 48; } });
+            catalogue.prepare();
+            ASSERT_TRUE(stuck.readerCame());
+            QTest::qWait(50); // the icon's lookup waits on the lock
+        } // the catalogue goes, then the icon files, as when the program ends
+        EXPECT_FALSE(stuck.written()) << "the catalogue was gone before its read was let go";
+        stuck.letGo();
+        EXPECT_TRUE(stuck.readerLeft());
+        QTest::qWait(50); // nothing was posted to the catalogue that went
+    }
 }
 
 // Anywhere in the name, any case, accents counted, the text trimmed; the first 30 in catalogue

@@ -185,8 +185,16 @@ std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize
 {
     if (QThread::currentThread() == thread())
         return iconFileWithoutWaiting(name, pixelSize);
-    const std::lock_guard lock(store_->mutex);
-    return store_->keptOrLookedUp(name, pixelSize);
+    return lookup()(name, pixelSize);
+}
+
+platform::IconFiles::Lookup XdgIconFiles::lookup()
+{
+    // Holds the store, not this: a worker stuck in a read at the end finds it when it is back.
+    return [store = store_](const QString& name, int pixelSize) {
+        const std::lock_guard lock(store->mutex);
+        return store->keptOrLookedUp(name, pixelSize);
+    };
 }
 
 std::optional<QString> XdgIconFiles::iconFileWithoutWaiting(const QString& name, int pixelSize)
@@ -240,6 +248,7 @@ void XdgIconFiles::answeredAside(const QString& name)
 void XdgIconFiles::watchQueued()
 {
     QStringList folders;
+    bool recheck = false;
     {
         // A lookup aside may hold the lock for as long as the disk takes: the watch comes later.
         const std::unique_lock lock(store_->mutex, std::try_to_lock);
@@ -248,24 +257,46 @@ void XdgIconFiles::watchQueued()
             return;
         }
         folders = store_->takeToWatch();
+        recheck = store_->takeRecheck();
     }
-    if (!folders.isEmpty())
-        watch_.watch(folders);
+    if (folders.isEmpty())
+        return;
+    QStringList fresh;
+    if (recheck) {
+        const QStringList watched = watch_.paths();
+        const QSet<QString> known(watched.cbegin(), watched.cend());
+        for (const auto& folder : std::as_const(folders))
+            if (!known.contains(folder))
+                fresh.append(folder);
+    }
+    watch_.watch(folders);
+    // Folders a theme read again added after a change: what landed in them before they were
+    // watched was not heard.
+    if (!fresh.isEmpty())
+        foldersChanged(fresh);
 }
 
 void XdgIconFiles::foldersChanged(const QStringList& paths)
 {
-    QSet<QString> changed;
-    {
-        const std::lock_guard lock(store_->mutex);
-        changed = store_->foldersChanged(paths, watch_);
-    }
-    if (changed.isEmpty())
-        return;
+    // Aside, after the lookups asked before: looking again reads the folders, and a lookup stuck
+    // in a read may hold the lock; this thread takes neither.
+    Store::ask(store_, [paths](Store& store) {
+        QSet<QString> changed;
+        {
+            const std::lock_guard lock(store.mutex);
+            changed = store.foldersChanged(paths);
+        }
+        if (!changed.isEmpty())
+            store.tell([changed](XdgIconFiles& files) { files.tellChanged(changed); });
+    });
+}
+
+void XdgIconFiles::tellChanged(const QSet<QString>& changed)
+{
     QStringList list(changed.cbegin(), changed.cend());
     std::sort(list.begin(), list.end());
     qCInfo(lcLinux) << "icon files changed for" << list;
-    emit filesChanged(list);
+    Q_EMIT filesChanged(list);
 }
 
 } // namespace deze::native

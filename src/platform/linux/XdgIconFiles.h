@@ -34,6 +34,7 @@ namespace deze::native {
 // for a moment only: a lookup reads folders, and on a busy disk it held the main thread (and the
 // bar without its windows) for seconds. One given up on is told by `filesChanged` once it is in.
 // The object's end waits for no lookup aside: one still out ends on its own and tells no one.
+// What a change in the folders asks is looked at aside too, and told once it is in.
 class XdgIconFiles final : public platform::IconFiles {
 public:
     explicit XdgIconFiles(IconThemes::Setup setup);
@@ -41,6 +42,7 @@ public:
 
     QStringList bundleIconNames(const QString& bundlePath) override;
     std::optional<QString> iconFile(const QString& name, int pixelSize) override;
+    Lookup lookup() override;
 
     struct Directory {
         enum class Type { Fixed, Scalable, Threshold };
@@ -93,6 +95,7 @@ private:
     void answeredAside(const QString& name);
     void watchQueued();
     void foldersChanged(const QStringList& paths);
+    void tellChanged(const QSet<QString>& changed);
     std::mutex& storeMutex();
 
     std::shared_ptr<Store> store_;

@@ -442,7 +442,7 @@ XdgIconFiles::Place XdgIconFiles::Store::placeOf(const QString& path) const
     return {};
 }
 
-QSet<QString> XdgIconFiles::Store::foldersChanged(const QStringList& paths, PathWatch& watch)
+QSet<QString> XdgIconFiles::Store::foldersChanged(const QStringList& paths)
 {
     for (const auto& theme : std::as_const(themes_)) {
         theme->files = {};
@@ -485,15 +485,14 @@ QSet<QString> XdgIconFiles::Store::foldersChanged(const QStringList& paths, Path
     }
     std::vector<Answer> again;
     if (afresh) {
-        // The themes are read again and their new folders watched before anything is looked up,
-        // so an icon that lands in a new folder meanwhile is either found or heard.
+        // The themes are read again; their new folders are watched on the object's thread, which
+        // then has them looked at once more, so an icon that lands in one meanwhile is found.
         const QStringList wereLoaded = themes_.keys();
         themes_.clear();
         bases_ = existingFolders(setup_.themeSearchCandidates);
+        recheck_ = true;
         for (const auto& name : wereLoaded)
             (void)theme(name);
-        if (!toWatch_.isEmpty())
-            watch.watch(std::exchange(toWatch_, {}));
         for (const auto& answer : std::as_const(answers_))
             again.push_back(answer);
         answers_.clear();

@@ -37,9 +37,12 @@ public:
     std::optional<std::optional<QString>> kept(const QString& name, int pixelSize);
     std::optional<QString> keptOrLookedUp(const QString& name, int pixelSize);
     QStringList takeToWatch() { return std::exchange(toWatch_, {}); }
+    // Whether the folders to watch came from a theme read again after a change: what lands in
+    // them before they are watched is looked for once they are.
+    bool takeRecheck() { return std::exchange(recheck_, false); }
     // Looks again at the answers the changed folders may hold, and tells the names whose file
-    // changed. Folders that a theme read again has now are watched before anything is looked up.
-    QSet<QString> foldersChanged(const QStringList& paths, PathWatch& watch);
+    // changed.
+    QSet<QString> foldersChanged(const QStringList& paths);
 
 private:
     void work();
@@ -63,6 +66,7 @@ private:
     QHash<QString, Answer> answers_; // by theme, size and name
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
     QStringList toWatch_; // armed on the object's next turn, off the path of the first lookups
+    bool recheck_ = false;
 
     // Under a lock of their own, never held while the disk is read.
     std::mutex ownerMutex_;

@@ -70,15 +70,22 @@ void XdgInstalledApplications::watchFolders()
 
 QList<platform::InstalledApplication> XdgInstalledApplications::scan()
 {
+    return scanner()();
+}
+
+platform::InstalledApplications::Scan XdgInstalledApplications::scanner()
+{
     // A fresh reader each time: nothing is shared between the threads that may scan.
-    DesktopEntries entries(folders_, localeKeys_);
-    QList<platform::InstalledApplication> found;
-    for (const DesktopEntry& entry : entries.all()) {
-        if (entry.noDisplay || entry.name.isEmpty())
-            continue;
-        found.append({ .path = entry.path, .name = entry.name, .icon = entry.icon });
-    }
-    return found;
+    return [folders = folders_, localeKeys = localeKeys_] {
+        DesktopEntries entries(folders, localeKeys);
+        QList<platform::InstalledApplication> found;
+        for (const DesktopEntry& entry : entries.all()) {
+            if (entry.noDisplay || entry.name.isEmpty())
+                continue;
+            found.append({ .path = entry.path, .name = entry.name, .icon = entry.icon });
+        }
+        return found;
+    };
 }
 
 QString XdgInstalledApplications::messagesLocale(const QProcessEnvironment& environment)

@@ -22,6 +22,8 @@ public:
     ~XdgInstalledApplications() override;
 
     QList<platform::InstalledApplication> scan() override;
+    // Holds copies of the folders and the locale's keys.
+    Scan scanner() override;
     // The "x-scheme-handler/" types of every entry's MimeType, NoDisplay entries too:
     // a handler may well stay out of the menus.
     QStringList declaredURLSchemes() override;

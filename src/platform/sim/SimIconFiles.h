@@ -40,6 +40,23 @@ public:
             return *it;
         return std::nullopt;
     }
+    // The names as they stand now, so that a worker still out when the test ends finds them.
+    Lookup lookup() override
+    {
+        QHash<QString, QString> files;
+        {
+            const QMutexLocker lock(&mutex_);
+            files = files_;
+        }
+        return [files](const QString& name, int) -> std::optional<QString> {
+            const QString trimmed = name.trimmed();
+            if (QFileInfo(trimmed).isAbsolute())
+                return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
+            if (const auto it = files.constFind(trimmed); it != files.cend())
+                return *it;
+            return std::nullopt;
+        };
+    }
 
 private:
     mutable QMutex mutex_;

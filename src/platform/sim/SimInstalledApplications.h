@@ -17,6 +17,14 @@ public:
         const QMutexLocker lock(&mutex_);
         return applications;
     }
+    // Counted as it is made; it holds the applications as they stand now, so that a worker
+    // still out when the test ends finds them.
+    Scan scanner() override
+    {
+        ++scans;
+        const QMutexLocker lock(&mutex_);
+        return [now = applications] { return now; };
+    }
     void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
     QStringList declaredURLSchemes() override
     {
