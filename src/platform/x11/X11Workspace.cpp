@@ -6,98 +6,21 @@
 #include "platform/linux/ScreenSaverService.h"
 #include "platform/x11/X11Log.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 #include <QProcessEnvironment>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deze::x11 {
 
 using namespace platform;
 using namespace std::chrono_literals;
-
-// Where the thread that asked for a picture and its read aside meet.
-struct X11Workspace::PictureRead {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    bool givenUp = false;
-    Picture picture;
-};
-
-// What the reads aside tell, outliving the workspace: a read stuck on a file must not hold the
-// program's exit.
-struct X11Workspace::Mailbox {
-    std::mutex mutex;
-    std::condition_variable idle;
-    X11Workspace* owner = nullptr; // none once the workspace goes: a read back since decodes nothing
-    int decoding = 0; // the pictures being decoded, which the workspace's end waits for
-};
-
-namespace {
-// Long enough for an idle disk, so the icon is in the first paint.
-constexpr auto pictureWait = 250ms;
-// A picture is decoded no larger than this many pixels.
-constexpr qint64 mostPixels = 4096 * 4096;
-// More than such a picture holds uncompressed at 16 bits a channel: no icon file is larger.
-constexpr qint64 mostFileBytes = mostPixels * 8;
-} // namespace
-
-struct X11Workspace::PictureFile {
-    QByteArray bytes;
-    bool read = false; // the whole file
-    bool tooLarge = false;
-};
-
-X11Workspace::PictureFile X11Workspace::readPictureFile(const QByteArray& path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    const struct Closing {
-        int fd;
-        ~Closing() { ::close(fd); }
-    } closing { fd };
-    PictureFile file;
-    struct stat status { };
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        if (status.st_size > mostFileBytes)
-            return { .tooLarge = true };
-        file.bytes.reserve(status.st_size);
-    }
-    std::array<char, 64 * 1024> chunk {};
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n == 0) {
-            file.read = true;
-            return file;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {};
-        if (file.bytes.size() + n > mostFileBytes)
-            return { .tooLarge = true };
-        file.bytes.append(chunk.data(), n);
-    }
-}
 
 X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler, IconFiles& iconFiles)
     : clients_(clients),
@@ -108,9 +31,8 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
           native::MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()),
           entries_),
       roles_(entries_, defaultHandlers_),
-      mailbox_(std::make_shared<Mailbox>())
+      pictures_([this](const QString& file) { onPictureRead(file); })
 {
-    mailbox_->owner = this;
     if (!clients_.isValid())
         return;
     connect(&clients_, &X11Clients::clientAdded, this,
@@ -167,15 +89,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     onActiveWindowChanged(desktop.active, true);
 }
 
-X11Workspace::~X11Workspace()
-{
-    std::unique_lock lock(mailbox_->mutex);
-    mailbox_->owner = nullptr;
-    // A decode under way ends before Qt's image readers go, and soon: the bytes are in memory. A
-    // read still waiting on the disk is not waited for; it ends with the process, or decodes
-    // nothing when it is back.
-    mailbox_->idle.wait(lock, [&] { return mailbox_->decoding == 0; });
-}
+X11Workspace::~X11Workspace() = default;
 
 void X11Workspace::post(std::function<void()> emitter)
 {
@@ -459,71 +373,14 @@ QIcon X11Workspace::fileIcon(const QString& file)
         + QString::number(info.lastModified().toMSecsSinceEpoch());
     if (const auto kept = fileIcons_.find(key); kept != fileIcons_.end())
         return kept->second;
-    std::optional<Picture> picture;
-    if (auto in = picturesIn_.extract(file))
-        picture = std::move(in.mapped());
-    else if (!picturesOut_.contains(file))
-        picture = pictureWithoutWaiting(file);
+    auto picture = pictures_.picture(file);
     if (!picture)
         return {};
-    return fileIcons_[key] = iconOf(file, std::move(*picture));
-}
-
-std::optional<X11Workspace::Picture> X11Workspace::pictureWithoutWaiting(const QString& file)
-{
-    // On a busy disk the file, and the image readers' own files on the first picture, take
-    // seconds to read: the bar is not held meanwhile.
-    auto asked = std::make_shared<PictureRead>();
-    try {
-        std::thread([asked, file, path = QFile::encodeName(file), mailbox = mailbox_] {
-            PictureFile read = readPictureFile(path);
-            {
-                const std::lock_guard lock(mailbox->mutex);
-                if (!mailbox->owner)
-                    return;
-                ++mailbox->decoding;
-            }
-            Picture picture = decodePicture(file, std::move(read));
-            bool givenUp = false;
-            {
-                const std::lock_guard lock(asked->mutex);
-                asked->picture = std::move(picture);
-                asked->done = true;
-                givenUp = asked->givenUp;
-            }
-            asked->finished.notify_all();
-            const std::lock_guard lock(mailbox->mutex);
-            if (auto* owner = mailbox->owner; owner && givenUp)
-                QMetaObject::invokeMethod(
-                    owner, [owner, file] { owner->onPictureRead(file); }, Qt::QueuedConnection);
-            --mailbox->decoding;
-            mailbox->idle.notify_all();
-        }).detach();
-    } catch (const std::system_error& error) {
-        qCWarning(lcX11).noquote() << "an icon is not read, no thread for it:" << error.what() << file;
-        return std::nullopt;
-    }
-    std::unique_lock lock(asked->mutex);
-    // While a read given up on is still out, the disk is slow: none is waited for.
-    const auto wait = picturesOut_.empty() ? pictureWait : 0ms;
-    if (asked->finished.wait_for(lock, wait, [&] { return asked->done; }))
-        return std::move(asked->picture);
-    asked->givenUp = true;
-    picturesOut_.emplace(file, asked);
-    qCDebug(lcX11).noquote() << "icon" << file << "is read aside: the disk reads slowly";
-    return std::nullopt;
+    return fileIcons_[key] = X11IconPictures::iconOf(file, std::move(*picture));
 }
 
 void X11Workspace::onPictureRead(const QString& file)
 {
-    const auto out = picturesOut_.find(file);
-    if (out == picturesOut_.end())
-        return;
-    {
-        const std::lock_guard lock(out->second->mutex);
-        picturesIn_[file] = std::move(out->second->picture);
-    }
-    picturesOut_.erase(out);
     for (auto& [pid, app] : apps_) {
         if (app.iconFile != file)
             continue;
@@ -532,63 +389,6 @@ void X11Workspace::onPictureRead(const QString& file)
         const auto snap = snapshot(app);
         post([this, snap] { Q_EMIT applicationIconChanged(snap); });
     }
-    picturesIn_.erase(file);
-}
-
-X11Workspace::Picture X11Workspace::decodePicture(const QString& file, PictureFile read)
-{
-    if (read.tooLarge) {
-        qCInfo(lcX11).noquote() << "an icon file larger than" << mostFileBytes
-                                << "bytes is not read:" << file;
-        return {};
-    }
-    if (!read.read)
-        return {};
-    // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of it
-    // (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size asked.
-    constexpr int drawnSide = 256, largestSide = 8192;
-    QBuffer buffer(&read.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The name's suffix comes first, as when the reader reads the file itself.
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    QImageReader reader(&buffer, suffix.toLatin1());
-    if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg")) {
-        // Drawn from its file on the GUI thread, which finds it in memory now that it was read.
-        return { .scalable = true };
-    }
-    const QSize size = reader.size();
-    if (size.isValid()
-        && (size.isEmpty() || size.width() > largestSide || size.height() > largestSide
-            || qint64(size.width()) * size.height() > mostPixels)) {
-        qCInfo(lcX11).noquote() << "an icon of" << size.width() << "x" << size.height()
-                                << "pixels is not read:" << file;
-        return {};
-    }
-    const QSize drawn = size.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const bool larger = size.isValid() && std::max(size.width(), size.height()) > drawnSide;
-    // Only JPEG's reader scales while it decodes; the others scale after, in the picture's own
-    // depth, which for a 16-bit picture holds twice its size: it is scaled here in 8 bits.
-    if (larger && reader.format() == "jpeg")
-        reader.setScaledSize(drawn);
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    if (std::max(image.width(), image.height()) > drawnSide) {
-        if (image.depth() != 32)
-            image.convertTo(
-                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    return { .image = std::move(image) };
-}
-
-QIcon X11Workspace::iconOf(const QString& file, Picture picture)
-{
-    if (picture.scalable)
-        return QIcon(file); // drawn at whatever size is asked
-    if (picture.image.isNull())
-        return {};
-    return QIcon(QPixmap::fromImage(std::move(picture.image)));
 }
 
 QPixmap X11Workspace::windowIconPixmap(const QImage& image)

@@ -9,6 +9,7 @@
 #include "platform/linux/MimeAppsDefaultHandlers.h"
 #include "platform/linux/ProcessExitWatch.h"
 #include "platform/x11/X11Clients.h"
+#include "platform/x11/X11IconPictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -125,25 +126,9 @@ private:
     void settleEntries();
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
-    // A picture file decoded: an SVG is drawn from its file at whatever size is asked.
-    struct Picture {
-        QImage image;
-        bool scalable = false;
-    };
-    struct PictureRead;
-    struct Mailbox;
     QIcon fileIcon(const QString& file);
-    // Read aside; none when the wait for it ran out: the applications showing the file are told
-    // once it is in.
-    std::optional<Picture> pictureWithoutWaiting(const QString& file);
+    // A picture given up on is in: the applications showing its file are told.
     void onPictureRead(const QString& file);
-    // A picture file's bytes, read aside with the system's calls alone: the read is what waits on
-    // a busy disk, and it may still run while the program ends, when Qt's own parts are going.
-    // The decode that follows runs only while the workspace is there.
-    struct PictureFile;
-    static PictureFile readPictureFile(const QByteArray& path);
-    static Picture decodePicture(const QString& file, PictureFile read);
-    static QIcon iconOf(const QString& file, Picture picture);
     void post(std::function<void()> emitter);
 
     X11Clients& clients_;
@@ -155,11 +140,7 @@ private:
     std::map<std::int32_t, App> apps_;
     std::map<qint64, QPixmap> windowIconPixmaps_; // by the window icon's image
     std::map<QString, QIcon> fileIcons_; // by the icon file's path, size and time
-    // By path: the reads aside given up on and still out (not asked again meanwhile), and those
-    // in since, until the applications showing them take them.
-    std::map<QString, std::shared_ptr<PictureRead>> picturesOut_;
-    std::map<QString, Picture> picturesIn_;
-    std::shared_ptr<Mailbox> mailbox_;
+    X11IconPictures pictures_;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;
