@@ -1,17 +1,21 @@
 #include "platform/linux/DesktopEntries.h"
 
 #include "platform/OutsideFiles.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPromise>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -233,6 +237,36 @@ bool DesktopEntries::changed(const Set& set)
     return false;
 }
 
+namespace {
+
+// The folders' read on a thread of its own, which nothing joins: a read stuck on a busy disk
+// holds neither the end of the object nor the program's (Qt's pool is joined as it ends). What
+// it reads by is its own; a result that comes back after the end goes nowhere.
+QFuture<std::shared_ptr<const DesktopEntries::Set>> readOnAThreadOfItsOwn(
+    const QStringList& folders, const QStringList& nameLocales)
+{
+    QPromise<std::shared_ptr<const DesktopEntries::Set>> promise;
+    auto future = promise.future();
+    promise.start();
+    try {
+        std::thread([promise = std::move(promise), folders, nameLocales]() mutable {
+            promise.addResult(DesktopEntries::read(folders, nameLocales));
+            promise.finish();
+        }).detach();
+    } catch (const std::system_error& error) {
+        qCWarning(lcLinux).noquote() << "the desktop entries are read here, no thread for it:"
+                                     << error.what();
+        QPromise<std::shared_ptr<const DesktopEntries::Set>> here;
+        future = here.future();
+        here.start();
+        here.addResult(DesktopEntries::read(folders, nameLocales));
+        here.finish();
+    }
+    return future;
+}
+
+} // namespace
+
 void DesktopEntries::readAside(std::function<void()> read, QThreadPool* pool)
 {
     if (set_)
@@ -240,8 +274,10 @@ void DesktopEntries::readAside(std::function<void()> read, QThreadPool* pool)
     // No entries and no stamps until the read is in: nothing looks changed meanwhile.
     set_ = std::make_shared<const Set>();
     readingFirst_ = true;
-    pending_ = QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(),
-        [folders = folders_, locales = nameLocales_] { return DesktopEntries::read(folders, locales); });
+    pending_ = pool
+        ? QtConcurrent::run(pool,
+            [folders = folders_, locales = nameLocales_] { return DesktopEntries::read(folders, locales); })
+        : readOnAThreadOfItsOwn(folders_, nameLocales_);
     firstRead_ = std::make_unique<QFutureWatcher<std::shared_ptr<const Set>>>();
     // Told even when a question took the entries first (`all` waits for them): a match made
     // before is made again either way.
@@ -284,8 +320,7 @@ void DesktopEntries::refreshIfChanged()
     // A folder added inside a watched one changes the watched one's time, so the stamps of the
     // folders read before tell every change of the list of files.
     if (changed(*set_))
-        pending_ = QtConcurrent::run(
-            [folders = folders_, locales = nameLocales_] { return read(folders, locales); });
+        pending_ = readOnAThreadOfItsOwn(folders_, nameLocales_);
 }
 
 void DesktopEntries::waitForRefresh()

@@ -57,7 +57,8 @@ public:
         : folders_(std::move(folders)), nameLocales_(std::move(nameLocales))
     { }
 
-    // Starts the first read on `pool` (the global one by default) and returns. `read` is called
+    // Starts the first read on `pool` (by default a thread of its own, which nothing joins) and
+    // returns. `read` is called
     // on this thread once its entries are in, whichever question took them first: a match made
     // before may differ now. Nothing when the entries were read or asked for before.
     void readAside(std::function<void()> read, QThreadPool* pool = nullptr);
