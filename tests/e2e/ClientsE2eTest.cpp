@@ -536,8 +536,7 @@ struct SlowIcon {
 
 // The X workspace that looks the slow icon up, with what it stands on, made and gone together.
 struct SlowIconWorkspace {
-    explicit SlowIconWorkspace(SlowIcon& slow) : SlowIconWorkspace(slow.icons) { }
-    explicit SlowIconWorkspace(platform::IconFiles& icons) : workspace(windows, paths, scheduler, icons) { }
+    explicit SlowIconWorkspace(SlowIcon& slow) : workspace(windows, paths, scheduler, slow.icons) { }
     native::QtScheduler scheduler;
     native::XdgPaths paths;
     x11::X11Connection connection;
@@ -600,39 +599,6 @@ TEST_F(ClientsOnX11, TheWorkspaceGoesWhileAnIconFileIsStillRead)
     EXPECT_TRUE(slow.file.readerLeft());
     QCoreApplication::processEvents(); // nothing was posted to the workspace that went
     EXPECT_EQ(log.linesWith(u"is not read"_s), QStringList {}) << "decoded after the workspace went";
-}
-
-// The first picture of a format loads its reader's plugin, which on a busy disk waits on the disk
-// (here a plugin whose load reads a FIFO that nothing writes yet). The workspace goes meanwhile:
-// its end waits not for the load, and nothing is decoded once it is done.
-TEST_F(ClientsOnX11, TheWorkspaceGoesWhileAnImageReaderIsStillLoaded)
-{
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    test::HeldFifo library(data + u"/deze-slow-library"_s, {});
-    ASSERT_TRUE(library.isValid());
-    qputenv("DEZE_SLOW_IMAGE_PLUGIN_FILE", QFile::encodeName(data + u"/deze-slow-library"_s));
-    QCoreApplication::addLibraryPath(QStringLiteral(DEZE_SLOW_IMAGE_PLUGINS));
-    const QString picture = data + u"/deze-slow.dezeslow"_s;
-    {
-        QFile file(picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("slow");
-    }
-    OneIconFile icons { u"deze-slow-reader"_s, picture };
-    writeDesktopEntry(u"DezeSlowReader"_s, "Slow reader", "deze-slow-reader");
-    auto& asker = startAsker(u"slow-reader"_s, u"DezeSlowReader"_s);
-    const auto pid = static_cast<std::int32_t>(asker.processId());
-    {
-        SlowIconWorkspace desk { icons };
-        ASSERT_TRUE(wait([&] { return desk.workspace.runningApplication(pid).has_value(); }));
-        ASSERT_TRUE(library.readerCame());
-    }
-    EXPECT_FALSE(library.written()) << "the workspace was gone before the reader's load was let go";
-    library.letGo();
-    EXPECT_TRUE(library.readerLeft());
-    QCoreApplication::processEvents(); // nothing was posted to the workspace that went
-    QCoreApplication::removeLibraryPath(QStringLiteral(DEZE_SLOW_IMAGE_PLUGINS));
-    qunsetenv("DEZE_SLOW_IMAGE_PLUGIN_FILE");
 }
 
 } // namespace

@@ -50,12 +50,6 @@ struct X11IconPictures::Mailbox {
     std::condition_variable idle;
     X11IconPictures* owner = nullptr; // none once the pictures go: a read back since decodes nothing
     int decoding = 0; // the pictures being decoded, which the end waits for
-
-    bool open()
-    {
-        const std::lock_guard lock(mutex);
-        return owner != nullptr;
-    }
 };
 
 struct X11IconPictures::FileBytes {
@@ -201,17 +195,16 @@ std::optional<X11IconPictures::Picture> X11IconPictures::readWithoutWaiting(cons
     try {
         std::thread([asked, file, path = QFile::encodeName(file), mailbox = mailbox_] {
             FileBytes read = readFile(path);
-            if (!mailbox->open())
-                return;
-            // Not counted as a decode: the first picture of a format loads the readers.
-            Decode decode(file, std::move(read));
             {
                 const std::lock_guard lock(mailbox->mutex);
                 if (!mailbox->owner)
                     return;
                 ++mailbox->decoding;
             }
-            Picture picture = decode.picture();
+            // Counted from the reader's making on, and the reader gone before the count drops:
+            // the first picture of a format loads Qt's image plugins, and a load left running
+            // at exit would meet their teardown.
+            Picture picture = Decode(file, std::move(read)).picture();
             bool givenUp = false;
             {
                 const std::lock_guard lock(asked->mutex);

@@ -15,8 +15,8 @@ namespace deze::x11 {
 // The pictures of running applications' icon files, read aside: on a busy disk a file, and the
 // image readers' plugins on the first picture of a format, take seconds to read, and the bar is
 // not held meanwhile. A picture is waited for a moment only; one given up on is told by `arrived`
-// once it is in. The end waits for a decode under way (the bytes and the readers are in memory
-// by then) but not for a read nor for the readers' load: one still out ends on its own and
+// once it is in. The end waits for a decode under way (the bytes are in memory by then, though
+// the first of a format loads the readers) but not for a read: one still out ends on its own and
 // decodes nothing. The thread it is made on only.
 class X11IconPictures final : public QObject {
 public:
