@@ -113,5 +113,50 @@ TEST(XdgInstalledApplications, DeclaredSchemesAreTheSchemeHandlerTypesOfEveryEnt
     EXPECT_EQ(schemes, (QStringList { u"MyApp"_s, u"https"_s, u"mailto"_s, u"myapp"_s }));
 }
 
+// An entry whose TryExec program is not there stands for an application not installed: a
+// program by name is looked for along PATH, one by path must be there and runnable.
+TEST(XdgInstalledApplications, AnEntryWhoseTryExecProgramIsMissingIsNotListed)
+{
+    TempHome home;
+    const QString folder = home.path() + u"/applications"_s;
+    const QString bin = home.path() + u"/bin"_s;
+    QDir().mkpath(folder);
+    QDir().mkpath(bin);
+    const auto write = [](const QString& path, const QByteArray& body) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    };
+    write(bin + u"/deze-present-tool"_s, "#!/bin/sh\n");
+    QFile::setPermissions(
+        bin + u"/deze-present-tool"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write(bin + u"/deze-not-runnable"_s, "#!/bin/sh\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    struct Case {
+        const char* name;
+        QByteArray tryExec;
+        bool listed;
+    };
+    const Case cases[] = {
+        { "ByName", "deze-present-tool", true },
+        { "ByPath", QFile::encodeName(bin) + "/deze-present-tool", true },
+        { "MissingByName", "deze-absent-tool", false },
+        { "MissingByPath", QFile::encodeName(bin) + "/deze-absent-tool", false },
+        { "NotRunnable", QFile::encodeName(bin) + "/deze-not-runnable", false },
+        { "None", {}, true },
+    };
+    for (const auto& c : cases)
+        write(folder + u'/' + QLatin1StringView(c.name) + u".desktop"_s,
+            "[Desktop Entry]\nType=Application\nName=" + QByteArray(c.name) + "\nExec=tool\n"
+                + (c.tryExec.isEmpty() ? QByteArray() : "TryExec=" + c.tryExec + '\n'));
+    QStringList listed;
+    for (const auto& found : XdgInstalledApplications({ folder }, u"C"_s).scan())
+        listed << found.name;
+    qputenv("PATH", path);
+    for (const auto& c : cases)
+        EXPECT_EQ(listed.contains(QLatin1StringView(c.name)), c.listed) << c.name;
+}
+
 } // namespace
 } // namespace deze::test

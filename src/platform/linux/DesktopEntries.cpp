@@ -175,6 +175,8 @@ std::optional<DesktopEntry> DesktopEntries::parseText(
             entry.icon = value;
         else if (key == QStringLiteral("Exec"))
             entry.exec = value;
+        else if (key == QStringLiteral("TryExec"))
+            entry.tryExec = value;
         else if (key == QStringLiteral("StartupWMClass"))
             entry.startupWmClass = value;
         else if (key == QStringLiteral("Categories"))

@@ -23,6 +23,8 @@ struct DesktopEntry {
     QString name;
     QString icon;
     QString exec;
+    // The program whose absence tells the application is not installed (freedesktop's TryExec).
+    QString tryExec;
     QString startupWmClass;
     QStringList categories;
     QStringList mimeTypes;

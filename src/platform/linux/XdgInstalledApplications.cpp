@@ -1,6 +1,7 @@
 #include "platform/linux/XdgInstalledApplications.h"
 
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/DetachedProcess.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -81,6 +82,9 @@ platform::InstalledApplications::Scan XdgInstalledApplications::scanner()
         QList<platform::InstalledApplication> found;
         for (const DesktopEntry& entry : entries.all()) {
             if (entry.noDisplay || entry.name.isEmpty())
+                continue;
+            // Left by a package that was removed, or offered for a program not installed.
+            if (!entry.tryExec.isEmpty() && DetachedProcess::findProgram(entry.tryExec).isEmpty())
                 continue;
             found.append({ .path = entry.path, .name = entry.name, .icon = entry.icon });
         }
