@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace deze::native {
 struct XdgIconFilesHold {
     static std::unique_lock<std::mutex> hold(XdgIconFiles& files)
@@ -50,6 +52,14 @@ protected:
     }
 
     QString sys() const { return root.path() + u"/sys"_s; }
+    // A theme "Stuck" whose index nothing writes until the test lets it go, as on a disk that
+    // does not answer.
+    std::unique_ptr<deze::test::HeldFifo> stuckTheme() const
+    {
+        QDir().mkpath(sys() + u"/icons/Stuck"_s);
+        return std::make_unique<deze::test::HeldFifo>(
+            sys() + u"/icons/Stuck/index.theme"_s, "[Icon Theme]\nName=Stuck\nInherits=hicolor\n");
+    }
     static void image(const QString& path, QColor colour)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -390,32 +400,28 @@ TEST_F(IconThemesTest, TheMainThreadGoesOnWithoutALookupHeldUpAndIsToldOnceItIsI
 // not answer) holds not the object's end, and when it is let go it finds nothing of the object.
 TEST_F(IconThemesTest, ALookupStuckInAReadHoldsNotTheEndOfTheObject)
 {
-    QDir().mkpath(sys() + u"/icons/Stuck"_s);
-    deze::test::HeldFifo index(
-        sys() + u"/icons/Stuck/index.theme"_s, "[Icon Theme]\nName=Stuck\nInherits=hicolor\n");
-    ASSERT_TRUE(index.isValid());
+    const auto index = stuckTheme();
+    ASSERT_TRUE(index->isValid());
     {
         XdgIconFiles files { IconThemes::setupFor(environment, u"Stuck"_s) };
         EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), std::nullopt);
-        ASSERT_TRUE(index.readerCame());
+        ASSERT_TRUE(index->readerCame());
     }
-    EXPECT_FALSE(index.written()) << "the object was gone before its lookup was let go";
-    index.letGo();
-    EXPECT_TRUE(index.readerLeft());
+    EXPECT_FALSE(index->written()) << "the object was gone before its lookup was let go";
+    index->letGo();
+    EXPECT_TRUE(index->readerLeft());
 }
 
 // A change in the folders heard while a lookup aside is stuck in a read holds not the main
 // thread: what the change asks is looked at aside, after that lookup, and told once it is in.
 TEST_F(IconThemesTest, AChangeHeardWhileALookupIsStuckInAReadHoldsNotTheMainThread)
 {
-    QDir().mkpath(sys() + u"/icons/Stuck"_s);
-    deze::test::HeldFifo index(
-        sys() + u"/icons/Stuck/index.theme"_s, "[Icon Theme]\nName=Stuck\nInherits=hicolor\n");
-    ASSERT_TRUE(index.isValid());
+    const auto index = stuckTheme();
+    ASSERT_TRUE(index->isValid());
     XdgIconFiles files { IconThemes::setupFor(environment, u"Stuck"_s) };
     QCoreApplication::processEvents(); // the folders of unthemed icons are watched from the next turn
     EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt);
-    ASSERT_TRUE(index.readerCame());
+    ASSERT_TRUE(index->readerCame());
 
     QStringList told;
     QObject::connect(&files, &XdgIconFiles::filesChanged, [&](const QStringList& names) { told += names; });
@@ -427,9 +433,9 @@ TEST_F(IconThemesTest, AChangeHeardWhileALookupIsStuckInAReadHoldsNotTheMainThre
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    EXPECT_FALSE(index.written()) << "the main thread went on while the lookup was stuck";
-    index.letGo();
-    EXPECT_TRUE(index.readerLeft());
+    EXPECT_FALSE(index->written()) << "the main thread went on while the lookup was stuck";
+    index->letGo();
+    EXPECT_TRUE(index->readerLeft());
     for (pumped.restart(); !told.contains(u"late"_s) && pumped.elapsed() < 5000;) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
