@@ -32,33 +32,27 @@ public:
     QStringList bundleIconNames(const QString& bundlePath) override { return names_.value(bundlePath); }
     std::optional<QString> iconFile(const QString& name, int) override
     {
-        const QString trimmed = name.trimmed();
         const QMutexLocker lock(&mutex_);
-        if (QFileInfo(trimmed).isAbsolute())
-            return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
-        if (const auto it = files_.constFind(trimmed); it != files_.cend())
-            return *it;
-        return std::nullopt;
+        return find(files_, name);
     }
     // The names as they stand now, so that a worker still out when the test ends finds them.
     Lookup lookup() override
     {
-        QHash<QString, QString> files;
-        {
-            const QMutexLocker lock(&mutex_);
-            files = files_;
-        }
-        return [files](const QString& name, int) -> std::optional<QString> {
-            const QString trimmed = name.trimmed();
-            if (QFileInfo(trimmed).isAbsolute())
-                return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
-            if (const auto it = files.constFind(trimmed); it != files.cend())
-                return *it;
-            return std::nullopt;
-        };
+        const QMutexLocker lock(&mutex_);
+        return [files = files_](const QString& name, int) { return find(files, name); };
     }
 
 private:
+    static std::optional<QString> find(const QHash<QString, QString>& files, const QString& name)
+    {
+        const QString trimmed = name.trimmed();
+        if (QFileInfo(trimmed).isAbsolute())
+            return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
+        if (const auto it = files.constFind(trimmed); it != files.cend())
+            return *it;
+        return std::nullopt;
+    }
+
     mutable QMutex mutex_;
     QHash<QString, QStringList> names_;
     QHash<QString, QString> files_;

@@ -91,78 +91,54 @@ X11IconPictures::FileBytes X11IconPictures::readFile(const QByteArray& path)
     }
 }
 
-// A picture's decode in two steps. Making it finds the reader of the format and the picture's
-// size: on the first picture of a format that loads the image readers' plugins, from the disk.
-// The decode that follows reads the bytes in memory alone.
-class X11IconPictures::Decode {
-public:
-    Decode(const QString& file, FileBytes read) : file_(file), read_(std::move(read))
-    {
-        if (read_.tooLarge || !read_.read)
-            return;
-        buffer_.setBuffer(&read_.bytes);
-        buffer_.open(QIODevice::ReadOnly);
-        // The name's suffix comes first, as when the reader reads the file itself.
-        const QString suffix = QFileInfo(file_).suffix().toLower();
-        reader_.emplace(&buffer_, suffix.toLatin1());
-        if (suffix == u"svg" || suffix == u"svgz" || reader_->format().startsWith("svg")) {
-            scalable_ = true;
-            return;
-        }
-        size_ = reader_->size();
+// Decoded from the bytes in memory; on the first picture of a format, finding its reader loads
+// the image readers' plugins from the disk.
+X11IconPictures::Picture X11IconPictures::decode(const QString& file, FileBytes read)
+{
+    if (read.tooLarge) {
+        qCInfo(lcX11).noquote() << "an icon file larger than" << mostFileBytes
+                                << "bytes is not read:" << file;
+        return {};
     }
-
-    Picture picture()
-    {
-        if (read_.tooLarge) {
-            qCInfo(lcX11).noquote() << "an icon file larger than" << mostFileBytes
-                                    << "bytes is not read:" << file_;
-            return {};
-        }
-        if (!reader_)
-            return {};
-        if (scalable_) {
-            // Drawn from its file on the GUI thread, which finds it in memory now that it was read.
-            return { .scalable = true };
-        }
-        // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of
-        // it (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size
-        // asked.
-        constexpr int drawnSide = 256, largestSide = 8192;
-        const QSize size = size_;
-        if (size.isValid()
-            && (size.isEmpty() || size.width() > largestSide || size.height() > largestSide
-                || qint64(size.width()) * size.height() > mostPixels)) {
-            qCInfo(lcX11).noquote() << "an icon of" << size.width() << "x" << size.height()
-                                    << "pixels is not read:" << file_;
-            return {};
-        }
-        const QSize drawn = size.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        const bool larger = size.isValid() && std::max(size.width(), size.height()) > drawnSide;
-        // Only JPEG's reader scales while it decodes; the others scale after, in the picture's own
-        // depth, which for a 16-bit picture holds twice its size: it is scaled here in 8 bits.
-        if (larger && reader_->format() == "jpeg")
-            reader_->setScaledSize(drawn);
-        QImage image = reader_->read();
-        if (image.isNull())
-            return {};
-        if (std::max(image.width(), image.height()) > drawnSide) {
-            if (image.depth() != 32)
-                image.convertTo(
-                    image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-            image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
-        return { .image = std::move(image) };
+    if (!read.read)
+        return {};
+    // A picture is decoded once, no larger than an icon is drawn: Qt would keep the whole of it
+    // (a 4096-pixel icon in a desktop entry held 64 MB) and scale it again for every size asked.
+    constexpr int drawnSide = 256, largestSide = 8192;
+    QBuffer buffer(&read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's suffix comes first, as when the reader reads the file itself.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    QImageReader reader(&buffer, suffix.toLatin1());
+    if (suffix == u"svg" || suffix == u"svgz" || reader.format().startsWith("svg")) {
+        // Drawn from its file on the GUI thread, which finds it in memory now that it was read.
+        return { .scalable = true };
     }
-
-private:
-    QString file_;
-    FileBytes read_;
-    QBuffer buffer_;
-    std::optional<QImageReader> reader_; // over `buffer_`
-    QSize size_;
-    bool scalable_ = false;
-};
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.isEmpty() || size.width() > largestSide || size.height() > largestSide
+            || qint64(size.width()) * size.height() > mostPixels)) {
+        qCInfo(lcX11).noquote() << "an icon of" << size.width() << "x" << size.height()
+                                << "pixels is not read:" << file;
+        return {};
+    }
+    const QSize drawn = size.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const bool larger = size.isValid() && std::max(size.width(), size.height()) > drawnSide;
+    // Only JPEG's reader scales while it decodes; the others scale after, in the picture's own
+    // depth, which for a 16-bit picture holds twice its size: it is scaled here in 8 bits.
+    if (larger && reader.format() == "jpeg")
+        reader.setScaledSize(drawn);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (std::max(image.width(), image.height()) > drawnSide) {
+        if (image.depth() != 32)
+            image.convertTo(
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        image = image.scaled(drawnSide, drawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return { .image = std::move(image) };
+}
 
 X11IconPictures::X11IconPictures(std::function<void(const QString& file)> arrived)
     : arrived_(std::move(arrived)), mailbox_(std::make_shared<Mailbox>())
@@ -201,10 +177,9 @@ std::optional<X11IconPictures::Picture> X11IconPictures::readWithoutWaiting(cons
                     return;
                 ++mailbox->decoding;
             }
-            // Counted from the reader's making on, and the reader gone before the count drops:
-            // the first picture of a format loads Qt's image plugins, and a load left running
-            // at exit would meet their teardown.
-            Picture picture = Decode(file, std::move(read)).picture();
+            // Counted as a whole: the first picture of a format loads Qt's image plugins, and a
+            // load left running at exit would meet their teardown.
+            Picture picture = decode(file, std::move(read));
             bool givenUp = false;
             {
                 const std::lock_guard lock(asked->mutex);

@@ -44,7 +44,7 @@ private:
     // busy disk, and it may still run while the program ends, when Qt's own parts are going.
     struct FileBytes;
     static FileBytes readFile(const QByteArray& path);
-    class Decode;
+    static Picture decode(const QString& file, FileBytes read);
     std::optional<Picture> readWithoutWaiting(const QString& file);
     void onRead(const QString& file);
 

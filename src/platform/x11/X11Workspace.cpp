@@ -568,6 +568,30 @@ QString X11Workspace::applicationNameAt(const QString& bundlePath)
     return Workspace::applicationNameAt(bundlePath);
 }
 
+namespace {
+
+// Why an entry's start would fail, as far as a look tells before starting it: no command, its own
+// program missing or not runnable, no terminal for one that asks for it. What only the start can
+// tell (a program the system cannot run) it tells itself.
+std::optional<OpenFailure> failureBeforeStart(const QString& bundlePath, const QString& name,
+    const native::DesktopEntry& entry, const QStringList& command)
+{
+    if (command.isEmpty())
+        return OpenFailure { bundlePath, name, {}, OpenError::NoCommand };
+    // A terminal would only flash its own error for a program that is not there.
+    const QString own = native::DesktopEntries::commandLine(entry.exec, {}).value(0);
+    if (native::DetachedProcess::findProgram(own).isEmpty()) {
+        const bool there = own.contains(u'/') && QFileInfo::exists(own);
+        return OpenFailure { bundlePath, name, own,
+            there ? OpenError::ProgramNotExecutable : OpenError::ProgramNotFound };
+    }
+    if (entry.terminal && native::DetachedProcess::findProgram(command.first()).isEmpty())
+        return OpenFailure { bundlePath, name, command.first(), OpenError::TerminalNotFound };
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<OpenFailure> X11Workspace::openFailureAt(const QString& bundlePath)
 {
     const QFileInfo info(bundlePath);
@@ -577,20 +601,8 @@ std::optional<OpenFailure> X11Workspace::openFailureAt(const QString& bundlePath
     const auto entry = native::DesktopEntries::parse(bundlePath, id);
     if (!entry)
         return std::nullopt;
-    const OpenFailure failure { .bundlePath = bundlePath, .name = entry->name.isEmpty() ? id : entry->name };
-    const QStringList command = native::DesktopEntries::launchCommand(*entry, {});
-    if (command.isEmpty())
-        return OpenFailure { failure.bundlePath, failure.name, {}, OpenError::NoCommand };
-    // The entry's own program, and the terminal it runs in when it asks for one.
-    const QString own = native::DesktopEntries::commandLine(entry->exec, {}).value(0);
-    if (native::DetachedProcess::findProgram(own).isEmpty()) {
-        const bool there = own.contains(u'/') && QFileInfo(own).isFile();
-        return OpenFailure { failure.bundlePath, failure.name, own,
-            there ? OpenError::ProgramNotExecutable : OpenError::ProgramNotFound };
-    }
-    if (entry->terminal && native::DetachedProcess::findProgram(command.first()).isEmpty())
-        return OpenFailure { failure.bundlePath, failure.name, command.first(), OpenError::TerminalNotFound };
-    return std::nullopt;
+    return failureBeforeStart(bundlePath, entry->name.isEmpty() ? id : entry->name, *entry,
+        native::DesktopEntries::launchCommand(*entry, {}));
 }
 
 void X11Workspace::openApplication(
@@ -622,20 +634,9 @@ void X11Workspace::openApplication(
             }
     }
     QStringList command = native::DesktopEntries::launchCommand(*entry, configuration.arguments);
-    if (command.isEmpty()) {
-        fail({ .bundlePath = bundlePath, .name = name, .error = OpenError::NoCommand });
+    if (auto failure = failureBeforeStart(bundlePath, name, *entry, command)) {
+        fail(std::move(*failure));
         return;
-    }
-    // A terminal would only flash its own error for a program that is not there.
-    if (entry->terminal) {
-        const QString own = native::DesktopEntries::commandLine(entry->exec, {}).value(0);
-        if (native::DetachedProcess::findProgram(own).isEmpty()) {
-            fail({ .bundlePath = bundlePath,
-                .name = name,
-                .program = own,
-                .error = OpenError::ProgramNotFound });
-            return;
-        }
     }
     const QString program = command.takeFirst();
     const auto started = native::DetachedProcess::start(program, command);
